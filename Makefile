@@ -1,0 +1,41 @@
+# One-word entries: `make test` installs what is missing, builds and runs every test;
+# `make demo` runs the counter beside the table stand-in.
+
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps build build-san test test-plain test-san bench demo format clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j $(JOBS)
+
+build-san: deps
+	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DDDZ_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build build-san -j $(JOBS)
+
+test-plain: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test-san: build-san
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
+
+test: test-plain test-san
+
+bench: build
+	build/bench/ddz_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+demo:
+	@echo "The counter's windows and the table stand-in are not built yet; 'make demo' will run them."
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build build-san

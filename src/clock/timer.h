@@ -1,0 +1,12 @@
+// An interval timer as the window logic owns it: a period and an enabled flag. A clock (virtual
+// in tests and offline tracking, the toolkit's in the live app) fires it.
+#pragma once
+
+namespace ddz {
+
+struct Timer {
+  int interval_ms = 0;
+  bool enabled = false;
+};
+
+}  // namespace ddz

@@ -1,0 +1,41 @@
+#include "clock/virtual_clock.h"
+
+#include <algorithm>
+
+namespace ddz {
+
+void VirtualClock::Add(Timer& timer, std::function<void()> on_tick) {
+  entries_.push_back(Entry{&timer, std::move(on_tick)});
+  Sync();
+}
+
+void VirtualClock::Sync() {
+  for (Entry& e : entries_) {
+    if (e.timer->enabled && !e.armed) {
+      e.armed = true;
+      e.due = now_ + std::max(e.timer->interval_ms, 1);
+    } else if (!e.timer->enabled) {
+      e.armed = false;
+    }
+  }
+}
+
+void VirtualClock::Advance(std::int64_t ms) { AdvanceTo(now_ + ms); }
+
+void VirtualClock::AdvanceTo(std::int64_t time_ms) {
+  Sync();
+  for (;;) {
+    Entry* next = nullptr;
+    for (Entry& e : entries_) {
+      if (e.armed && e.due <= time_ms && (next == nullptr || e.due < next->due)) next = &e;
+    }
+    if (next == nullptr) break;
+    now_ = next->due;
+    next->due += std::max(next->timer->interval_ms, 1);
+    next->on_tick();
+    Sync();
+  }
+  now_ = std::max(now_, time_ms);
+}
+
+}  // namespace ddz

@@ -1,0 +1,39 @@
+// A clock that time moves through only when told: advancing it fires every due timer in time
+// order, each at its own due time. Enabling a timer starts its period from the moment the clock
+// sees it enabled (after the handler or advance in which it was switched on).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "clock/timer.h"
+
+namespace ddz {
+
+class VirtualClock {
+ public:
+  // `timer` must outlive the clock. Timers due at the same moment fire in the order added.
+  void Add(Timer& timer, std::function<void()> on_tick);
+
+  // Moves time on by `ms`, firing due timers.
+  void Advance(std::int64_t ms);
+  void AdvanceTo(std::int64_t time_ms);
+
+  std::int64_t Now() const { return now_; }
+
+ private:
+  struct Entry {
+    Timer* timer;
+    std::function<void()> on_tick;
+    bool armed = false;
+    std::int64_t due = 0;
+  };
+  // Arms newly enabled timers from now and disarms disabled ones.
+  void Sync();
+
+  std::vector<Entry> entries_;
+  std::int64_t now_ = 0;
+};
+
+}  // namespace ddz

@@ -1,0 +1,49 @@
+// What the deal tells the counter's windows. The main window's board draws the known cards, the
+// seat counts, the unseen cards and the lights; the history and replay windows follow the log.
+// The game logic only calls these; it never reads anything back from them.
+#pragma once
+
+#include "game/deal_model.h"
+#include "recognition/cards.h"
+
+namespace ddz {
+
+class DealDisplay {
+ public:
+  virtual ~DealDisplay() = default;
+
+  // Known-card slot 0 (face-up card) or 1..3 (base cards) shows the card's face and name.
+  virtual void ShowKnownCard(int slot, CardCode code) = 0;
+  // The known card in `slot` has been played: its face turns grey, its name stays.
+  virtual void GreyKnownCard(int slot, CardCode code) = 0;
+  // Opponent seat 1 or 2 shows its card count (0..20).
+  virtual void ShowSeatCount(int seat, int count) = 0;
+  // The board card of `code` has been seen.
+  virtual void HideBoardCard(CardCode code) = 0;
+  virtual void SetLight(CardRank rank, Light light) = 0;
+  // All 54 board cards shown; lights, seat counts and known-card slots empty.
+  virtual void ClearBoard() = 0;
+  // The short bar marks the seat that had the first turn mark; cleared, the long bar is back.
+  virtual void ShowFirstTurn(int seat) = 0;
+  virtual void ClearFirstTurn() = 0;
+  // The tips banner and its star run only while no deal is followed.
+  virtual void StopTips() = 0;
+  virtual void StartTips() = 0;
+};
+
+class DealWindows {
+ public:
+  virtual ~DealWindows() = default;
+
+  // The history window redraws its rows after a logged play.
+  virtual void ShowDetail() = 0;
+  // The replay window steps to the live game's latest turn.
+  virtual void Play() = 0;
+  // Both windows clear themselves for a new deal; a closed one is loaded again, hidden.
+  virtual void InitDetail() = 0;
+  virtual void InitPlayer() = 0;
+  // The replay window's follow-the-game box is ticked.
+  virtual bool PlayerFollowsGame() const = 0;
+};
+
+}  // namespace ddz

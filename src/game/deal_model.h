@@ -1,0 +1,74 @@
+// The model of one deal as the counter follows it: phase flags, seats and counts, the unseen
+// cards, the known cards, the rank lights and the turn log.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "recognition/card_row.h"
+#include "recognition/cards.h"
+
+namespace ddz {
+
+inline constexpr int kSeats = 3;  // 0 own seat (bottom), 1 right opponent, 2 left opponent
+constexpr int NextSeat(int seat) { return (seat + 1) % kSeats; }
+
+// One turn of the play: the ranks played, left to right as read, or a pass.
+struct TurnEntry {
+  static constexpr int kMaxCards = 20;
+  std::array<std::int16_t, kMaxCards> cards{};  // ranks, or PassMark alone for a pass
+  std::int16_t count = 0;
+
+  // Readers of the log stop at the first empty entry.
+  bool IsEmpty() const { return cards[0] == 0; }
+  bool IsPass() const { return cards[0] == PassMark; }
+  void Clear() { *this = TurnEntry{}; }
+};
+
+inline constexpr int kTurnLogEntries = 101;
+
+// A rank light of the board: off, or lit in the colour of the user's side.
+enum class Light : std::uint8_t { kOff, kRed, kYellow };
+inline constexpr CardRank kFirstLight = 3;
+inline constexpr CardRank kLastLight = 16;  // both jokers share one light
+
+struct DealModel {
+  // Phase flags of the game start, in order.
+  bool TableSeen = false;
+  bool TurnMarkSeen = false;
+  bool BaseCardsRead = false;
+  bool LandlordFound = false;
+  bool HandRead = false;
+
+  int TurnSeat = 0;
+  std::array<int, kSeats> CardsLeft{};
+  // Slot 0 the face-up card, 1..3 the base cards; 0 where none.
+  std::array<CardCode, 4> KnownCards{};
+  CardList ReadCards;  // the current read; ReadCards.count is ReadCount
+  CardCode LastCard = kNoCard;
+  // Per CardCode 1..54: not seen yet (neither in the own hand nor played by an opponent).
+  std::array<bool, 55> Unseen = AllUnseen();
+  std::array<Light, kLastLight + 1> Lights{};  // indexed by rank 3..16
+  int LogCount = 0;
+  bool RocketHeld = false;
+  bool GameOver = false;
+
+  // Read by the history and replay windows.
+  int LandlordSeat = 0;
+  std::array<TurnEntry, kTurnLogEntries> TurnLog{};
+  bool DetailOpen = false;
+  bool PlayerOpen = false;
+
+  // The seat that made turn `n` of the log.
+  int SeatOfTurn(int n) const { return (LandlordSeat + n) % kSeats; }
+  int UnseenOfRank(CardRank rank) const;
+
+  static std::array<bool, 55> AllUnseen() {
+    std::array<bool, 55> all{};
+    all.fill(true);
+    all[0] = false;
+    return all;
+  }
+};
+
+}  // namespace ddz

@@ -1,0 +1,30 @@
+#include "game/tracker.h"
+
+namespace ddz {
+
+void Tracker::ResetGame(bool startAgain) {
+  DealModel& m = model_;
+  m.TableSeen = false;
+  m.RocketHeld = false;
+  m.GameOver = false;
+  m.TurnSeat = 0;
+  display_.ClearFirstTurn();
+  m.CardsLeft = {0, 0, 0};
+  // Entries past LogCount are empty already.
+  for (int n = 0; n <= m.LogCount && n < kTurnLogEntries; ++n) {
+    m.TurnLog[static_cast<std::size_t>(n)].Clear();
+  }
+  m.LogCount = 0;
+  m.Unseen = DealModel::AllUnseen();
+  m.Lights.fill(Light::kOff);
+  m.KnownCards.fill(kNoCard);
+  m.ReadCards.Clear();
+  display_.ClearBoard();
+  windows_.InitDetail();
+  windows_.InitPlayer();
+  tmrEmit.enabled = false;
+  display_.StartTips();
+  tmrStart.enabled = startAgain;
+}
+
+}  // namespace ddz

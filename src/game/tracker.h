@@ -1,0 +1,62 @@
+// Follows deals on the game window: the game start timer walks the start of a deal one phase per
+// tick, the play timer watches the seat in turn for the end screen, a pass or a play, and the
+// reset returns everything to waiting for the next table.
+#pragma once
+
+#include "clock/timer.h"
+#include "game/deal_display.h"
+#include "game/deal_model.h"
+#include "game/tally.h"
+#include "platform/platform.h"
+#include "recognition/capture.h"
+
+namespace ddz {
+
+// Which row a read is for.
+enum class RecogniseMode : int { kFaceUp = 0, kBaseCards = 1, kOwnHand = 2, kPlay = 3 };
+
+class Tracker {
+ public:
+  Tracker(platform::Platform& platform, DealDisplay& display, DealWindows& windows);
+
+  DealModel& model() { return model_; }
+  const DealModel& model() const { return model_; }
+
+  // The game window the ticks read; kNoWindow reads the whole screen.
+  void SetGameWindow(platform::WindowHandle window) { game_window_ = window; }
+  platform::WindowHandle game_window() const { return game_window_; }
+
+  Timer tmrStart{50, true};
+  Timer tmrEmit{20, false};
+
+  // Tick handlers of the two timers.
+  void OnStartTick();
+  void OnEmitTick();
+
+  // Ends the deal being followed and clears every display of it. Game start runs again when
+  // `startAgain` is set.
+  void ResetGame(bool startAgain);
+
+  // Reads the row whose first glyph is at (x, y) and hands it over by mode. False when the read
+  // failed; the deal has then been reset.
+  [[nodiscard]] bool RecogniseCards(int x, int y, RecogniseMode mode);
+
+ private:
+  void TablePhase();
+  void FirstTurnPhase();
+  void BaseCardsPhase();
+  void LandlordPhase();
+  void OwnHandPhase();
+  void ScanForPlay();
+  void AfterPlay();
+
+  platform::Platform& platform_;
+  DealDisplay& display_;
+  DealWindows& windows_;
+  platform::WindowHandle game_window_ = platform::kNoWindow;
+  DealModel model_;
+  Tally tally_;
+  Capture capture_;
+};
+
+}  // namespace ddz

@@ -1,0 +1,62 @@
+#include "platform/picture/picture_backend.h"
+
+namespace ddz::platform {
+
+PictureBackend::PictureBackend(std::function<std::int64_t()> now) : now_(std::move(now)) {}
+
+void PictureBackend::ShowGameWindow(std::string caption, Rect outer) {
+  present_ = true;
+  caption_ = std::move(caption);
+  outer_ = outer;
+}
+
+void PictureBackend::CloseGameWindow() { present_ = false; }
+
+WindowHandle PictureBackend::FindTopLevelWindow(std::string_view caption) {
+  return present_ && caption == caption_ ? kGameHandle : kNoWindow;
+}
+
+std::optional<Rect> PictureBackend::WindowRect(WindowHandle window) {
+  if (!IsGameWindow(window)) return std::nullopt;
+  return outer_;
+}
+
+void PictureBackend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
+  if (!IsGameWindow(window)) return;
+  outer_ = Rect{x, y, x + outer_.width(), y + outer_.height()};
+  moves_.push_back(Point{x, y});
+}
+
+void PictureBackend::BeginCapture(WindowHandle window) {
+  bracket_open_ = true;
+  if (window == kNoWindow) {
+    source_ = &desktop_;
+  } else if (!IsGameWindow(window)) {
+    source_ = nullptr;  // a window that has gone: nothing new to read
+  } else if (const Picture* shown = timeline_.At(now_())) {
+    source_ = shown;
+  } else {
+    if (black_.width() != client_size_.width || black_.height() != client_size_.height) {
+      black_ = Picture(client_size_.width, client_size_.height, kBlack);
+    }
+    source_ = &black_;
+  }
+}
+
+void PictureBackend::EndCapture() {
+  bracket_open_ = false;
+  source_ = nullptr;
+}
+
+Size PictureBackend::CaptureArea() const {
+  if (source_ == nullptr) return {};
+  return Size{source_->width(), source_->height()};
+}
+
+void PictureBackend::Capture(int x, int y, int w, int h, std::uint8_t* bgra) {
+  ++captures_;
+  static const Picture kNothing;
+  (source_ != nullptr ? *source_ : kNothing).CopyBlock(x, y, w, h, bgra);
+}
+
+}  // namespace ddz::platform

@@ -1,0 +1,71 @@
+// The platform on stored pictures: one simulated game window whose client area shows, at each
+// moment, the picture a timeline puts on screen. Used by the tests and by offline tracking.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/picture/timeline.h"
+#include "platform/platform.h"
+
+namespace ddz::platform {
+
+class PictureBackend : public Platform {
+ public:
+  // `now` tells the current time in milliseconds; the timeline is read at that time.
+  explicit PictureBackend(std::function<std::int64_t()> now);
+
+  Timeline& timeline() { return timeline_; }
+
+  // The simulated game window: present or not, its caption, and its outer rectangle.
+  void ShowGameWindow(std::string caption, Rect outer);
+  void CloseGameWindow();
+  // What a capture reads while no game window is given (the desktop). Empty: all white.
+  void SetDesktop(Picture desktop) { desktop_ = std::move(desktop); }
+  void SetCursorPos(Point p) { cursor_ = p; }
+  // Client-area size used before the first picture (when the window shows black).
+  void SetClientSize(Size size) { client_size_ = size; }
+
+  // What the counter asked of the window system, for checks.
+  const std::vector<Point>& moves() const { return moves_; }
+  const std::vector<OwnWindow>& layered() const { return layered_; }
+  const std::vector<OwnWindow>& drags() const { return drags_; }
+  int captures() const { return captures_; }
+  bool capturing() const { return bracket_open_; }
+
+  WindowHandle FindTopLevelWindow(std::string_view caption) override;
+  std::optional<Rect> WindowRect(WindowHandle window) override;
+  void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
+  Point CursorPos() override { return cursor_; }
+  void MakeLayered(OwnWindow window) override { layered_.push_back(window); }
+  void StartDrag(OwnWindow window) override { drags_.push_back(window); }
+  void BeginCapture(WindowHandle window) override;
+  void EndCapture() override;
+  Size CaptureArea() const override;
+  void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
+
+ private:
+  static constexpr WindowHandle kGameHandle = 1;
+  bool IsGameWindow(WindowHandle window) const { return present_ && window == kGameHandle; }
+
+  std::function<std::int64_t()> now_;
+  Timeline timeline_;
+  bool present_ = false;
+  std::string caption_;
+  Rect outer_;
+  Picture desktop_;
+  Picture black_;  // what the window shows before its first picture
+  Size client_size_{800, 600};
+  Point cursor_;
+  std::vector<Point> moves_;
+  std::vector<OwnWindow> layered_;
+  std::vector<OwnWindow> drags_;
+  // The picture read by the open bracket.
+  const Picture* source_ = nullptr;
+  bool bracket_open_ = false;
+  int captures_ = 0;
+};
+
+}  // namespace ddz::platform

@@ -1,0 +1,63 @@
+// The one interface through which the counter uses the window system: finding and placing the
+// game client's window, the cursor, its own windows' frame behaviour, and copying pixel blocks
+// of the game window's client area. Backends: picture (stored frames) and x11.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace ddz::platform {
+
+// A top-level window of another program; kNoWindow while none is known.
+using WindowHandle = std::uint64_t;
+inline constexpr WindowHandle kNoWindow = 0;
+
+// One of the counter's own windows, as the toolkit identifies it.
+using OwnWindow = std::uint64_t;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The first top-level window whose caption is exactly `caption` (UTF-8), or kNoWindow.
+  virtual WindowHandle FindTopLevelWindow(std::string_view caption) = 0;
+  // The window's outer rectangle in screen pixels; nothing when the window is gone.
+  virtual std::optional<Rect> WindowRect(WindowHandle window) = 0;
+  // Moves the window's outer top-left corner to (x, y), keeps its size and keeps it above others.
+  virtual void MoveAndKeepOnTop(WindowHandle window, int x, int y) = 0;
+  virtual Point CursorPos() = 0;
+
+  // Frame behaviour of the counter's own windows.
+  virtual void MakeLayered(OwnWindow window) = 0;
+  virtual void StartDrag(OwnWindow window) = 0;
+
+  // Capture bracket of one timer tick. Between Begin and End, Capture reads the client area of
+  // `window` (the whole screen for kNoWindow) as it stands; a backend may take one snapshot at
+  // Begin and serve every capture of the tick from it.
+  virtual void BeginCapture(WindowHandle window) = 0;
+  virtual void EndCapture() = 0;
+  // Size of the area being read in this bracket.
+  virtual Size CaptureArea() const = 0;
+  // Copies the w x h block at (x, y) into `bgra`, row by row from the top, four bytes per pixel:
+  // blue, green, red, reserved. Pixels outside the area read white.
+  virtual void Capture(int x, int y, int w, int h, std::uint8_t* bgra) = 0;
+};
+
+// Holds the capture bracket for one scope, so that every path out of a tick releases it.
+class CaptureBracket {
+ public:
+  CaptureBracket(Platform& platform, WindowHandle window) : platform_(platform) {
+    platform_.BeginCapture(window);
+  }
+  ~CaptureBracket() { platform_.EndCapture(); }
+  CaptureBracket(const CaptureBracket&) = delete;
+  CaptureBracket& operator=(const CaptureBracket&) = delete;
+
+ private:
+  Platform& platform_;
+};
+
+}  // namespace ddz::platform
