@@ -20,7 +20,9 @@ void VirtualClock::Sync() {
   }
 }
 
-void VirtualClock::Advance(std::int64_t ms) { AdvanceTo(now_ + ms); }
+void VirtualClock::Advance(std::int64_t ms) {
+  AdvanceTo(now_ + ms);
+}
 
 void VirtualClock::AdvanceTo(std::int64_t time_ms) {
   Sync();

@@ -11,7 +11,9 @@
 namespace ddz {
 
 inline constexpr int kSeats = 3;  // 0 own seat (bottom), 1 right opponent, 2 left opponent
-constexpr int NextSeat(int seat) { return (seat + 1) % kSeats; }
+constexpr int NextSeat(int seat) {
+  return (seat + 1) % kSeats;
+}
 
 // One turn of the play: the ranks played, left to right as read, or a pass.
 struct TurnEntry {

@@ -3,6 +3,11 @@
 namespace ddz {
 
 void Tracker::ResetGame(bool startAgain) {
+  ResetGame(startAgain, startAgain ? ResetReason::kRestart : ResetReason::kWindowLost);
+}
+
+void Tracker::ResetGame(bool startAgain, ResetReason reason) {
+  if (reset_observer_) reset_observer_(model_, reason);
   DealModel& m = model_;
   m.TableSeen = false;
   m.RocketHeld = false;

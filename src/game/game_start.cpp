@@ -71,8 +71,7 @@ void Tracker::LandlordPhase() {
 
 void Tracker::OwnHandPhase() {
   if (!(capture_.Probe(kHandPixel.x, kHandPixel.y).b < 100)) return;
-  const platform::Point origin =
-      model_.LandlordSeat == 0 ? kLandlordHandOrigin : kFarmerHandOrigin;
+  const platform::Point origin = model_.LandlordSeat == 0 ? kLandlordHandOrigin : kFarmerHandOrigin;
   if (!RecogniseCards(origin.x, origin.y, RecogniseMode::kOwnHand)) return;
   tally_.ArmLights();
   model_.TurnSeat = model_.LandlordSeat;

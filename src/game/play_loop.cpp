@@ -7,21 +7,27 @@
 namespace ddz {
 namespace {
 
-bool IsBlack(platform::Bgr c) { return c.b == 0 && c.g == 0 && c.r == 0; }
-bool IsCardFace(platform::Bgr c) { return c.b > 230 && c.g > 230 && c.r > 230; }
-bool IsLowerBorder(platform::Bgr c) { return c.b <= 100 && c.g <= 100 && c.r <= 100; }
+bool IsBlack(platform::Bgr c) {
+  return c.b == 0 && c.g == 0 && c.r == 0;
+}
+bool IsCardFace(platform::Bgr c) {
+  return c.b > 230 && c.g > 230 && c.r > 230;
+}
+bool IsLowerBorder(platform::Bgr c) {
+  return c.b <= 100 && c.g <= 100 && c.r <= 100;
+}
 
 }  // namespace
 
 void Tracker::OnEmitTick() {
   platform::CaptureBracket bracket(platform_, game_window_);
   if (CheckGameEnd(capture_)) {
-    ResetGame(true);
+    ResetGame(true, ResetReason::kGameEndScreen);
     return;
   }
   if (CheckPass(capture_, model_.TurnSeat)) {
     if (!tally_.AppendPass()) {  // a full log: the deal cannot be followed further
-      ResetGame(true);
+      ResetGame(true, ResetReason::kReadError);
       return;
     }
     model_.TurnSeat = NextSeat(model_.TurnSeat);
@@ -54,7 +60,7 @@ void Tracker::ScanForPlay() {
 
 void Tracker::AfterPlay() {
   if (model_.GameOver) {
-    ResetGame(true);
+    ResetGame(true, ResetReason::kHandEmpty);
     return;
   }
   if (model_.DetailOpen) windows_.ShowDetail();

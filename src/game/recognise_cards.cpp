@@ -30,7 +30,7 @@ bool Tracker::RecogniseCards(int x, int y, RecogniseMode mode) {
     }
   }
   m.ReadCards.Clear();
-  if (!ok) ResetGame(true);
+  if (!ok) ResetGame(true, ResetReason::kReadError);
   return ok;
 }
 

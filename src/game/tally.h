@@ -10,9 +10,9 @@ namespace ddz {
 
 // Which lights a prune looks at.
 enum class PruneMode : int {
-  kOwnLandlord = 0,  // the own hand (with the base cards) has been struck
+  kOwnLandlord = 0,       // the own hand (with the base cards) has been struck
   kOpponentLandlord = 1,  // only the four known cards count
-  kPlay = 2,  // the cards just read, still as CardCodes
+  kPlay = 2,              // the cards just read, still as CardCodes
 };
 
 class Tally {

@@ -3,6 +3,8 @@
 // reset returns everything to waiting for the next table.
 #pragma once
 
+#include <functional>
+
 #include "clock/timer.h"
 #include "game/deal_display.h"
 #include "game/deal_model.h"
@@ -11,6 +13,15 @@
 #include "recognition/capture.h"
 
 namespace ddz {
+
+// Why a deal stopped being followed.
+enum class ResetReason : int {
+  kHandEmpty,      // a seat played its last card
+  kGameEndScreen,  // the end-of-game screen showed
+  kReadError,      // a read could not be made sense of
+  kRestart,        // the user restarted counting
+  kWindowLost,     // the game window went away
+};
 
 // Which row a read is for.
 enum class RecogniseMode : int { kFaceUp = 0, kBaseCards = 1, kOwnHand = 2, kPlay = 3 };
@@ -37,6 +48,10 @@ class Tracker {
   // `startAgain` is set.
   void ResetGame(bool startAgain);
 
+  // Told at the start of every reset, with the deal as it stood and why it ends.
+  using ResetObserver = std::function<void(const DealModel&, ResetReason)>;
+  void SetResetObserver(ResetObserver observer) { reset_observer_ = std::move(observer); }
+
   // Reads the row whose first glyph is at (x, y) and hands it over by mode. False when the read
   // failed; the deal has then been reset.
   [[nodiscard]] bool RecogniseCards(int x, int y, RecogniseMode mode);
@@ -49,6 +64,7 @@ class Tracker {
   void OwnHandPhase();
   void ScanForPlay();
   void AfterPlay();
+  void ResetGame(bool startAgain, ResetReason reason);
 
   platform::Platform& platform_;
   DealDisplay& display_;
@@ -57,6 +73,7 @@ class Tracker {
   DealModel model_;
   Tally tally_;
   Capture capture_;
+  ResetObserver reset_observer_;
 };
 
 }  // namespace ddz

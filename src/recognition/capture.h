@@ -38,7 +38,9 @@ class Pixels {
 };
 
 // 1 when the colour byte is below 150, else 0. Callers compare the result with 1 and 0.
-constexpr int IsDark(std::uint8_t b) { return b < 150 ? 1 : 0; }
+constexpr int IsDark(std::uint8_t b) {
+  return b < 150 ? 1 : 0;
+}
 
 class Capture {
  public:

@@ -27,7 +27,9 @@ inline constexpr std::int16_t PassMark = 9455;
 // Suit slots in deck order; CardCode mod 4 gives 1, 2, 3, 0 for them.
 enum class Suit : std::int16_t { kSpades = 1, kHearts = 2, kClubs = 3, kDiamonds = 4 };
 
-constexpr bool IsCardCode(int code) { return code >= 1 && code <= kBigJoker; }
+constexpr bool IsCardCode(int code) {
+  return code >= 1 && code <= kBigJoker;
+}
 
 // Rank of a code 1..54. The big joker is checked first: the general formula would give it 16.
 constexpr CardRank CardRankOf(CardCode code) {
@@ -36,7 +38,9 @@ constexpr CardRank CardRankOf(CardCode code) {
 }
 
 // code mod 4: 1 spades, 2 hearts, 3 clubs, 0 diamonds. Meaningful for 1..52 only.
-constexpr int CardSuitOf(CardCode code) { return code % 4; }
+constexpr int CardSuitOf(CardCode code) {
+  return code % 4;
+}
 
 // Composes a code from a face 3..15 and a suit slot 1..4.
 constexpr CardCode MakeCardCode(int face, int slot) {
@@ -47,7 +51,11 @@ constexpr CardCode MakeCardCode(int face, Suit suit) {
 }
 
 // The highest and lowest code of a plain rank 3..15.
-constexpr CardCode HighestCodeOf(CardRank rank) { return static_cast<CardCode>(4 * rank - 8); }
-constexpr CardCode LowestCodeOf(CardRank rank) { return static_cast<CardCode>(4 * rank - 11); }
+constexpr CardCode HighestCodeOf(CardRank rank) {
+  return static_cast<CardCode>(4 * rank - 8);
+}
+constexpr CardCode LowestCodeOf(CardRank rank) {
+  return static_cast<CardCode>(4 * rank - 11);
+}
 
 }  // namespace ddz

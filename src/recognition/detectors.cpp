@@ -3,9 +3,13 @@
 namespace ddz {
 namespace {
 
-platform::Bgr ProbeAt(Capture& capture, platform::Point p) { return capture.Probe(p.x, p.y); }
+platform::Bgr ProbeAt(Capture& capture, platform::Point p) {
+  return capture.Probe(p.x, p.y);
+}
 
-bool ValidSeat(int seat) { return seat >= 0 && seat <= 2; }
+bool ValidSeat(int seat) {
+  return seat >= 0 && seat <= 2;
+}
 
 }  // namespace
 

@@ -18,8 +18,8 @@ inline constexpr int kJokerFace = 16;
 enum class Ink : std::uint8_t { kAny, kDark, kLight };
 
 // The ten sample points of the index glyph, a..j, as offsets from its top-left pixel.
-inline constexpr std::array<platform::Point, 10> kGlyphPoints = {{
-    {2, 8}, {4, 2}, {4, 7}, {4, 9}, {4, 10}, {4, 11}, {5, 1}, {5, 15}, {7, 8}, {9, 0}}};
+inline constexpr std::array<platform::Point, 10> kGlyphPoints = {
+    {{2, 8}, {4, 2}, {4, 7}, {4, 9}, {4, 10}, {4, 11}, {5, 1}, {5, 15}, {7, 8}, {9, 0}}};
 
 struct FaceTemplate {
   int face;
@@ -36,8 +36,11 @@ int ReadFace(const Pixels& index_block);
 CardCode ReadJoker(const Pixels& index_block);
 
 // The pip-block pixel whose lightness names each suit, in the order they are tested.
-inline constexpr std::array<std::pair<platform::Point, Suit>, 4> kSuitPoints = {{
-    {{3, 0}, Suit::kSpades}, {{4, 0}, Suit::kHearts}, {{1, 3}, Suit::kClubs}, {{0, 4}, Suit::kDiamonds}}};
+inline constexpr std::array<std::pair<platform::Point, Suit>, 4> kSuitPoints = {
+    {{{3, 0}, Suit::kSpades},
+     {{4, 0}, Suit::kHearts},
+     {{1, 3}, Suit::kClubs},
+     {{0, 4}, Suit::kDiamonds}}};
 
 // Suit of a pip block: the first of its test pixels that is light. Nothing when all are dark.
 std::optional<Suit> ReadSuit(const Pixels& pip_block);

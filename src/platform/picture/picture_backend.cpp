@@ -10,7 +10,9 @@ void PictureBackend::ShowGameWindow(std::string caption, Rect outer) {
   outer_ = outer;
 }
 
-void PictureBackend::CloseGameWindow() { present_ = false; }
+void PictureBackend::CloseGameWindow() {
+  present_ = false;
+}
 
 WindowHandle PictureBackend::FindTopLevelWindow(std::string_view caption) {
   return present_ && caption == caption_ ? kGameHandle : kNoWindow;

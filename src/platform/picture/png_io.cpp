@@ -15,9 +15,7 @@ void SetError(std::string* error, std::string text) {
 // Frees the simplified-API state on every path out.
 struct ImageGuard {
   png_image image{};
-  ImageGuard() {
-    image.version = PNG_IMAGE_VERSION;
-  }
+  ImageGuard() { image.version = PNG_IMAGE_VERSION; }
   ~ImageGuard() { png_image_free(&image); }
 };
 
@@ -31,8 +29,7 @@ std::optional<Picture> LoadPng(const std::string& path, std::string* error) {
     return std::nullopt;
   }
   constexpr png_uint_32 kMaxSide = 1 << 15;
-  if (image.width == 0 || image.height == 0 || image.width > kMaxSide ||
-      image.height > kMaxSide) {
+  if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
     SetError(error, path + ": picture size out of range");
     return std::nullopt;
   }

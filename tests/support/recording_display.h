@@ -1,0 +1,48 @@
+// Fakes of the counter's windows that write down every call the deal makes to them, in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/deal_display.h"
+
+namespace ddz::testing {
+
+class RecordingDisplay : public DealDisplay {
+ public:
+  std::vector<std::string> calls;
+
+  void ShowKnownCard(int slot, CardCode code) override;
+  void GreyKnownCard(int slot, CardCode code) override;
+  void ShowSeatCount(int seat, int count) override;
+  void HideBoardCard(CardCode code) override;
+  void SetLight(CardRank rank, Light light) override;
+  void ClearBoard() override { calls.push_back("ClearBoard"); }
+  void ShowFirstTurn(int seat) override;
+  void ClearFirstTurn() override { calls.push_back("ClearFirstTurn"); }
+  void StopTips() override { calls.push_back("StopTips"); }
+  void StartTips() override { calls.push_back("StartTips"); }
+
+  // The calls whose text starts with `prefix`.
+  std::vector<std::string> Matching(const std::string& prefix) const;
+};
+
+// The history and replay windows: loading one again on a reset sets its open flag.
+class RecordingWindows : public DealWindows {
+ public:
+  // The model whose open flags the windows set.
+  void Attach(DealModel& model) { model_ = &model; }
+  std::vector<std::string> calls;
+  bool follows_game = true;
+
+  void ShowDetail() override { calls.push_back("ShowDetail"); }
+  void Play() override { calls.push_back("Play"); }
+  void InitDetail() override;
+  void InitPlayer() override;
+  bool PlayerFollowsGame() const override { return follows_game; }
+
+ private:
+  DealModel* model_ = nullptr;
+};
+
+}  // namespace ddz::testing

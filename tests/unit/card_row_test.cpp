@@ -1,0 +1,127 @@
+#include "recognition/card_row.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+#include "game/client_layout.h"
+#include "platform/picture/picture_backend.h"
+#include "table_picture.h"
+
+namespace ddz {
+namespace {
+
+using platform::Bgr;
+using testing::TablePicture;
+
+class CardRowTest : public ::testing::Test {
+ protected:
+  CardRowTest() : backend_([] { return 0; }), capture_(backend_) {
+    backend_.ShowGameWindow("g", {0, 0, 1300, 600});
+  }
+
+  RowResult Read(const TablePicture& table, int x, int y, int pitch) {
+    backend_.timeline().Show(0, table.picture());
+    platform::CaptureBracket bracket(backend_, backend_.FindTopLevelWindow("g"));
+    return ReadCardRow(capture_, x, y, pitch, read_, last_);
+  }
+
+  std::vector<CardCode> ReadCodes() const {
+    return {read_.cards.begin(), read_.cards.begin() + read_.count};
+  }
+
+  platform::PictureBackend backend_;
+  Capture capture_;
+  CardList read_;
+  CardCode last_ = kNoCard;
+};
+
+TEST_F(CardRowTest, ReadsEveryCardOfARowLeftToRight) {
+  const std::vector<CardCode> codes = {54, 53, 52, 45, 40, 33, 32, 29, 26, 21, 18, 15, 10, 7, 1};
+  TablePicture table(1300, 600);
+  table.Row({300, 200}, codes, kCardPitch);
+  ASSERT_EQ(Read(table, 300, 200, kCardPitch), RowResult::kRead);
+  EXPECT_EQ(ReadCodes(), codes);
+  EXPECT_EQ(last_, 1);
+}
+
+TEST_F(CardRowTest, EveryCardOfTheDeckReadsBack) {
+  std::vector<CardCode> deck(54);
+  std::iota(deck.begin(), deck.end(), CardCode{1});
+  for (CardCode code : deck) {
+    TablePicture table;
+    table.Card({100, 100}, code);
+    ASSERT_EQ(Read(table, 100, 100, kCardPitch), RowResult::kRead);
+    EXPECT_EQ(ReadCodes(), std::vector<CardCode>{code});
+  }
+}
+
+TEST_F(CardRowTest, ProbeRedByteNineContinuesTheRowAndTenEndsIt) {
+  struct Case {
+    std::uint8_t red;
+    int cards;
+  };
+  for (const Case& c : {Case{9, 2}, Case{10, 1}}) {
+    TablePicture table;
+    const std::vector<CardCode> two = {20, 5};
+    table.Row({300, 200}, two, kCardPitch);
+    // With the glyph at x 300 the probe reads (318, 200); the next glyph starts at 322.
+    table.Dot({318, 200}, Bgr{255, 255, c.red});
+    ASSERT_EQ(Read(table, 300, 200, kCardPitch), RowResult::kRead);
+    EXPECT_EQ(read_.count, c.cards) << int(c.red);
+    EXPECT_EQ(read_[0], 20);
+  }
+}
+
+TEST_F(CardRowTest, BaseCardsStandEightySixApart) {
+  const std::vector<CardCode> base = {3, 54, 46};
+  TablePicture table;
+  table.BaseCards(base);
+  ASSERT_EQ(Read(table, kBaseCardsOrigin.x, kBaseCardsOrigin.y, kBaseCardPitch), RowResult::kRead);
+  EXPECT_EQ(ReadCodes(), base);
+  // A dark pixel where the third card's probe looks (x 541) makes the row go on at x 545.
+  table.Dot({541, 177}, platform::kBlack);
+  table.Card({545, 177}, 9);
+  ASSERT_EQ(Read(table, kBaseCardsOrigin.x, kBaseCardsOrigin.y, kBaseCardPitch), RowResult::kRead);
+  EXPECT_EQ(ReadCodes(), (std::vector<CardCode>{3, 54, 46, 9}));
+}
+
+TEST_F(CardRowTest, AnUndecidedSuitGivesACardOfTheFaceRead) {
+  TablePicture table;
+  table.Card({100, 100}, 26);  // the 9 of hearts
+  testing::PaintPip(table.picture(), {100, 100}, 0, testing::kRedInk);
+  ASSERT_EQ(Read(table, 100, 100, kCardPitch), RowResult::kRead);
+  EXPECT_EQ(ReadCodes(), std::vector<CardCode>{MakeCardCode(9, Suit::kDiamonds)});
+}
+
+TEST_F(CardRowTest, FiftyCardsFitAndTheFiftyFirstFails) {
+  for (int n : {50, 51}) {
+    TablePicture table(1300, 600);
+    table.Row({14, 100}, std::vector<CardCode>(static_cast<std::size_t>(n), 17), kCardPitch);
+    EXPECT_EQ(Read(table, 14, 100, kCardPitch),
+              n == 50 ? RowResult::kRead : RowResult::kTooManyCards);
+  }
+}
+
+TEST_F(CardRowTest, EveryReadStartsFromAnEmptyList) {
+  TablePicture table;
+  const std::vector<CardCode> three = {54, 53, 20};
+  table.Row({100, 100}, three, kCardPitch);
+  ASSERT_EQ(Read(table, 100, 100, kCardPitch), RowResult::kRead);
+  TablePicture single;
+  single.Card({100, 100}, 54);
+  ASSERT_EQ(Read(single, 100, 100, kCardPitch), RowResult::kRead);
+  EXPECT_EQ(ReadCodes(), std::vector<CardCode>{54});
+  EXPECT_EQ(read_[1], 0) << "nothing of the earlier read stays behind the list's end";
+}
+
+TEST_F(CardRowTest, RowsRunningOutOfTheCoordinateRangeFail) {
+  TablePicture table;
+  EXPECT_EQ(Read(table, 32760, 0, kCardPitch), RowResult::kCoordinateOverflow);
+  // The glyph fits, the pip block under it does not.
+  EXPECT_EQ(Read(table, 0, 32750, kCardPitch), RowResult::kCoordinateOverflow);
+}
+
+}  // namespace
+}  // namespace ddz

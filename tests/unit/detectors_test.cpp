@@ -1,0 +1,122 @@
+#include "recognition/detectors.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/picture/picture_backend.h"
+
+namespace ddz {
+namespace {
+
+using platform::Bgr;
+using platform::Picture;
+using platform::Point;
+
+// One picture per check, painted with the colours of the case at the points the detector reads.
+class DetectorTest : public ::testing::Test {
+ protected:
+  DetectorTest() : backend_([] { return 0; }), capture_(backend_) {
+    backend_.ShowGameWindow("g", {0, 0, 800, 600});
+  }
+
+  void Paint(std::initializer_list<std::pair<Point, Bgr>> dots) {
+    Picture p(800, 600, Bgr{128, 128, 128});
+    for (const auto& [point, colour] : dots) p.Set(point.x, point.y, colour);
+    backend_.timeline().Show(0, std::move(p));
+  }
+
+  template <typename F>
+  bool Ask(F check) {
+    platform::CaptureBracket bracket(backend_, backend_.FindTopLevelWindow("g"));
+    const int before = backend_.captures();
+    const bool answer = check(capture_);
+    probes_ = backend_.captures() - before;
+    return answer;
+  }
+
+  platform::PictureBackend backend_;
+  Capture capture_;
+  int probes_ = 0;
+};
+
+struct ColourCase {
+  Bgr colour;
+  bool expected;
+};
+
+TEST_F(DetectorTest, PassMarkBoundsForEverySeat) {
+  const ColourCase cases[] = {
+      {{29, 101, 59}, true},  {{0, 255, 0}, true},    {{29, 100, 59}, false},
+      {{30, 101, 59}, false}, {{29, 101, 60}, false}, {{255, 255, 255}, false},
+  };
+  for (int seat = 0; seat < 3; ++seat) {
+    for (const ColourCase& c : cases) {
+      Paint({{PassMarkPoint[static_cast<std::size_t>(seat)], c.colour}});
+      EXPECT_EQ(Ask([&](Capture& cap) { return CheckPass(cap, seat); }), c.expected)
+          << "seat " << seat << " bgr " << int(c.colour.b) << "," << int(c.colour.g) << ","
+          << int(c.colour.r);
+    }
+  }
+}
+
+TEST_F(DetectorTest, TurnMarkBoundsAreStrict) {
+  const ColourCase cases[] = {
+      {{21, 151, 201}, true},  {{49, 209, 255}, true},  {{20, 180, 230}, false},
+      {{50, 180, 230}, false}, {{35, 150, 230}, false}, {{35, 210, 230}, false},
+      {{35, 180, 200}, false},
+  };
+  for (const ColourCase& c : cases) {
+    Paint({{TurnMarkPoint[1], c.colour}});
+    EXPECT_EQ(Ask([](Capture& cap) { return CheckTurnMark(cap, 1); }), c.expected)
+        << int(c.colour.b) << "," << int(c.colour.g) << "," << int(c.colour.r);
+  }
+}
+
+TEST_F(DetectorTest, LandlordMarkNeedsAWhiteBaseBeforeLookingAtTheHat) {
+  struct Case {
+    Bgr base, hat;
+    bool expected;
+    int probes;
+  };
+  const Case cases[] = {
+      {{201, 201, 201}, {19, 201, 171}, true, 2}, {{201, 201, 201}, {20, 201, 171}, false, 2},
+      {{201, 201, 201}, {0, 200, 255}, false, 2}, {{201, 201, 201}, {0, 255, 170}, false, 2},
+      {{200, 255, 255}, {0, 255, 255}, false, 1}, {{255, 200, 255}, {0, 255, 255}, false, 1},
+      {{255, 255, 200}, {0, 255, 255}, false, 1},
+  };
+  for (const Case& c : cases) {
+    Paint({{LandlordBasePoint[2], c.base}, {LandlordHatPoint[2], c.hat}});
+    EXPECT_EQ(Ask([](Capture& cap) { return CheckLandlordMark(cap, 2); }), c.expected);
+    EXPECT_EQ(probes_, c.probes);
+  }
+}
+
+TEST_F(DetectorTest, GameEndIgnoresTheGreenOfItsFirstPoint) {
+  struct Case {
+    Bgr p, q;
+    bool expected;
+    int probes;
+  };
+  const Case cases[] = {
+      {{31, 0, 201}, {99, 201, 201}, true, 2},  {{99, 255, 255}, {31, 255, 255}, true, 2},
+      {{30, 0, 255}, {60, 255, 255}, false, 1}, {{100, 0, 255}, {60, 255, 255}, false, 1},
+      {{60, 0, 200}, {60, 255, 255}, false, 1}, {{60, 0, 255}, {60, 200, 255}, false, 2},
+      {{60, 0, 255}, {30, 255, 255}, false, 2}, {{60, 0, 255}, {60, 255, 200}, false, 2},
+  };
+  for (const Case& c : cases) {
+    Paint({{GameEndPointP, c.p}, {GameEndPointQ, c.q}});
+    EXPECT_EQ(Ask([](Capture& cap) { return CheckGameEnd(cap); }), c.expected);
+    EXPECT_EQ(probes_, c.probes);
+  }
+}
+
+TEST_F(DetectorTest, SeatsOutsideTheTableAnswerFalse) {
+  Paint({});
+  for (int seat : {-1, 3}) {
+    EXPECT_FALSE(Ask([&](Capture& cap) { return CheckPass(cap, seat); }));
+    EXPECT_FALSE(Ask([&](Capture& cap) { return CheckTurnMark(cap, seat); }));
+    EXPECT_FALSE(Ask([&](Capture& cap) { return CheckLandlordMark(cap, seat); }));
+  }
+}
+
+}  // namespace
+}  // namespace ddz

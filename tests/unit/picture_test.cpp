@@ -1,0 +1,121 @@
+#include "platform/picture/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/picture/picture_backend.h"
+#include "platform/picture/png_io.h"
+#include "platform/picture/timeline.h"
+
+namespace ddz::platform {
+namespace {
+
+std::vector<std::uint8_t> Block(const Picture& p, int x, int y, int w, int h) {
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(w * h * 4), 7);
+  p.CopyBlock(x, y, w, h, out.data());
+  return out;
+}
+
+TEST(Picture, BlocksPartlyOutsideReadWhiteThere) {
+  Picture p(3, 2, Bgr{1, 2, 3});
+  p.Set(2, 1, Bgr{10, 20, 30});
+  // A 3 x 2 block whose top-left is (1, 0): columns 1, 2 inside, column 3 outside.
+  const auto b = Block(p, 1, 0, 3, 2);
+  const std::vector<std::uint8_t> expected = {
+      1, 2, 3, 0, 1,  2,  3,  0, 255, 255, 255, 255,  // row 0
+      1, 2, 3, 0, 10, 20, 30, 0, 255, 255, 255, 255,  // row 1
+  };
+  EXPECT_EQ(b, expected);
+}
+
+TEST(Picture, FarOutsideAndDegeneratePicturesReadWhite) {
+  struct Case {
+    Picture picture;
+    int x, y;
+  };
+  const Case cases[] = {
+      {Picture(1, 1, kBlack), 1, 0},          {Picture(1, 1, kBlack), -2, 0},
+      {Picture(1, 1, kBlack), 0, 1},          {Picture(), 0, 0},
+      {Picture(5, 5, kBlack), -40000, 40000}, {Picture(-3, 4, kBlack), 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Block(c.picture, c.x, c.y, 2, 2), std::vector<std::uint8_t>(16, 255))
+        << c.x << "," << c.y;
+  }
+  EXPECT_EQ(Picture(1, 1, kBlack).At(0, 0), kBlack);
+}
+
+TEST(Png, SavedPictureLoadsBackEqual) {
+  Picture p(4, 3, Bgr{9, 99, 199});
+  p.Set(3, 2, Bgr{255, 0, 17});
+  const std::string path = std::string(DDZ_TEST_TMP) + "/roundtrip.png";
+  ASSERT_TRUE(SavePng(path, p));
+  std::string error;
+  const auto loaded = LoadPng(path, &error);
+  ASSERT_TRUE(loaded.has_value()) << error;
+  EXPECT_EQ(*loaded, p);
+}
+
+TEST(Png, UnreadableFilesGiveAReasonNotAPicture) {
+  const std::string junk = std::string(DDZ_TEST_TMP) + "/junk.png";
+  std::ofstream(junk) << "not a png at all";
+  for (const std::string& path : {junk, std::string(DDZ_TEST_TMP) + "/missing.png"}) {
+    std::string error;
+    EXPECT_FALSE(LoadPng(path, &error).has_value());
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+}
+
+TEST(Timeline, LatestPictureAtOrBeforeTheTime) {
+  Timeline t;
+  EXPECT_EQ(t.At(0), nullptr);
+  t.Show(100, Picture(1, 1, Bgr{1, 1, 1}));
+  t.Show(250, Picture(1, 1, Bgr{2, 2, 2}));
+  EXPECT_EQ(t.At(99), nullptr);
+  EXPECT_EQ(t.At(100)->At(0, 0), (Bgr{1, 1, 1}));
+  EXPECT_EQ(t.At(249)->At(0, 0), (Bgr{1, 1, 1}));
+  EXPECT_EQ(t.At(250)->At(0, 0), (Bgr{2, 2, 2}));
+  EXPECT_EQ(t.At(1000000)->At(0, 0), (Bgr{2, 2, 2}));
+}
+
+TEST(PictureBackend, FindsTheWindowByItsExactCaptionOnly) {
+  PictureBackend backend([] { return 0; });
+  EXPECT_EQ(backend.FindTopLevelWindow("斗地主1.53"), kNoWindow);
+  backend.ShowGameWindow("斗地主1.53", {10, 20, 810, 620});
+  const WindowHandle w = backend.FindTopLevelWindow("斗地主1.53");
+  EXPECT_NE(w, kNoWindow);
+  EXPECT_EQ(backend.FindTopLevelWindow("斗地主1.5"), kNoWindow);
+  EXPECT_EQ(backend.FindTopLevelWindow("斗地主1.53 "), kNoWindow);
+  backend.MoveAndKeepOnTop(w, 175, 8);
+  EXPECT_EQ(backend.WindowRect(w), (Rect{175, 8, 975, 608}));
+  backend.CloseGameWindow();
+  EXPECT_EQ(backend.FindTopLevelWindow("斗地主1.53"), kNoWindow);
+  EXPECT_EQ(backend.WindowRect(w), std::nullopt);
+}
+
+TEST(PictureBackend, CapturesWhatTheTimelineShowsAtTheTime) {
+  std::int64_t now = 0;
+  PictureBackend backend([&now] { return now; });
+  backend.ShowGameWindow("g", {0, 0, 800, 600});
+  const WindowHandle w = backend.FindTopLevelWindow("g");
+  backend.timeline().Show(100, Picture(2, 2, Bgr{5, 6, 7}));
+  std::uint8_t px[4] = {};
+  const auto read = [&](WindowHandle window, int x, int y) {
+    CaptureBracket bracket(backend, window);
+    backend.Capture(x, y, 1, 1, px);
+    return Bgr{px[0], px[1], px[2]};
+  };
+  EXPECT_EQ(read(w, 0, 0), kBlack) << "before the first picture the window is black";
+  now = 100;
+  EXPECT_EQ(read(w, 1, 1), (Bgr{5, 6, 7}));
+  EXPECT_EQ(read(w, 2, 0), kWhite);
+  EXPECT_EQ(read(kNoWindow, 1, 1), kWhite) << "the desktop is not the game window";
+  backend.CloseGameWindow();
+  EXPECT_EQ(read(w, 1, 1), kWhite) << "a window that has gone shows nothing";
+  EXPECT_FALSE(backend.capturing());
+}
+
+}  // namespace
+}  // namespace ddz::platform
