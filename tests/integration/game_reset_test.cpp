@@ -1,0 +1,88 @@
+// The reset that ends every followed deal.
+#include <gtest/gtest.h>
+
+#include "deal_checks.h"
+#include "deal_script.h"
+
+namespace ddz::testing {
+namespace {
+
+DealScript MidDeal() {
+  DealScript d;
+  d.face_up = 30;
+  d.base = {12, 16, 20};
+  d.first_turn = 2;
+  d.landlord = 2;
+  for (CardCode c = 21; c < 38; ++c) d.own_hand.push_back(c);
+  d.turns = {{2, {1, 2}}, {0, {}}};
+  return d;
+}
+
+TEST(GameReset, WindowLostStopsBothTimersAndKeepsTheLandlord) {
+  TrackerRig rig;
+  const DealScript d = MidDeal();
+  PlayStart(rig, d);
+  for (std::size_t t = 0; t < d.turns.size(); ++t) rig.Show(TurnPicture(d, t), kTurnMs);
+  ASSERT_EQ(rig.model().LogCount, 2);
+  rig.display.calls.clear();
+  rig.windows.calls.clear();
+
+  rig.tracker.ResetGame(false);
+
+  const DealModel& m = rig.model();
+  EXPECT_FALSE(rig.tracker.tmrEmit.enabled);
+  EXPECT_FALSE(rig.tracker.tmrStart.enabled);
+  EXPECT_EQ(m.LandlordSeat, 2);
+  EXPECT_EQ(UnseenCodesOf(m).size(), 54U);
+  EXPECT_EQ(m.CardsLeft, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(m.KnownCards, (std::array<CardCode, 4>{0, 0, 0, 0}));
+  EXPECT_EQ(m.LogCount, 0);
+  EXPECT_TRUE(m.TurnLog[0].IsEmpty());
+  EXPECT_TRUE(m.TurnLog[1].IsEmpty());
+  EXPECT_FALSE(m.TableSeen);
+  EXPECT_EQ(m.TurnSeat, 0);
+  for (CardRank r = kFirstLight; r <= kLastLight; ++r) {
+    EXPECT_EQ(m.Lights[static_cast<std::size_t>(r)], Light::kOff);
+  }
+  EXPECT_EQ(rig.display.calls,
+            (std::vector<std::string>{"ClearFirstTurn", "ClearBoard", "StartTips"}));
+  EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"InitDetail", "InitPlayer"}));
+  ASSERT_EQ(rig.resets.size(), 1U);
+  EXPECT_EQ(rig.resets[0].reason, ResetReason::kWindowLost);
+  EXPECT_EQ(rig.resets[0].model.LogCount, 2);
+}
+
+TEST(GameReset, ClearsTheLogUpToItsEndEvenWhenFull) {
+  for (int log_count : {0, 1, kTurnLogEntries}) {
+    TrackerRig rig;
+    DealModel& m = rig.tracker.model();
+    for (TurnEntry& e : m.TurnLog) {
+      e.cards[0] = 9;
+      e.count = 1;
+    }
+    m.LogCount = log_count;
+    rig.tracker.ResetGame(true);
+    for (int n = 0; n < kTurnLogEntries; ++n) {
+      const bool cleared = n <= log_count;
+      EXPECT_EQ(m.TurnLog[static_cast<std::size_t>(n)].IsEmpty(), cleared)
+          << "LogCount " << log_count << " entry " << n;
+    }
+    EXPECT_EQ(m.LogCount, 0);
+    EXPECT_TRUE(rig.tracker.tmrStart.enabled);
+  }
+}
+
+TEST(GameReset, AClosedHistoryWindowIsLoadedAgainAndToldOfTheNextPlay) {
+  TrackerRig rig;
+  rig.tracker.model().DetailOpen = false;  // the user closed it
+  rig.tracker.ResetGame(true);
+  EXPECT_TRUE(rig.model().DetailOpen);
+  const DealScript d = MidDeal();
+  PlayStart(rig, d);
+  rig.windows.calls.clear();
+  rig.Show(TurnPicture(d, 0), kTurnMs);
+  EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"ShowDetail", "Play"}));
+}
+
+}  // namespace
+}  // namespace ddz::testing

@@ -1,0 +1,145 @@
+// The start of a deal, one phase per tick of the start timer.
+#include <gtest/gtest.h>
+
+#include "deal_checks.h"
+#include "deal_script.h"
+
+namespace ddz::testing {
+namespace {
+
+DealScript Start(int first_turn, int landlord) {
+  DealScript d;
+  d.face_up = 30;
+  d.base = {12, 16, 20};
+  d.first_turn = first_turn;
+  d.landlord = landlord;
+  for (CardCode c = 21; c < 21 + (landlord == 0 ? 20 : 17); ++c) d.own_hand.push_back(c);
+  return d;
+}
+
+TEST(GameStart, OnePhasePerTickEvenWhenEveryMarkShowsAtOnce) {
+  TrackerRig rig;
+  rig.Show(StartPictures(Start(1, 2)).back(), 249);  // ticks at 50, 100, 150, 200
+  EXPECT_TRUE(rig.model().LandlordFound);
+  EXPECT_FALSE(rig.tracker.tmrEmit.enabled);
+  rig.clock.Advance(1);  // the fifth tick reads the own hand
+  EXPECT_TRUE(rig.tracker.tmrEmit.enabled);
+  EXPECT_FALSE(rig.tracker.tmrStart.enabled);
+  EXPECT_EQ(rig.model().TurnSeat, 2);
+}
+
+TEST(GameStart, FillsTheModelAndTellsTheBoard) {
+  struct Case {
+    int landlord;
+    std::array<int, 3> counts;
+    std::vector<std::string> seat_counts;
+  };
+  const Case cases[] = {
+      {0, {20, 17, 17}, {"ShowSeatCount(1,17)", "ShowSeatCount(2,17)"}},
+      {1, {17, 20, 17}, {"ShowSeatCount(1,20)", "ShowSeatCount(2,17)"}},
+      {2, {17, 17, 20}, {"ShowSeatCount(1,17)", "ShowSeatCount(2,20)"}},
+  };
+  for (const Case& c : cases) {
+    TrackerRig rig;
+    const DealScript d = Start(0, c.landlord);
+    PlayStart(rig, d);
+    const DealModel& m = rig.model();
+    EXPECT_EQ(m.LandlordSeat, c.landlord);
+    EXPECT_EQ(m.CardsLeft, c.counts);
+    EXPECT_EQ(m.KnownCards, (std::array<CardCode, 4>{30, 12, 16, 20}));
+    EXPECT_EQ(rig.display.Matching("ShowSeatCount"), c.seat_counts);
+    // The own hand (read from x 154 as landlord, 187 otherwise) is struck, nothing else.
+    const std::map<int, int> unseen = {
+        {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, c.landlord == 0 ? 0 : 3}};
+    EXPECT_EQ(UnseenCodesOf(m), UnseenCodes(unseen)) << "landlord " << c.landlord;
+    EXPECT_TRUE(rig.tracker.tmrEmit.enabled);
+    EXPECT_EQ(m.TurnSeat, c.landlord);
+  }
+}
+
+TEST(GameStart, TheLowestSeatShowingAMarkWins) {
+  TrackerRig rig;
+  DealScript d = Start(2, 2);
+  std::vector<Picture> states = StartPictures(d);
+  // Seats 1 and 2 both show the turn mark and both the landlord mark.
+  for (std::size_t i = 2; i < states.size(); ++i) {
+    TablePicture extra;
+    extra.picture() = states[i];
+    extra.TurnMark(1);
+    if (i >= 4) extra.LandlordMark(1);
+    states[i] = extra.picture();
+  }
+  for (const Picture& p : states) rig.Show(p, kStartStateMs);
+  EXPECT_EQ(rig.display.Matching("ShowFirstTurn"), std::vector<std::string>{"ShowFirstTurn(1)"});
+  EXPECT_EQ(rig.model().LandlordSeat, 1);
+}
+
+TEST(GameStart, TableColourBoundsAreStrict) {
+  struct Case {
+    platform::Bgr colour;
+    bool table;
+  };
+  for (const Case& c :
+       {Case{{11, 61, 141}, true}, Case{{49, 99, 179}, true}, Case{{50, 80, 160}, false},
+        Case{{10, 80, 160}, false}, Case{{30, 100, 160}, false}, Case{{30, 80, 180}, false}}) {
+    TrackerRig rig;
+    TablePicture table;
+    table.Table().FaceUp(5).Dot({360, 98}, c.colour);
+    rig.Show(table.picture(), 100);
+    EXPECT_EQ(rig.model().TableSeen, c.table);
+    EXPECT_EQ(rig.display.Matching("StopTips").size(), c.table ? 1U : 0U);
+  }
+}
+
+TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
+  // A face-up card row that runs on past fifty cards, then an own hand that does.
+  std::vector<CardCode> long_row(51, 9);
+  {
+    TrackerRig rig;
+    TablePicture table(1600, 600);
+    table.Table().Row({368, 214}, long_row, kCardPitch);
+    rig.Show(table.picture(), 50);
+    ASSERT_EQ(rig.resets.size(), 1U);
+    EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);
+    EXPECT_FALSE(rig.model().TableSeen);
+    EXPECT_TRUE(rig.display.Matching("StopTips").empty());
+    EXPECT_TRUE(rig.tracker.tmrStart.enabled);
+  }
+  {
+    TrackerRig rig;
+    const DealScript d = Start(0, 1);
+    const std::vector<Picture> states = StartPictures(d);
+    TablePicture wide(1600, 600);
+    wide.OwnHand(long_row, false);
+    for (std::size_t i = 0; i + 1 < states.size(); ++i) rig.Show(states[i], kStartStateMs);
+    rig.Show(wide.picture(), kStartStateMs);
+    ASSERT_EQ(rig.resets.size(), 1U);
+    EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);
+    EXPECT_FALSE(rig.tracker.tmrEmit.enabled) << "play must not start on a cleared deal";
+    EXPECT_TRUE(rig.tracker.tmrStart.enabled);
+  }
+}
+
+TEST(GameStart, FewerThanThreeBaseCardsLeaveTheUnreadSlotsEmpty) {
+  TrackerRig rig;
+  DealScript d = Start(0, 1);
+  d.base = {12, 16};
+  PlayStart(rig, d);
+  EXPECT_EQ(rig.model().KnownCards, (std::array<CardCode, 4>{30, 12, 16, 0}));
+  EXPECT_TRUE(rig.display.Matching("ShowKnownCard(3,").empty());
+  EXPECT_TRUE(rig.model().LandlordFound);
+}
+
+TEST(GameStart, WithoutAGameWindowTheDesktopIsRead) {
+  TrackerRig rig;
+  rig.tracker.SetGameWindow(platform::kNoWindow);
+  TablePicture table;
+  table.Table().FaceUp(5);
+  rig.backend.SetDesktop(table.picture());
+  rig.clock.Advance(50);
+  EXPECT_TRUE(rig.model().TableSeen);
+  EXPECT_EQ(rig.model().KnownCards[0], 5);
+}
+
+}  // namespace
+}  // namespace ddz::testing

@@ -1,0 +1,157 @@
+// The play loop's scan of the seat in turn, its passes, and what it tells the other windows.
+#include <gtest/gtest.h>
+
+#include "deal_checks.h"
+#include "deal_script.h"
+
+namespace ddz::testing {
+namespace {
+
+// A rig past the start of a deal with seat `landlord` to move; the windows' calls so far cleared.
+class PlayLoopTest : public ::testing::Test {
+ protected:
+  void StartDeal(int landlord) {
+    DealScript d;
+    d.face_up = 30;
+    d.base = {12, 16, 20};
+    d.first_turn = 0;
+    d.landlord = landlord;
+    for (CardCode c = 21; c < 21 + (landlord == 0 ? 20 : 17); ++c) d.own_hand.push_back(c);
+    PlayStart(rig_, d);
+    ASSERT_TRUE(rig_.tracker.tmrEmit.enabled);
+    rig_.windows.calls.clear();
+    rig_.display.calls.clear();
+  }
+  void ShowTable(const TablePicture& table, int ms = kTurnMs) { rig_.Show(table.picture(), ms); }
+
+  TrackerRig rig_;
+};
+
+TEST_F(PlayLoopTest, ReadsFromTheCornerFoundUnderTheBorder) {
+  StartDeal(1);
+  TablePicture table;
+  // Black border at (470, 214), white at 471, the dark lower border at y 320: the glyph read
+  // starts at (474, 211).
+  table.Card({474, 211}, 45);
+  ASSERT_EQ(table.picture().At(470, 214), platform::kBlack);
+  ASSERT_EQ(table.picture().At(471, 320), kLowerBorder);
+  ShowTable(table);
+  EXPECT_EQ(LogOf(rig_.model()), std::vector<LoggedTurn>{{14}});
+  EXPECT_EQ(rig_.model().TurnSeat, 2);
+}
+
+TEST_F(PlayLoopTest, ABorderOnTheLastColumnOfTheLineStillReads) {
+  StartDeal(1);
+  TablePicture table;
+  table.Card({644, 190}, 45);
+  ShowTable(table);
+  EXPECT_EQ(LogOf(rig_.model()), std::vector<LoggedTurn>{{14}});
+}
+
+TEST_F(PlayLoopTest, ABlackPixelWithoutAWhiteFaceBesideItIsNoPlay) {
+  StartDeal(1);
+  TablePicture table;
+  table.Dot({500, 214}, platform::kBlack).Dot({501, 214}, {231, 231, 230});
+  ShowTable(table);
+  EXPECT_EQ(rig_.model().LogCount, 0);
+  EXPECT_EQ(rig_.model().TurnSeat, 1);
+  // A card further right on the same line is not reached past that pixel.
+  table.Card({600, 190}, 45);
+  ShowTable(table);
+  EXPECT_EQ(rig_.model().LogCount, 0);
+}
+
+TEST_F(PlayLoopTest, ACardWithoutALowerBorderIsNoPlay) {
+  StartDeal(1);
+  TablePicture table(1000, 300);
+  table.Card({474, 200}, 45);  // its lower border would lie below the picture
+  ShowTable(table);
+  EXPECT_EQ(rig_.model().LogCount, 0);
+  EXPECT_EQ(rig_.model().TurnSeat, 1);
+}
+
+TEST_F(PlayLoopTest, APassThenAPlayMoveTheTurnOnTwice) {
+  StartDeal(2);
+  TablePicture pass;
+  pass.PassMark(2);
+  ShowTable(pass);
+  TablePicture play;
+  play.Play(0, std::vector<CardCode>{21});
+  ShowTable(play);
+  EXPECT_EQ(LogOf(rig_.model()), (std::vector<LoggedTurn>{kPass, {8}}));
+  EXPECT_EQ(rig_.model().TurnSeat, 1);
+  // A pass is told to the replay window only; a play to both.
+  EXPECT_EQ(rig_.windows.calls, (std::vector<std::string>{"Play", "ShowDetail", "Play"}));
+}
+
+TEST_F(PlayLoopTest, ClosedOrUnfollowingWindowsAreNotTold) {
+  StartDeal(1);
+  rig_.tracker.model().DetailOpen = false;
+  rig_.windows.follows_game = false;
+  TablePicture play;
+  play.Play(1, std::vector<CardCode>{44});
+  ShowTable(play);
+  TablePicture pass;
+  pass.PassMark(2);
+  ShowTable(pass);
+  EXPECT_EQ(rig_.model().LogCount, 2);
+  EXPECT_TRUE(rig_.windows.calls.empty());
+}
+
+TEST_F(PlayLoopTest, AHeldRocketIsReadAgainEachTickButLoggedOnce) {
+  StartDeal(1);
+  TablePicture rocket;
+  rocket.Play(1, std::vector<CardCode>{54, 53});
+  ShowTable(rocket, 100);  // five ticks of the play timer
+  EXPECT_EQ(LogOf(rig_.model()), (std::vector<LoggedTurn>{{17, 16}, kPass, kPass}));
+  EXPECT_EQ(rig_.model().TurnSeat, 1);
+  EXPECT_EQ(rig_.windows.calls.size(), 10U) << "each tick tells both windows again";
+  TablePicture next;
+  next.Play(1, std::vector<CardCode>{4});
+  ShowTable(next);
+  EXPECT_EQ(LogOf(rig_.model()), (std::vector<LoggedTurn>{{17, 16}, kPass, kPass, {3}}));
+  EXPECT_EQ(rig_.model().TurnSeat, 2);
+}
+
+TEST_F(PlayLoopTest, TheLastPlayResetsInItsOwnTickWithoutTellingTheWindows) {
+  StartDeal(2);
+  rig_.tracker.model().CardsLeft[2] = 2;
+  TablePicture play;
+  play.Play(2, std::vector<CardCode>{8, 7});
+  rig_.Show(play.picture(), 20);
+  ASSERT_EQ(rig_.resets.size(), 1U);
+  EXPECT_EQ(rig_.resets[0].reason, ResetReason::kHandEmpty);
+  EXPECT_EQ(LogOf(rig_.resets[0].model), (std::vector<LoggedTurn>{{4, 4}}));
+  EXPECT_EQ(rig_.windows.calls, (std::vector<std::string>{"InitDetail", "InitPlayer"}));
+}
+
+TEST_F(PlayLoopTest, TheEndScreenWinsOverCardsAndPassMarks) {
+  StartDeal(1);
+  TablePicture table;
+  table.Play(1, std::vector<CardCode>{44}).PassMark(1).GameEnd();
+  rig_.Show(table.picture(), 20);
+  ASSERT_EQ(rig_.resets.size(), 1U);
+  EXPECT_EQ(rig_.resets[0].reason, ResetReason::kGameEndScreen);
+  EXPECT_EQ(rig_.resets[0].model.LogCount, 0);
+}
+
+TEST_F(PlayLoopTest, APassMarkWinsOverCards) {
+  StartDeal(1);
+  TablePicture table;
+  table.Play(1, std::vector<CardCode>{44}).PassMark(1);
+  rig_.Show(table.picture(), 20);
+  EXPECT_EQ(LogOf(rig_.model()), std::vector<LoggedTurn>{kPass});
+}
+
+TEST_F(PlayLoopTest, APassIntoAFullLogResetsTheDeal) {
+  StartDeal(1);
+  rig_.tracker.model().LogCount = kTurnLogEntries;
+  TablePicture pass;
+  pass.PassMark(1);
+  rig_.Show(pass.picture(), 20);
+  ASSERT_EQ(rig_.resets.size(), 1U);
+  EXPECT_EQ(rig_.resets[0].reason, ResetReason::kReadError);
+}
+
+}  // namespace
+}  // namespace ddz::testing
