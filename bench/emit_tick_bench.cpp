@@ -1,0 +1,88 @@
+// The cost of one tick of the play timer on a picture held in memory.
+#include <benchmark/benchmark.h>
+
+#include "game/tracker.h"
+#include "platform/picture/picture_backend.h"
+#include "table_picture.h"
+
+namespace ddz {
+namespace {
+
+class NullDisplay : public DealDisplay {
+ public:
+  void ShowKnownCard(int, CardCode) override {}
+  void GreyKnownCard(int, CardCode) override {}
+  void ShowSeatCount(int, int) override {}
+  void HideBoardCard(CardCode) override {}
+  void SetLight(CardRank, Light) override {}
+  void ClearBoard() override {}
+  void ShowFirstTurn(int) override {}
+  void ClearFirstTurn() override {}
+  void StopTips() override {}
+  void StartTips() override {}
+};
+
+class NullWindows : public DealWindows {
+ public:
+  void ShowDetail() override {}
+  void Play() override {}
+  void InitDetail() override {}
+  void InitPlayer() override {}
+  bool PlayerFollowsGame() const override { return true; }
+};
+
+// A tracker in the play phase with the right-hand opponent (the longest scan line) to move.
+struct PlayingTracker {
+  explicit PlayingTracker(platform::Picture picture) : backend([] { return 0; }) {
+    backend.ShowGameWindow("斗地主1.53", {0, 0, picture.width(), picture.height()});
+    backend.timeline().Show(0, std::move(picture));
+    tracker.SetGameWindow(backend.FindTopLevelWindow("斗地主1.53"));
+    Rearm();
+  }
+  // Puts the deal back to just before the play, so that every iteration reads the same thing.
+  void Rearm() {
+    DealModel& m = tracker.model();
+    m.TurnSeat = 1;
+    // More cards than a hand holds, so that twenty played do not end the deal and reset it.
+    m.CardsLeft = {17, 30, 17};
+    m.LogCount = 0;
+    m.Unseen = DealModel::AllUnseen();
+    m.DetailOpen = m.PlayerOpen = true;
+    tracker.tmrEmit.enabled = true;
+  }
+
+  platform::PictureBackend backend;
+  NullDisplay display;
+  NullWindows windows;
+  Tracker tracker{backend, display, windows};
+};
+
+void BM_EmitTickScanningAnEmptyLine(benchmark::State& state) {
+  PlayingTracker t(testing::TablePicture().picture());
+  for (auto _ : state) {
+    t.tracker.OnEmitTick();
+    benchmark::DoNotOptimize(t.tracker.model().LogCount);
+  }
+  if (t.tracker.model().LogCount != 0) state.SkipWithError("the empty line was read as a play");
+}
+BENCHMARK(BM_EmitTickScanningAnEmptyLine);
+
+void BM_EmitTickReadingTwentyCards(benchmark::State& state) {
+  std::vector<CardCode> twenty = {52, 51, 50, 48, 47, 46, 44, 43, 42, 40,
+                                  39, 38, 36, 35, 34, 32, 31, 30, 28, 27};
+  testing::TablePicture table;
+  table.Play(1, twenty);
+  PlayingTracker t(table.picture());
+  for (auto _ : state) {
+    t.Rearm();
+    t.tracker.OnEmitTick();
+    if (t.tracker.model().LogCount != 1 || t.tracker.model().TurnLog[0].count != 20) {
+      state.SkipWithError("the play was not read");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_EmitTickReadingTwentyCards);
+
+}  // namespace
+}  // namespace ddz
