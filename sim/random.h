@@ -1,4 +1,4 @@
-// A small, fully specified random generator (xoshiro256** seeded through splitmix64), so a seed
+// A small random generator of a published algorithm (xoshiro256** seeded through splitmix64), so a seed
 // gives the same deal with every compiler and standard library.
 #pragma once
 
