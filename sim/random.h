@@ -1,5 +1,5 @@
-// A small random generator of a published algorithm (xoshiro256** seeded through splitmix64), so a seed
-// gives the same deal with every compiler and standard library.
+// A small random generator of published algorithms (xoshiro256** seeded through splitmix64),
+// so a seed gives the same deal with every compiler and standard library.
 #pragma once
 
 #include <cstdint>
