@@ -34,6 +34,7 @@ void Tracker::TablePhase() {
   // A failed read has reset the deal; the rest of the phase would act on the cleared state.
   if (!RecogniseCards(kFaceUpOrigin.x, kFaceUpOrigin.y, RecogniseMode::kFaceUp)) return;
   display_.StopTips();
+  if (deal_start_observer_) deal_start_observer_(model_);
 }
 
 void Tracker::FirstTurnPhase() {

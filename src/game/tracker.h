@@ -51,6 +51,11 @@ class Tracker {
   // Told at the start of every reset, with the deal as it stood and why it ends.
   using ResetObserver = std::function<void(const DealModel&, ResetReason)>;
   void SetResetObserver(ResetObserver observer) { reset_observer_ = std::move(observer); }
+  // Told when a deal's table has been recognised and its face-up card read.
+  using DealStartObserver = std::function<void(const DealModel&)>;
+  void SetDealStartObserver(DealStartObserver observer) {
+    deal_start_observer_ = std::move(observer);
+  }
 
   // Reads the row whose first glyph is at (x, y) and hands it over by mode. False when the read
   // failed; the deal has then been reset.
@@ -74,6 +79,7 @@ class Tracker {
   Tally tally_;
   Capture capture_;
   ResetObserver reset_observer_;
+  DealStartObserver deal_start_observer_;
 };
 
 }  // namespace ddz

@@ -11,6 +11,7 @@ std::vector<Picture> StartPictures(const DealScript& script) {
   table.TurnMark(script.first_turn);
   states.push_back(table.picture());
   table.BaseCards(script.base);
+  table.FaceUp(script.face_up);  // the face-up card lies over the base cards
   states.push_back(table.picture());
   table.LandlordMark(script.landlord);
   states.push_back(table.picture());
@@ -34,13 +35,32 @@ void PlayStart(TrackerRig& rig, const DealScript& script) {
   for (const Picture& p : StartPictures(script)) rig.Show(p, kStartStateMs);
 }
 
-void PlayScript(TrackerRig& rig, const DealScript& script) {
-  PlayStart(rig, script);
+std::vector<std::pair<std::int64_t, Picture>> TimedPictures(const DealScript& script,
+                                                            std::int64_t start_ms,
+                                                            std::int64_t* end_ms) {
+  std::vector<std::pair<std::int64_t, Picture>> timed;
+  std::int64_t at = start_ms;
+  const auto add = [&](Picture p, int ms) {
+    timed.emplace_back(at, std::move(p));
+    at += ms;
+  };
+  for (Picture& p : StartPictures(script)) add(std::move(p), kStartStateMs);
   for (std::size_t t = 0; t < script.turns.size(); ++t) {
-    rig.Show(TurnPicture(script, t), t + 1 == script.turns.size() ? kLastTurnMs : kTurnMs);
+    add(TurnPicture(script, t), t + 1 == script.turns.size() ? kLastTurnMs : kTurnMs);
   }
-  if (script.end_screen) rig.Show(TablePicture().GameEnd().picture(), kStartStateMs);
-  rig.Show(TablePicture(1000, 600, {128, 128, 128}).picture(), kStartStateMs);
+  if (script.end_screen) add(TablePicture().GameEnd().picture(), kStartStateMs);
+  add(TablePicture(1000, 600, {128, 128, 128}).picture(), kStartStateMs);
+  if (end_ms != nullptr) *end_ms = at;
+  return timed;
+}
+
+void PlayScript(TrackerRig& rig, const DealScript& script) {
+  const std::int64_t start = rig.clock.Now();
+  std::int64_t end = 0;
+  for (auto& [at, picture] : TimedPictures(script, start, &end)) {
+    rig.backend.timeline().Show(at, std::move(picture));
+  }
+  rig.clock.AdvanceTo(end);
 }
 
 }  // namespace ddz::testing

@@ -34,6 +34,12 @@ std::vector<Picture> StartPictures(const DealScript& script);
 // The picture of turn `t`: the seat's play or pass mark alone on the table.
 Picture TurnPicture(const DealScript& script, std::size_t t);
 
+// The whole deal as timed pictures from `start_ms` on, as PlayScript shows them; the time after
+// the closing idle picture is returned in `end_ms`.
+std::vector<std::pair<std::int64_t, Picture>> TimedPictures(const DealScript& script,
+                                                            std::int64_t start_ms,
+                                                            std::int64_t* end_ms = nullptr);
+
 // Shows the whole deal on the rig, ending idle.
 void PlayScript(TrackerRig& rig, const DealScript& script);
 // Shows the start states only.

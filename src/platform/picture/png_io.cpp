@@ -21,6 +21,15 @@ struct ImageGuard {
 
 }  // namespace
 
+std::optional<Size> PngSize(const std::string& path, std::string* error) {
+  ImageGuard guard;
+  if (png_image_begin_read_from_file(&guard.image, path.c_str()) == 0) {
+    SetError(error, path + ": not a readable PNG (" + guard.image.message + ")");
+    return std::nullopt;
+  }
+  return Size{static_cast<int>(guard.image.width), static_cast<int>(guard.image.height)};
+}
+
 std::optional<Picture> LoadPng(const std::string& path, std::string* error) {
   ImageGuard guard;
   png_image& image = guard.image;

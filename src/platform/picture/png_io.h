@@ -12,6 +12,10 @@ namespace ddz::platform {
 // reason in `error`, when the file cannot be read or is not a PNG.
 std::optional<Picture> LoadPng(const std::string& path, std::string* error = nullptr);
 
+// The size a PNG file declares, read from its header only; nothing, with a reason, when the file
+// cannot be read or is not a PNG.
+std::optional<Size> PngSize(const std::string& path, std::string* error = nullptr);
+
 // Writes `picture` as an 8-bit RGB PNG. False, with a reason in `error`, on failure.
 bool SavePng(const std::string& path, const Picture& picture, std::string* error = nullptr);
 

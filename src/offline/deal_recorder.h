@@ -1,0 +1,37 @@
+// Writes down every deal a tracker begins (its table recognised and face-up card read), as the
+// model stood just before the reset that ended it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/tracker.h"
+#include "offline/deal_report.h"
+
+namespace ddz {
+
+class DealRecorder {
+ public:
+  // `now` tells the time in milliseconds for the reports' start and end.
+  DealRecorder(Tracker& tracker, std::function<std::int64_t()> now);
+
+  // Ends an open deal at the end of the input, with the state the model holds now.
+  void Finish();
+
+  const std::vector<DealReport>& reports() const { return reports_; }
+  // Told of each deal as it ends.
+  void SetOnDeal(std::function<void(const DealReport&)> on_deal) { on_deal_ = std::move(on_deal); }
+
+ private:
+  void Close(const DealModel& model, DealEnd end);
+
+  Tracker& tracker_;
+  std::function<std::int64_t()> now_;
+  std::optional<std::int64_t> open_since_;
+  std::vector<DealReport> reports_;
+  std::function<void(const DealReport&)> on_deal_;
+};
+
+}  // namespace ddz

@@ -1,0 +1,61 @@
+#include "offline/deal_report.h"
+
+namespace ddz {
+
+const char* DealEndName(DealEnd end) {
+  switch (end) {
+    case DealEnd::kHandEmpty:
+      return "hand_empty";
+    case DealEnd::kGameEndScreen:
+      return "game_end_screen";
+    case DealEnd::kReadError:
+      return "read_error";
+    case DealEnd::kInputEnd:
+      return "input_end";
+    case DealEnd::kRestart:
+      return "restart";
+    case DealEnd::kWindowLost:
+      return "window_lost";
+  }
+  return "";
+}
+
+DealEnd DealEndOf(ResetReason reason) {
+  switch (reason) {
+    case ResetReason::kHandEmpty:
+      return DealEnd::kHandEmpty;
+    case ResetReason::kGameEndScreen:
+      return DealEnd::kGameEndScreen;
+    case ResetReason::kReadError:
+      return DealEnd::kReadError;
+    case ResetReason::kRestart:
+      return DealEnd::kRestart;
+    case ResetReason::kWindowLost:
+      return DealEnd::kWindowLost;
+  }
+  return DealEnd::kInputEnd;
+}
+
+DealReport ReportOf(const DealModel& m) {
+  DealReport r;
+  // Each start phase clears the flag of the next, so the chain up to LandlordFound holds only
+  // when the landlord was found in this deal.
+  if (m.TurnMarkSeen && m.BaseCardsRead && m.LandlordFound) r.landlord = m.LandlordSeat;
+  r.face_up = m.KnownCards[0];
+  r.base = {m.KnownCards[1], m.KnownCards[2], m.KnownCards[3]};
+  for (int n = 0; n < m.LogCount && n < kTurnLogEntries; ++n) {
+    const TurnEntry& e = m.TurnLog[static_cast<std::size_t>(n)];
+    ReportedTurn t;
+    t.seat = m.SeatOfTurn(n);
+    t.pass = e.IsPass();
+    if (!t.pass) t.ranks.assign(e.cards.begin(), e.cards.begin() + e.count);
+    r.turns.push_back(std::move(t));
+  }
+  r.cards_left = m.CardsLeft;
+  for (int c = 1; c <= 54; ++c) {
+    if (m.Unseen[static_cast<std::size_t>(c)]) r.unseen.push_back(c);
+  }
+  return r;
+}
+
+}  // namespace ddz

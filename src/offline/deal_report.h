@@ -1,0 +1,43 @@
+// What the tracker followed of one deal: the deal as the model held it just before the reset
+// that ended it (or when the input ended), with when it began and ended and why.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/deal_model.h"
+#include "game/tracker.h"
+
+namespace ddz {
+
+enum class DealEnd { kHandEmpty, kGameEndScreen, kReadError, kInputEnd, kRestart, kWindowLost };
+const char* DealEndName(DealEnd end);
+
+struct ReportedTurn {
+  int seat = 0;
+  bool pass = false;
+  std::vector<int> ranks;  // as read, left to right
+  friend bool operator==(const ReportedTurn&, const ReportedTurn&) = default;
+};
+
+struct DealReport {
+  std::int64_t start_ms = 0;
+  std::int64_t end_ms = 0;
+  DealEnd end = DealEnd::kInputEnd;
+  std::optional<int> landlord;  // nothing when the deal ended before the landlord was known
+  CardCode face_up = 0;
+  std::array<CardCode, 3> base{};
+  std::vector<ReportedTurn> turns;
+  std::array<int, 3> cards_left{};
+  std::vector<int> unseen;  // card codes, ascending
+};
+
+// The report of the deal `model` holds (times and end left for the caller).
+DealReport ReportOf(const DealModel& model);
+
+DealEnd DealEndOf(ResetReason reason);
+
+}  // namespace ddz

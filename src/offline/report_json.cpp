@@ -1,0 +1,39 @@
+#include "offline/report_json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ddz {
+
+std::string ReportsToJson(const std::vector<DealReport>& reports) {
+  using nlohmann::ordered_json;
+  ordered_json deals = ordered_json::array();
+  for (const DealReport& r : reports) {
+    ordered_json turns = ordered_json::array();
+    for (const ReportedTurn& t : r.turns) {
+      ordered_json turn;
+      turn["seat"] = t.seat;
+      if (t.pass) {
+        turn["pass"] = true;
+      } else {
+        turn["ranks"] = t.ranks;
+      }
+      turns.push_back(std::move(turn));
+    }
+    ordered_json deal;
+    deal["start_ms"] = r.start_ms;
+    deal["end_ms"] = r.end_ms;
+    deal["end"] = DealEndName(r.end);
+    deal["landlord"] = r.landlord ? ordered_json(*r.landlord) : ordered_json(nullptr);
+    deal["face_up"] = r.face_up;
+    deal["base"] = r.base;
+    deal["turns"] = std::move(turns);
+    deal["cards_left"] = r.cards_left;
+    deal["unseen"] = r.unseen;
+    deals.push_back(std::move(deal));
+  }
+  ordered_json doc;
+  doc["deals"] = std::move(deals);
+  return doc.dump() + "\n";
+}
+
+}  // namespace ddz

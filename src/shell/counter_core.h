@@ -1,0 +1,33 @@
+// The counter's working parts without its windows: deal tracking and game window tracking, with
+// the four timers that drive them. The live app fires the timers from the toolkit; offline
+// tracking and tests from a virtual clock.
+#pragma once
+
+#include "game/tracker.h"
+#include "platform/platform.h"
+#include "shell/settings_file.h"
+#include "tracking/game_window_tracker.h"
+
+namespace ddz {
+
+class CounterCore {
+ public:
+  CounterCore(platform::Platform& platform, SettingsStore& settings, DealDisplay& display,
+              DealWindows& windows)
+      : tracker(platform, display, windows), window(platform, settings, tracker) {}
+
+  // Hands each timer and its tick handler to `clock` (anything with Add(Timer&, handler)), in
+  // the order timers due at the same moment fire.
+  template <typename Clock>
+  void AddTimersTo(Clock& clock) {
+    clock.Add(window.tmrFindDDZ, [this] { window.OnFindTick(); });
+    clock.Add(window.tmrGamePos, [this] { window.OnPosTick(); });
+    clock.Add(tracker.tmrStart, [this] { tracker.OnStartTick(); });
+    clock.Add(tracker.tmrEmit, [this] { tracker.OnEmitTick(); });
+  }
+
+  Tracker tracker;
+  GameWindowTracker window;
+};
+
+}  // namespace ddz

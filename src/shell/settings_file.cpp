@@ -1,0 +1,133 @@
+#include "shell/settings_file.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+namespace ddz {
+namespace {
+
+constexpr std::streamoff kRecordBytes = 4;
+
+std::streamoff OffsetOf(SettingsRecord record) {
+  return (static_cast<std::streamoff>(record) - 1) * kRecordBytes;
+}
+
+std::array<char, 4> Encode(PosRecord r) {
+  const auto x = static_cast<std::uint16_t>(r.x);
+  const auto y = static_cast<std::uint16_t>(r.y);
+  return {static_cast<char>(x & 0xFF), static_cast<char>(x >> 8), static_cast<char>(y & 0xFF),
+          static_cast<char>(y >> 8)};
+}
+
+PosRecord Decode(const std::array<char, 4>& b) {
+  const auto byte = [&b](int i) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[static_cast<std::size_t>(i)]));
+  };
+  return PosRecord{static_cast<std::int16_t>(byte(0) | byte(1) << 8),
+                   static_cast<std::int16_t>(byte(2) | byte(3) << 8)};
+}
+
+bool IsWritableDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+PosRecord DefaultRecord(SettingsRecord record) {
+  switch (record) {
+    case SettingsRecord::kMainWindow:
+      return {120, 120};
+    case SettingsRecord::kHistoryWindow:
+      return {120, 9750};
+    case SettingsRecord::kReplayWindow:
+      return {7140, 9750};
+    case SettingsRecord::kGameWindow:
+      return {175, 8};
+  }
+  return {};
+}
+
+PosRecord ClampedRecord(long long x, long long y) {
+  constexpr long long kLow = std::numeric_limits<std::int16_t>::min();
+  constexpr long long kHigh = std::numeric_limits<std::int16_t>::max();
+  return {static_cast<std::int16_t>(std::clamp(x, kLow, kHigh)),
+          static_cast<std::int16_t>(std::clamp(y, kLow, kHigh))};
+}
+
+bool SettingsFile::CreateIfMissing() {
+  std::error_code ec;
+  if (std::filesystem::exists(path_, ec)) return true;
+  std::ofstream out(path_, std::ios::binary);
+  for (int n = 1; n <= kSettingsRecords; ++n) {
+    const auto bytes = Encode(DefaultRecord(static_cast<SettingsRecord>(n)));
+    out.write(bytes.data(), bytes.size());
+  }
+  return static_cast<bool>(out);
+}
+
+PosRecord SettingsFile::Read(SettingsRecord record) {
+  std::ifstream in(path_, std::ios::binary);
+  std::array<char, 4> bytes{};
+  if (in && in.seekg(OffsetOf(record)) && in.read(bytes.data(), bytes.size())) {
+    return Decode(bytes);
+  }
+  return DefaultRecord(record);
+}
+
+void SettingsFile::Write(SettingsRecord record, PosRecord value) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) std::ofstream(path_, std::ios::binary);
+  const auto size = static_cast<std::streamoff>(std::filesystem::file_size(path_, ec));
+  if (ec) return;
+  std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
+  if (!file) return;
+  // Records before this one that the file lacks get their defaults, so they read back sanely.
+  for (std::streamoff at = size / kRecordBytes * kRecordBytes; at < OffsetOf(record);
+       at += kRecordBytes) {
+    const auto bytes = Encode(DefaultRecord(static_cast<SettingsRecord>(at / kRecordBytes + 1)));
+    file.seekp(at);
+    file.write(bytes.data(), bytes.size());
+  }
+  const auto bytes = Encode(value);
+  file.seekp(OffsetOf(record));
+  file.write(bytes.data(), bytes.size());
+}
+
+MemorySettings::MemorySettings() {
+  for (int n = 1; n <= kSettingsRecords; ++n) {
+    records_[n - 1] = DefaultRecord(static_cast<SettingsRecord>(n));
+  }
+}
+
+PosRecord MemorySettings::Read(SettingsRecord record) {
+  return records_[static_cast<int>(record) - 1];
+}
+
+void MemorySettings::Write(SettingsRecord record, PosRecord value) {
+  records_[static_cast<int>(record) - 1] = value;
+}
+
+std::filesystem::path SettingsPath(const std::filesystem::path& executable_dir,
+                                   const std::string& program) {
+  if (IsWritableDir(executable_dir)) return executable_dir / kSettingsFileName;
+  std::filesystem::path config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
+    config = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    config = std::filesystem::path(home) / ".config";
+  } else {
+    return executable_dir / kSettingsFileName;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(config / program, ec);
+  return config / program / kSettingsFileName;
+}
+
+}  // namespace ddz

@@ -1,0 +1,75 @@
+// The settings file of window positions: four records of two signed 16-bit little-endian
+// integers, no header. Record 1 the main window, 2 the history window, 3 the replay window (all in
+// twips), 4 the game client's window (screen pixels).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace ddz {
+
+struct PosRecord {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  friend bool operator==(const PosRecord&, const PosRecord&) = default;
+};
+
+enum class SettingsRecord : int {
+  kMainWindow = 1,
+  kHistoryWindow = 2,
+  kReplayWindow = 3,
+  kGameWindow = 4
+};
+inline constexpr int kSettingsRecords = 4;
+inline constexpr const char* kSettingsFileName = "DDZsetup.qrt";
+
+// The value a record has in a new file.
+PosRecord DefaultRecord(SettingsRecord record);
+
+// A position as a record: values beyond the 16-bit range are clamped to it, not wrapped.
+PosRecord ClampedRecord(long long x, long long y);
+
+// Where records are kept.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual PosRecord Read(SettingsRecord record) = 0;
+  virtual void Write(SettingsRecord record, PosRecord value) = 0;
+};
+
+// The records in a file. Each access opens the file, moves one record and closes it again.
+class SettingsFile : public SettingsStore {
+ public:
+  explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+  const std::filesystem::path& path() const { return path_; }
+  // Writes all four defaults when there is no file yet. False when it cannot be created.
+  bool CreateIfMissing();
+  // A record the file does not hold (missing or short file) reads as its default.
+  PosRecord Read(SettingsRecord record) override;
+  // A file too short to hold the record is first filled up with the defaults before it.
+  void Write(SettingsRecord record, PosRecord value) override;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Records held in memory only (offline tracking, tests).
+class MemorySettings : public SettingsStore {
+ public:
+  MemorySettings();
+  PosRecord Read(SettingsRecord record) override;
+  void Write(SettingsRecord record, PosRecord value) override;
+
+ private:
+  PosRecord records_[kSettingsRecords];
+};
+
+// The settings file's place: beside the executable when that folder can be written, else in the
+// user's configuration folder ($XDG_CONFIG_HOME, else ~/.config) under `program`.
+std::filesystem::path SettingsPath(const std::filesystem::path& executable_dir,
+                                   const std::string& program);
+
+}  // namespace ddz

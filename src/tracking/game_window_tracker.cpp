@@ -1,0 +1,42 @@
+#include "tracking/game_window_tracker.h"
+
+namespace ddz {
+
+GameWindowTracker::GameWindowTracker(platform::Platform& platform, SettingsStore& settings,
+                                     Tracker& tracker)
+    : platform_(platform), settings_(settings), tracker_(tracker) {}
+
+void GameWindowTracker::PlaceFromSettings() {
+  const PosRecord place = settings_.Read(SettingsRecord::kGameWindow);
+  platform_.MoveAndKeepOnTop(game_wnd_, place.x, place.y);
+}
+
+void GameWindowTracker::SavePosition() {
+  if (last_sample_) settings_.Write(SettingsRecord::kGameWindow, *last_sample_);
+}
+
+void GameWindowTracker::OnFindTick() {
+  game_wnd_ = platform_.FindTopLevelWindow(kGameCaption);
+  tracker_.SetGameWindow(game_wnd_);
+  if (game_wnd_ != platform::kNoWindow && !game_found_) {
+    PlaceFromSettings();
+    tmrGamePos.enabled = true;
+    tracker_.tmrStart.enabled = true;
+    game_found_ = true;
+  } else if (game_wnd_ == platform::kNoWindow && game_found_) {
+    SavePosition();
+    tracker_.ResetGame(false);
+    tmrGamePos.enabled = false;
+    game_found_ = false;
+  }
+}
+
+void GameWindowTracker::OnPosTick() {
+  const std::optional<platform::Rect> rect = platform_.WindowRect(game_wnd_);
+  if (!rect) return;  // gone since the last search: keep the last good sample
+  if (rect->left == kSendBackPosition.x && rect->top == kSendBackPosition.y) PlaceFromSettings();
+  // A minimised window or one pushed off the left or top edge is not sampled.
+  if (rect->left > 0 && rect->top > -20) last_sample_ = ClampedRecord(rect->left, rect->top);
+}
+
+}  // namespace ddz

@@ -1,0 +1,48 @@
+// Finds the game client's window by its caption, puts it where the user last had it and keeps it
+// on top, samples where the user moves it, and starts or drops deal following as the window comes
+// and goes. Two timers: the search every second, and the position sample while the window is up.
+#pragma once
+
+#include <optional>
+
+#include "clock/timer.h"
+#include "game/tracker.h"
+#include "platform/platform.h"
+#include "shell/settings_file.h"
+
+namespace ddz {
+
+inline constexpr const char* kGameCaption = "斗地主1.53";
+// A window found at this spot is put back at the remembered place.
+inline constexpr platform::Point kSendBackPosition = {237, 164};
+
+class GameWindowTracker {
+ public:
+  GameWindowTracker(platform::Platform& platform, SettingsStore& settings, Tracker& tracker);
+
+  Timer tmrFindDDZ{1000, true};
+  Timer tmrGamePos{1000, false};
+
+  void OnFindTick();
+  void OnPosTick();
+
+  platform::WindowHandle GameWnd() const { return game_wnd_; }
+  bool GameFound() const { return game_found_; }
+  // The last good position of the game window in this run; nothing before the first sample.
+  std::optional<PosRecord> LastSample() const { return last_sample_; }
+
+  // Saves the last sample as the remembered place; a run that never sampled keeps the old one.
+  void SavePosition();
+
+ private:
+  void PlaceFromSettings();
+
+  platform::Platform& platform_;
+  SettingsStore& settings_;
+  Tracker& tracker_;
+  platform::WindowHandle game_wnd_ = platform::kNoWindow;
+  bool game_found_ = false;
+  std::optional<PosRecord> last_sample_;
+};
+
+}  // namespace ddz

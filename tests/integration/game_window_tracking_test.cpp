@@ -1,0 +1,133 @@
+// Finding the game window, placing it and sampling where the user moves it, on the picture
+// backend and the virtual clock.
+#include <gtest/gtest.h>
+
+#include "clock/virtual_clock.h"
+#include "deal_script.h"
+#include "offline/headless_windows.h"
+#include "platform/picture/picture_backend.h"
+#include "shell/counter_core.h"
+
+namespace ddz {
+namespace {
+
+using platform::Point;
+using platform::Rect;
+
+class GameWindowTrackingTest : public ::testing::Test {
+ protected:
+  GameWindowTrackingTest() : backend_([this] { return clock_.Now(); }) {
+    core_.AddTimersTo(clock_);
+  }
+  // Shows the window, or moves it as the user would, to (x, y).
+  void PutWindowAt(int x, int y) {
+    backend_.ShowGameWindow(kGameCaption, {x, y, x + 800, y + 600});
+  }
+  Point WindowAt() {
+    return {backend_.WindowRect(core_.window.GameWnd())->left,
+            backend_.WindowRect(core_.window.GameWnd())->top};
+  }
+
+  VirtualClock clock_;
+  platform::PictureBackend backend_;
+  MemorySettings settings_;
+  HeadlessDisplay display_;
+  HeadlessWindows windows_;
+  CounterCore core_{backend_, settings_, display_, windows_};
+};
+
+TEST_F(GameWindowTrackingTest, AWindowThatShowsUpJumpsToTheRememberedPlaceWithinASecond) {
+  clock_.Advance(1500);
+  EXPECT_FALSE(core_.window.GameFound());
+  PutWindowAt(600, 300);
+  clock_.Advance(500);  // the search at 2000 ms finds it
+  ASSERT_TRUE(core_.window.GameFound());
+  EXPECT_EQ(backend_.moves(), std::vector<Point>{(Point{175, 8})});
+  EXPECT_TRUE(core_.window.tmrGamePos.enabled);
+  EXPECT_TRUE(core_.tracker.tmrStart.enabled);
+}
+
+TEST_F(GameWindowTrackingTest, WhereTheUserLeftTheWindowIsRememberedWhenItCloses) {
+  PutWindowAt(0, 0);
+  clock_.Advance(1000);
+  PutWindowAt(400, 50);
+  clock_.Advance(1000);
+  backend_.CloseGameWindow();
+  clock_.Advance(1000);
+  EXPECT_FALSE(core_.window.GameFound());
+  EXPECT_EQ(settings_.Read(SettingsRecord::kGameWindow), (PosRecord{400, 50}));
+  EXPECT_FALSE(core_.window.tmrGamePos.enabled);
+  // The next time it shows up it goes there.
+  PutWindowAt(10, 10);
+  clock_.Advance(1000);
+  EXPECT_EQ(backend_.moves().back(), (Point{400, 50}));
+}
+
+TEST_F(GameWindowTrackingTest, SamplingBounds) {
+  struct Case {
+    int left, top;
+    bool sampled;
+  };
+  for (const Case& c : {Case{1, -19, true}, Case{0, 100, false}, Case{100, -20, false},
+                        Case{-32000, -32000, false}, Case{237, 165, true}}) {
+    MemorySettings settings;
+    settings.Write(SettingsRecord::kGameWindow, {300, 200});
+    VirtualClock clock;
+    platform::PictureBackend backend([&clock] { return clock.Now(); });
+    CounterCore core(backend, settings, display_, windows_);
+    core.AddTimersTo(clock);
+    backend.ShowGameWindow(kGameCaption, {5, 5, 805, 605});
+    clock.Advance(1000);
+    backend.ShowGameWindow(kGameCaption, {c.left, c.top, c.left + 800, c.top + 600});
+    clock.Advance(1000);
+    const auto sample = core.window.LastSample();
+    EXPECT_EQ(sample.has_value(), c.sampled) << c.left << "," << c.top;
+    if (c.sampled) {
+      EXPECT_EQ(*sample, ClampedRecord(c.left, c.top));
+    }
+    EXPECT_EQ(backend.moves().size(), 1U) << "only (237, 164) is moved back";
+  }
+}
+
+TEST_F(GameWindowTrackingTest, TheSendBackSpotMovesTheWindowToTheRememberedPlace) {
+  settings_.Write(SettingsRecord::kGameWindow, {300, 200});
+  PutWindowAt(0, 0);
+  clock_.Advance(1000);
+  PutWindowAt(237, 164);
+  clock_.Advance(1000);
+  EXPECT_EQ(backend_.moves(), (std::vector<Point>{{300, 200}, {300, 200}}));
+  EXPECT_EQ(WindowAt(), (Point{300, 200}));
+}
+
+TEST_F(GameWindowTrackingTest, ARunThatNeverSampledKeepsTheRememberedPlace) {
+  settings_.Write(SettingsRecord::kGameWindow, {300, 200});
+  PutWindowAt(0, 0);
+  clock_.Advance(1000);  // found and moved, not sampled yet
+  backend_.CloseGameWindow();
+  clock_.Advance(1000);
+  EXPECT_EQ(settings_.Read(SettingsRecord::kGameWindow), (PosRecord{300, 200}));
+}
+
+TEST_F(GameWindowTrackingTest, ClosingTheGameMidDealDropsItAndStopsGameStart) {
+  testing::DealScript d;
+  d.face_up = 30;
+  d.base = {12, 16, 20};
+  d.landlord = 1;
+  for (CardCode c = 21; c < 38; ++c) d.own_hand.push_back(c);
+  PutWindowAt(0, 0);
+  clock_.Advance(1000);
+  for (const platform::Picture& p : testing::StartPictures(d)) {
+    backend_.timeline().Show(clock_.Now(), p);
+    clock_.Advance(testing::kStartStateMs);
+  }
+  ASSERT_TRUE(core_.tracker.tmrEmit.enabled);
+  backend_.CloseGameWindow();
+  clock_.Advance(1000);
+  EXPECT_FALSE(core_.tracker.tmrEmit.enabled);
+  EXPECT_FALSE(core_.tracker.tmrStart.enabled);
+  EXPECT_EQ(core_.tracker.model().CardsLeft, (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(core_.tracker.game_window(), platform::kNoWindow);
+}
+
+}  // namespace
+}  // namespace ddz

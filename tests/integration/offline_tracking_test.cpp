@@ -1,0 +1,187 @@
+// Offline tracking over folders of recorded pictures: what the folder must look like, and the
+// deals followed through files coming out as they do in memory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "deal_checks.h"
+#include "offline/offline_run.h"
+#include "offline/recorded_frames.h"
+#include "platform/picture/png_io.h"
+#include "sample_deals.h"
+
+namespace ddz::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OfflineTrackingTest : public ::testing::Test {
+ protected:
+  OfflineTrackingTest()
+      : dir_(fs::path(DDZ_TEST_TMP) /
+             ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  void Save(std::int64_t ms, const Picture& p, const std::string& name = "") {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%06lld.png", static_cast<long long>(ms));
+    ASSERT_TRUE(platform::SavePng((dir_ / (name.empty() ? buf : name)).string(), p));
+  }
+  // Writes a deal's pictures from `start_ms`; returns the time after its last picture.
+  std::int64_t SaveDeal(const DealScript& deal, std::int64_t start_ms) {
+    std::int64_t end = 0;
+    for (const auto& [at, picture] : TimedPictures(deal, start_ms, &end)) Save(at, picture);
+    return end;
+  }
+
+  // Runs ddz-track with `args`; its standard output, error and exit status.
+  struct Run {
+    int status;
+    std::string out, err;
+  };
+  Run Track(const std::string& args) {
+    const fs::path out = fs::path(dir_.string() + ".out");
+    const fs::path err = fs::path(dir_.string() + ".err");
+    const std::string cmd =
+        std::string(DDZ_TRACK_BIN) + " " + args + " >" + out.string() + " 2>" + err.string();
+    const int raw = std::system(cmd.c_str());
+    const auto slurp = [](const fs::path& p) {
+      std::ifstream in(p);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(OfflineTrackingTest, DealsThroughFilesComeOutAsInMemory) {
+  const std::int64_t second = SaveDeal(FarmerDeal(), 0);
+  SaveDeal(LandlordDeal(), second + 1000);
+  std::ofstream(dir_ / "notes.txt") << "other files are ignored";
+
+  platform::Timeline timeline;
+  const RecordedFrames frames = LoadRecordedFrames(dir_, timeline);
+  ASSERT_EQ(frames.error, "");
+  OfflineRun run;
+  run.end_ms = frames.last_ms + 2000;
+  const std::vector<DealReport> deals = TrackTimeline(std::move(timeline), run);
+  EXPECT_EQ(*frames.load_error, "");
+
+  // The same deals followed in memory by the test rig.
+  TrackerRig rig;
+  PlayScript(rig, FarmerDeal());
+  PlayScript(rig, LandlordDeal());
+  ASSERT_EQ(rig.resets.size(), 2U);
+  ASSERT_EQ(deals.size(), 2U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    const DealModel& m = rig.resets[i].model;
+    const DealReport& r = deals[i];
+    EXPECT_EQ(r.landlord, std::optional<int>(m.LandlordSeat));
+    EXPECT_EQ(r.face_up, m.KnownCards[0]);
+    EXPECT_EQ(r.base, (std::array<CardCode, 3>{m.KnownCards[1], m.KnownCards[2], m.KnownCards[3]}));
+    EXPECT_EQ(r.cards_left, m.CardsLeft);
+    EXPECT_EQ(r.unseen, UnseenCodesOf(m));
+    ASSERT_EQ(r.turns.size(), static_cast<std::size_t>(m.LogCount));
+    for (std::size_t t = 0; t < r.turns.size(); ++t) {
+      EXPECT_EQ(r.turns[t].seat, (m.LandlordSeat + static_cast<int>(t)) % 3);
+      EXPECT_EQ(r.turns[t].pass, m.TurnLog[t].IsPass());
+    }
+  }
+  EXPECT_EQ(deals[0].end, DealEnd::kHandEmpty);
+  EXPECT_EQ(deals[1].end, DealEnd::kGameEndScreen);
+  // The first deal's table shows from 300 ms on; the search finds the window at 1000 ms, and
+  // the start timer, due at the same moment, fires after it and recognises the table.
+  EXPECT_EQ(deals[0].start_ms, 1000);
+  EXPECT_LT(deals[0].end_ms, deals[1].start_ms);
+}
+
+TEST_F(OfflineTrackingTest, ADealCutOffByTheEndOfTheInputIsReported) {
+  DealScript deal = FarmerDeal();
+  deal.turns.resize(3);
+  std::int64_t at = 1000;
+  for (const Picture& p : StartPictures(deal)) {
+    Save(at, p);
+    at += kStartStateMs;
+  }
+  Save(at, TurnPicture(deal, 0));
+  const Run run = Track("--json " + dir_.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto doc = nlohmann::json::parse(run.out);
+  ASSERT_EQ(doc["deals"].size(), 1U);
+  const auto& d = doc["deals"][0];
+  EXPECT_EQ(d["end"], "input_end");
+  EXPECT_EQ(d["end_ms"], at + 2000);
+  EXPECT_EQ(d["landlord"], 1);
+  EXPECT_EQ(d["face_up"], 17);
+  EXPECT_EQ(d["base"], nlohmann::json::parse("[50, 53, 8]"));
+  EXPECT_EQ(d["turns"], nlohmann::json::parse(R"([{"seat": 1, "ranks": [3, 3]}])"));
+  EXPECT_EQ(d["cards_left"], nlohmann::json::parse("[17, 18, 17]"));
+  EXPECT_EQ(d["unseen"].size(), 54U - 17U - 2U);
+}
+
+TEST_F(OfflineTrackingTest, ADealEndingBeforeItsLandlordReportsNone) {
+  DealScript deal = FarmerDeal();
+  const std::vector<Picture> start = StartPictures(deal);
+  Save(0, start[1]);  // the table only, then the end screen
+  Save(2000, TablePicture().GameEnd().picture());
+  const Run run = Track("--json " + dir_.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto doc = nlohmann::json::parse(run.out);
+  ASSERT_EQ(doc["deals"].size(), 1U);
+  EXPECT_TRUE(doc["deals"][0]["landlord"].is_null());
+  EXPECT_EQ(doc["deals"][0]["base"], nlohmann::json::parse("[0, 0, 0]"));
+  EXPECT_EQ(doc["deals"][0]["end"], "input_end") << "the end screen is only watched in play";
+}
+
+TEST_F(OfflineTrackingTest, TheReadableSummaryNamesTheCards) {
+  SaveDeal(FarmerDeal(), 0);
+  const Run run = Track(dir_.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* text :
+       {"Deal 1", "ended: hand_empty", "landlord: seat 1 (right)", "face-up card: 黑桃7",
+        "base cards: 红桃2 小王 方片4", "seat 1 (right): 大王 小王", "seat 2 (left): pass",
+        "cards left: own 15, right 0, left 12"}) {
+    EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  }
+}
+
+TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"missing folder", [this] { fs::remove_all(dir_); }},
+      {"empty folder", [] {}},
+      {"only other files", [this] { std::ofstream(dir_ / "a.txt") << "x"; }},
+      {"a name that is no time", [this] { Save(0, Picture(800, 600), "start.png"); }},
+      {"a broken picture", [this] { std::ofstream(dir_ / "000100.png") << "not a png"; }},
+      {"a small picture",
+       [this] {
+         Save(0, Picture(800, 600));
+         Save(100, Picture(799, 600));
+       }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.make();
+    const fs::path target = dir_;
+    const Run run = Track(target.string());
+    EXPECT_EQ(run.status, 2) << c.what;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
+    EXPECT_EQ(run.err.rfind("ddz-track: ", 0), 0U) << c.what << ": " << run.err;
+  }
+  EXPECT_EQ(Track("--bogus x").status, 2);
+  EXPECT_EQ(Track("").status, 2);
+  EXPECT_EQ(Track("--help").status, 0);
+}
+
+}  // namespace
+}  // namespace ddz::testing

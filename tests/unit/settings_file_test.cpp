@@ -1,0 +1,81 @@
+#include "shell/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace ddz {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  SettingsFileTest()
+      : dir_(fs::path(DDZ_TEST_TMP) /
+             ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  std::string Bytes(const fs::path& p) const {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SettingsFileTest, ANewFileHoldsTheFourDefaultsLittleEndian) {
+  SettingsFile file(dir_ / kSettingsFileName);
+  ASSERT_TRUE(file.CreateIfMissing());
+  // 120,120 / 120,9750 / 7140,9750 / 175,8
+  const std::string expected("\x78\x00\x78\x00\x78\x00\x16\x26\xe4\x1b\x16\x26\xaf\x00\x08\x00",
+                             16);
+  EXPECT_EQ(Bytes(file.path()), expected);
+  EXPECT_EQ(file.Read(SettingsRecord::kReplayWindow), (PosRecord{7140, 9750}));
+  // An existing file is left as it is.
+  file.Write(SettingsRecord::kGameWindow, {400, 50});
+  ASSERT_TRUE(file.CreateIfMissing());
+  EXPECT_EQ(file.Read(SettingsRecord::kGameWindow), (PosRecord{400, 50}));
+}
+
+TEST_F(SettingsFileTest, MissingRecordsReadAsTheirDefaults) {
+  SettingsFile file(dir_ / kSettingsFileName);
+  EXPECT_EQ(file.Read(SettingsRecord::kGameWindow), (PosRecord{175, 8}));
+  std::ofstream(file.path(), std::ios::binary).write("\x05\x00\xfb\xff\x01", 5);
+  EXPECT_EQ(file.Read(SettingsRecord::kMainWindow), (PosRecord{5, -5}));
+  EXPECT_EQ(file.Read(SettingsRecord::kHistoryWindow), (PosRecord{120, 9750}));
+  EXPECT_EQ(file.Read(SettingsRecord::kGameWindow), (PosRecord{175, 8}));
+}
+
+TEST_F(SettingsFileTest, WritingPastTheEndOfAShortFileFillsTheGapWithDefaults) {
+  SettingsFile file(dir_ / kSettingsFileName);
+  std::ofstream(file.path(), std::ios::binary).write("\x05\x00\x06\x00", 4);
+  file.Write(SettingsRecord::kGameWindow, {-3, 300});
+  EXPECT_EQ(fs::file_size(file.path()), 16U);
+  EXPECT_EQ(file.Read(SettingsRecord::kMainWindow), (PosRecord{5, 6}));
+  EXPECT_EQ(file.Read(SettingsRecord::kHistoryWindow), (PosRecord{120, 9750}));
+  EXPECT_EQ(file.Read(SettingsRecord::kReplayWindow), (PosRecord{7140, 9750}));
+  EXPECT_EQ(file.Read(SettingsRecord::kGameWindow), (PosRecord{-3, 300}));
+}
+
+TEST(SettingsRecord, ValuesBeyondSixteenBitsAreClampedNotWrapped) {
+  EXPECT_EQ(ClampedRecord(40000, -40000), (PosRecord{32767, -32768}));
+  EXPECT_EQ(ClampedRecord(32767, -32768), (PosRecord{32767, -32768}));
+  EXPECT_EQ(ClampedRecord(-19, 2000), (PosRecord{-19, 2000}));
+}
+
+TEST_F(SettingsFileTest, AnUnwritableProgramFolderSendsTheFileToTheConfigFolder) {
+  const fs::path config = dir_ / "config";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  EXPECT_EQ(SettingsPath(dir_, "ddz-counter"), dir_ / kSettingsFileName);
+  EXPECT_EQ(SettingsPath(dir_ / "no-such-folder", "ddz-counter"),
+            config / "ddz-counter" / kSettingsFileName);
+  EXPECT_TRUE(fs::is_directory(config / "ddz-counter"));
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace ddz
