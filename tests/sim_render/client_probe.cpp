@@ -21,6 +21,12 @@ ClientProbe::ClientProbe(const Image& image) : backend_([] { return 0; }), captu
   backend_.BeginCapture(backend_.FindTopLevelWindow(kCaption));
 }
 
+void ClientProbe::Show(const Image& image) {
+  backend_.EndCapture();
+  backend_.timeline().Show(0, ToPicture(image));
+  backend_.BeginCapture(backend_.FindTopLevelWindow(kCaption));
+}
+
 ClientProbe::~ClientProbe() {
   backend_.EndCapture();
 }

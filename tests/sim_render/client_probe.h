@@ -17,11 +17,15 @@ ddz::platform::Picture ToPicture(const Image& image);
 class ClientProbe {
  public:
   explicit ClientProbe(const Image& image);
+  // Puts another picture in the window, as the client repaints.
+  void Show(const Image& image);
   ~ClientProbe();
   ClientProbe(const ClientProbe&) = delete;
   ClientProbe& operator=(const ClientProbe&) = delete;
 
   ddz::Capture& capture() { return capture_; }
+  // Height of the area the capture reads, as the play loop bounds its walk down a card.
+  int picture_height() const { return backend_.CaptureArea().height; }
   ddz::platform::Bgr Probe(ddz::platform::Point p) { return capture_.Probe(p.x, p.y); }
 
   // The cards of the row whose first glyph is at `glyph`, or nothing when the read fails.
