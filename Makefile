@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san test test-plain test-san bench demo format clean
+.PHONY: all deps build build-san test test-plain test-san bench soak demo format clean
 
 all: build
 
@@ -31,8 +31,15 @@ test: test-plain test-san
 bench: build
 	build/bench/ddz_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-demo:
-	@echo "The counter's windows and the table stand-in are not built yet; 'make demo' will run them."
+soak: build
+	build/tests/exactness/ddz_soak 10000
+
+# Until the counter's own windows exist: one deal of the stand-in recorded as pictures, and what
+# the counter's tracker followed of it.
+demo: build
+	rm -rf build/demo-frames
+	build/apps/ddz-table --seed 7 --deals 1 --frames build/demo-frames --truth build/demo-truth.json
+	build/apps/ddz-track build/demo-frames
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -2,34 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "game/tracker.h"
+#include "offline/headless_windows.h"
 #include "platform/picture/picture_backend.h"
 #include "table_picture.h"
 
 namespace ddz {
 namespace {
-
-class NullDisplay : public DealDisplay {
- public:
-  void ShowKnownCard(int, CardCode) override {}
-  void GreyKnownCard(int, CardCode) override {}
-  void ShowSeatCount(int, int) override {}
-  void HideBoardCard(CardCode) override {}
-  void SetLight(CardRank, Light) override {}
-  void ClearBoard() override {}
-  void ShowFirstTurn(int) override {}
-  void ClearFirstTurn() override {}
-  void StopTips() override {}
-  void StartTips() override {}
-};
-
-class NullWindows : public DealWindows {
- public:
-  void ShowDetail() override {}
-  void Play() override {}
-  void InitDetail() override {}
-  void InitPlayer() override {}
-  bool PlayerFollowsGame() const override { return true; }
-};
 
 // A tracker in the play phase with the right-hand opponent (the longest scan line) to move.
 struct PlayingTracker {
@@ -52,8 +30,8 @@ struct PlayingTracker {
   }
 
   platform::PictureBackend backend;
-  NullDisplay display;
-  NullWindows windows;
+  HeadlessDisplay display;
+  HeadlessWindows windows;
   Tracker tracker{backend, display, windows};
 };
 

@@ -114,8 +114,8 @@ Picture RandomPicture(std::mt19937& rng, const std::vector<Picture>& start_state
     }
     default:
       return Picture(1 + pick(900), 1 + pick(700),
-                     {static_cast<std::uint8_t>(pick(2) * 255), static_cast<std::uint8_t>(rng()),
-                      static_cast<std::uint8_t>(pick(2) * 255)});
+                     Bgr{static_cast<std::uint8_t>(pick(2) * 255), static_cast<std::uint8_t>(rng()),
+                         static_cast<std::uint8_t>(pick(2) * 255)});
   }
 }
 

@@ -12,6 +12,16 @@ Picture::Picture(int width, int height, Bgr fill)
   Fill(Rect{0, 0, width_, height_}, fill);
 }
 
+Picture::Picture(int width, int height, std::vector<std::uint8_t> bgra) {
+  if (width <= 0 || height <= 0 ||
+      bgra.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  bytes_ = std::move(bgra);
+}
+
 Bgr Picture::At(int x, int y) const {
   if (!Contains(x, y)) return kWhite;
   const std::uint8_t* p = &bytes_[Offset(x, y)];

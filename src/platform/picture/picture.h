@@ -14,6 +14,9 @@ class Picture {
   Picture() = default;
   // A width x height picture filled with `fill`. Negative sizes give an empty picture.
   Picture(int width, int height, Bgr fill = kBlack);
+  // Takes `bgra` (width * height * 4 bytes, rows from the top) as the picture's pixels; a size
+  // that does not match gives an empty picture.
+  Picture(int width, int height, std::vector<std::uint8_t> bgra);
 
   int width() const { return width_; }
   int height() const { return height_; }

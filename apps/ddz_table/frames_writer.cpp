@@ -1,0 +1,51 @@
+#include "frames_writer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/picture/png_io.h"
+#include "sim/renderer.h"
+
+namespace ddztable {
+
+std::int64_t ScaledMs(std::int64_t ms, double speed) {
+  if (ms <= kLeadInMs) return ms;
+  return kLeadInMs +
+         static_cast<std::int64_t>(std::llround(static_cast<double>(ms - kLeadInMs) / speed));
+}
+
+bool WriteFrames(TableShow& show, double speed, const std::string& dir, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    *error = dir + ": cannot be created (" + ec.message() + ")";
+    return false;
+  }
+  ddzsim::Image image;
+  while (std::optional<ShownScene> shown = show.Next()) {
+    ddzsim::RenderTable(shown->scene, image);
+    char name[32];
+    std::snprintf(name, sizeof name, "%06lld.png",
+                  static_cast<long long>(ScaledMs(shown->at_ms, speed)));
+    const ddz::platform::Picture picture(image.width, image.height, image.bgra);
+    if (!ddz::platform::SavePng((std::filesystem::path(dir) / name).string(), picture, error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteTruth(const TableShow& show, const std::string& path, std::string* error) {
+  std::ofstream out(path, std::ios::trunc);
+  out << ddzsim::TruthJson(show.truths());
+  out.close();
+  if (!out) {
+    *error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ddztable

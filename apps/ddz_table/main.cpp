@@ -1,0 +1,63 @@
+// ddz-table: a stand-in for the game client, for demos, tests and anyone without the client.
+#include <QApplication>
+#include <QTimer>
+#include <csignal>
+#include <iostream>
+
+#include "frames_writer.h"
+#include "options.h"
+#include "table_show.h"
+#include "table_window.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnStopSignal(int) {
+  g_stop = 1;
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "ddz-table: " << message << "\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ddztable::Options options = ddztable::ParseOptions(argc, argv);
+  if (options.help) {
+    std::cout << ddztable::kUsage;
+    return 0;
+  }
+  if (!options.error.empty()) return Fail(options.error);
+
+  ddztable::TableShow show(options.seed, options.deals);
+  std::string error;
+  if (!options.frames_dir.empty()) {
+    if (!ddztable::WriteFrames(show, options.speed, options.frames_dir, &error)) return Fail(error);
+    if (!options.truth_file.empty() && !ddztable::WriteTruth(show, options.truth_file, &error)) {
+      return Fail(error);
+    }
+    return 0;
+  }
+
+  QApplication app(argc, argv);
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  QTimer stop_watch;
+  QObject::connect(&stop_watch, &QTimer::timeout, &app, [] {
+    if (g_stop) QApplication::quit();
+  });
+  stop_watch.start(100);
+
+  // The truth is rewritten as each deal begins, so it is there however the show ends.
+  const auto write_truth = [&] {
+    if (!options.truth_file.empty()) ddztable::WriteTruth(show, options.truth_file, &error);
+  };
+  ddztable::TableWindow window(show, options.speed, write_truth);
+  window.show();
+  const int status = app.exec();
+  write_truth();
+  return status;
+}

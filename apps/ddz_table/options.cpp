@@ -1,0 +1,76 @@
+#include "options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace ddztable {
+
+const char* const kUsage =
+    "usage: ddz-table [--seed N] [--deals N] [--speed X] [--frames DIR] [--truth FILE]\n"
+    "\n"
+    "A stand-in for the game client: a window captioned \"斗地主1.53\" that deals and plays whole\n"
+    "games of Dou Di Zhu between three computer players and draws them as the client does.\n"
+    "\n"
+    "  --seed N      the first deal's seed (default 1); deal k uses seed N + k - 1\n"
+    "  --deals N     play N deals and exit (default: play on for ever; 1 with --frames)\n"
+    "  --speed X     time factor: 2 plays twice as fast, 0.5 half as fast (default 1)\n"
+    "  --frames DIR  write the deals' pictures to DIR as <milliseconds>.png instead of showing a\n"
+    "                window (no display needed)\n"
+    "  --truth FILE  write what a correct counter must report for the deals, as JSON\n"
+    "  --help        show this text\n";
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+Options ParseOptions(int argc, const char* const* argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    const bool takes_value = arg == "--seed" || arg == "--deals" || arg == "--speed" ||
+                             arg == "--frames" || arg == "--truth";
+    if (!takes_value) {
+      o.error = "unknown argument " + arg + " (see --help)";
+      return o;
+    }
+    if (i + 1 >= argc) {
+      o.error = arg + " needs a value";
+      return o;
+    }
+    const std::string value = argv[++i];
+    if (arg == "--seed") {
+      if (!ParseNumber(value, o.seed)) o.error = "--seed takes a whole number";
+    } else if (arg == "--deals") {
+      int n = 0;
+      if (!ParseNumber(value, n) || n < 1) o.error = "--deals takes a number of at least 1";
+      o.deals = n;
+    } else if (arg == "--speed") {
+      char* end = nullptr;
+      o.speed = std::strtod(value.c_str(), &end);
+      if (end == value.c_str() || *end != '\0' || !std::isfinite(o.speed) || o.speed < 0.01 ||
+          o.speed > 1000) {
+        o.error = "--speed takes a factor between 0.01 and 1000";
+      }
+    } else if (arg == "--frames") {
+      o.frames_dir = value;
+    } else {
+      o.truth_file = value;
+    }
+    if (!o.error.empty()) return o;
+  }
+  if (!o.frames_dir.empty() && !o.deals) o.deals = 1;
+  return o;
+}
+
+}  // namespace ddztable

@@ -1,0 +1,49 @@
+// Hundreds of seeded deals of the table stand-in, drawn as the client draws them and followed by
+// the counter's own timers and tracker, each coming out exactly as the deal itself says.
+#include <gtest/gtest.h>
+
+#include "deal_comparison.h"
+
+namespace ddz::exactness {
+namespace {
+
+#ifdef DDZ_SANITIZED
+constexpr int kDeals = 40;  // the sanitizer build is slower; memory faults show on fewer deals
+#else
+constexpr int kDeals = 300;
+#endif
+
+TEST(Exactness, EverySeededDealIsFollowedExactly) {
+  const Outcome outcome = FollowSeeds(1, kDeals);
+  EXPECT_EQ(outcome.matched, outcome.deals);
+  for (const std::string& m : outcome.mismatches) ADD_FAILURE() << m;
+}
+
+TEST(Exactness, DifferencesNameTheFieldThatDiffers) {
+  ddzsim::Truth truth;
+  truth.end = "hand_empty";
+  truth.landlord = 2;
+  truth.face_up = 5;
+  truth.base = {1, 2, 3};
+  truth.turns = {{2, false, {3, 3}}, {0, true, {}}};
+  truth.cards_left = {17, 17, 18};
+  truth.unseen = {4, 5};
+  DealReport report;
+  report.end = DealEnd::kHandEmpty;
+  report.landlord = 2;
+  report.face_up = 5;
+  report.base = {1, 2, 3};
+  report.turns = {{2, false, {3, 3}}, {0, true, {}}};
+  report.cards_left = {17, 17, 18};
+  report.unseen = {4, 5};
+  EXPECT_EQ(Differences(report, truth), "");
+  report.turns[0].ranks = {3, 4};
+  report.unseen = {4};
+  const std::string diff = Differences(report, truth);
+  EXPECT_NE(diff.find("turn 0"), std::string::npos) << diff;
+  EXPECT_NE(diff.find("unseen"), std::string::npos) << diff;
+  EXPECT_EQ(diff.find("landlord"), std::string::npos) << diff;
+}
+
+}  // namespace
+}  // namespace ddz::exactness
