@@ -1,0 +1,59 @@
+#include "platform/x11/band_cache.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ddz::platform::x11 {
+namespace {
+
+std::size_t Bytes(int width, int rows) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(rows) * 4;
+}
+
+}  // namespace
+
+void BandCache::Start(Size area, int band_rows) {
+  area_ = area.width > 0 && area.height > 0 ? area : Size{};
+  band_rows_ = std::max(band_rows, 1);
+  const int bands = (area_.height + band_rows_ - 1) / band_rows_;
+  loaded_.assign(static_cast<std::size_t>(bands), false);
+  // Keeps its memory from tick to tick: the area rarely changes size, and growing zero-fills.
+  const std::size_t needed = Bytes(area_.width, area_.height);
+  if (pixels_.size() < needed) pixels_.resize(needed);
+}
+
+const std::uint8_t* BandCache::Row(int y, BandSource& source) {
+  const int band = y / band_rows_;
+  const int top = band * band_rows_;
+  if (!loaded_[static_cast<std::size_t>(band)]) {
+    const int rows = std::min(band_rows_, area_.height - top);
+    std::uint8_t* dest = &pixels_[Bytes(area_.width, top)];
+    if (!source.ReadBand(top, rows, dest)) std::memset(dest, 255, Bytes(area_.width, rows));
+    loaded_[static_cast<std::size_t>(band)] = true;
+  }
+  return &pixels_[Bytes(area_.width, y)];
+}
+
+void BandCache::Copy(int x, int y, int w, int h, std::uint8_t* bgra, BandSource& source) {
+  if (w <= 0 || h <= 0) return;
+  const std::size_t row_bytes = Bytes(w, 1);
+  // The columns of the block that lie inside the area, as [in_left, in_right).
+  const long long in_left = std::clamp<long long>(x, 0, area_.width);
+  const long long in_right = std::clamp<long long>(static_cast<long long>(x) + w, 0, area_.width);
+  for (int row = 0; row < h; ++row) {
+    std::uint8_t* out = bgra + static_cast<std::size_t>(row) * row_bytes;
+    const long long py = static_cast<long long>(y) + row;
+    if (py < 0 || py >= area_.height || in_left >= in_right) {
+      std::memset(out, 255, row_bytes);
+      continue;
+    }
+    const std::uint8_t* line = Row(static_cast<int>(py), source);
+    const std::size_t before = static_cast<std::size_t>(in_left - x) * 4;
+    const std::size_t inside = static_cast<std::size_t>(in_right - in_left) * 4;
+    std::memset(out, 255, before);
+    std::memcpy(out + before, line + static_cast<std::size_t>(in_left) * 4, inside);
+    std::memset(out + before + inside, 255, row_bytes - before - inside);
+  }
+}
+
+}  // namespace ddz::platform::x11

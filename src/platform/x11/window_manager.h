@@ -1,0 +1,20 @@
+// Whether an EWMH window manager runs, and which of its requests the backend may rely on.
+#pragma once
+
+#include "platform/x11/x11_connection.h"
+
+namespace ddz::platform::x11 {
+
+struct WindowManager {
+  bool present = false;
+  bool client_list = false;  // _NET_CLIENT_LIST
+  bool move_window = false;  // _NET_MOVERESIZE_WINDOW
+  bool drag = false;         // _NET_WM_MOVERESIZE
+  bool state_above = false;  // _NET_WM_STATE with _NET_WM_STATE_ABOVE
+};
+
+// Asks the server now: a window manager that has gone leaves its root properties behind, so the
+// check window it named must still exist and name itself.
+WindowManager DetectWindowManager(X11Connection& connection);
+
+}  // namespace ddz::platform::x11

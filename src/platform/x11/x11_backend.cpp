@@ -1,0 +1,175 @@
+#include "platform/x11/x11_backend.h"
+
+#include <limits>
+
+#include "platform/x11/band_cache.h"
+#include "platform/x11/screen_reader.h"
+#include "platform/x11/window_manager.h"
+#include "platform/x11/window_placement.h"
+#include "platform/x11/window_search.h"
+#include "platform/x11/x11_connection.h"
+#include "platform/x11/xcb_reply.h"
+
+namespace ddz::platform {
+
+using x11::GetReply;
+
+namespace {
+
+// X window ids are 32 bits wide; a larger handle names no window.
+std::optional<xcb_window_t> XWindow(std::uint64_t handle) {
+  if (handle == 0 || handle > std::numeric_limits<xcb_window_t>::max()) return std::nullopt;
+  return static_cast<xcb_window_t>(handle);
+}
+
+// The bands of the area under capture, read from the screen. Each read also asks whether the
+// window is still there, in the same round trip, so that a window gone mid-tick reads white
+// instead of whatever the screen now shows in its place.
+class CaptureSource : public x11::BandSource {
+ public:
+  CaptureSource(x11::X11Connection& connection, x11::ScreenReader& reader)
+      : connection_(connection), reader_(reader) {}
+
+  void Aim(xcb_window_t window, Point origin, int width) {
+    window_ = window;
+    origin_ = origin;
+    width_ = width;
+  }
+
+  bool ReadBand(int top, int rows, std::uint8_t* bgra) override {
+    xcb_connection_t* c = connection_.get();
+    const bool check = window_ != connection_.root();
+    xcb_translate_coordinates_cookie_t alive{};
+    if (check) alive = xcb_translate_coordinates(c, window_, connection_.root(), 0, 0);
+    const bool read = reader_.Read(origin_.x, origin_.y + top, width_, rows, bgra,
+                                   static_cast<std::size_t>(width_) * 4);
+    if (check && !GetReply(xcb_translate_coordinates_reply, c, alive)) return false;
+    return read;
+  }
+
+ private:
+  x11::X11Connection& connection_;
+  x11::ScreenReader& reader_;
+  xcb_window_t window_ = XCB_NONE;
+  Point origin_;
+  int width_ = 0;
+};
+
+}  // namespace
+
+struct X11Backend::State {
+  State(std::unique_ptr<x11::X11Connection> c, X11Options o)
+      : connection(std::move(c)),
+        options(o),
+        reader(*connection, o.use_shm, o.band_rows),
+        source(*connection, reader) {}
+
+  std::unique_ptr<x11::X11Connection> connection;
+  X11Options options;
+  x11::ScreenReader reader;
+  CaptureSource source;
+  x11::BandCache cache;
+  Point cursor;
+};
+
+std::unique_ptr<X11Backend> X11Backend::Connect(const std::string& display_name, std::string& error,
+                                                X11Options options) {
+  auto connection = x11::X11Connection::Open(display_name, error);
+  if (!connection) return nullptr;
+  return std::unique_ptr<X11Backend>(
+      new X11Backend(std::make_unique<State>(std::move(connection), options)));
+}
+
+X11Backend::X11Backend(std::unique_ptr<State> state) : state_(std::move(state)) {}
+X11Backend::~X11Backend() = default;
+
+bool X11Backend::Connected() const {
+  return state_->connection->Alive();
+}
+bool X11Backend::UsesSharedMemory() const {
+  return state_->reader.uses_shm();
+}
+int X11Backend::ServerReads() const {
+  return state_->reader.reads();
+}
+
+WindowHandle X11Backend::FindTopLevelWindow(std::string_view caption) {
+  x11::X11Connection& c = *state_->connection;
+  if (!c.Alive()) return kNoWindow;
+  c.DrainEvents();
+  const x11::WindowManager wm = x11::DetectWindowManager(c);
+  return x11::FindWindowByCaption(c, caption, wm.present && wm.client_list);
+}
+
+std::optional<Rect> X11Backend::WindowRect(WindowHandle window) {
+  const auto w = XWindow(window);
+  if (!w) return std::nullopt;
+  return x11::OuterRect(*state_->connection, *w);
+}
+
+void X11Backend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
+  x11::X11Connection& c = *state_->connection;
+  const auto w = XWindow(window);
+  if (!w || !c.Alive()) return;
+  x11::MoveAndRaise(c, x11::DetectWindowManager(c), *w, x, y);
+}
+
+Point X11Backend::CursorPos() {
+  x11::X11Connection& c = *state_->connection;
+  if (!c.Alive()) return state_->cursor;
+  auto pointer = GetReply(xcb_query_pointer_reply, c.get(), xcb_query_pointer(c.get(), c.root()));
+  if (pointer) state_->cursor = Point{pointer->root_x, pointer->root_y};
+  return state_->cursor;
+}
+
+void X11Backend::MakeLayered(OwnWindow) {}
+
+void X11Backend::StartDrag(OwnWindow window) {
+  x11::X11Connection& c = *state_->connection;
+  const auto w = XWindow(window);
+  if (!w || !c.Alive()) return;
+  x11::BeginWindowDrag(c, x11::DetectWindowManager(c), *w);
+}
+
+void X11Backend::BeginCapture(WindowHandle window) {
+  State& s = *state_;
+  x11::X11Connection& c = *s.connection;
+  s.cache.Start({}, s.options.band_rows);
+  if (!c.Alive()) return;
+  c.DrainEvents();
+  if (window == kNoWindow) {
+    s.source.Aim(c.root(), {0, 0}, c.screen_width());
+    s.cache.Start({c.screen_width(), c.screen_height()}, s.options.band_rows);
+    return;
+  }
+  const auto w = XWindow(window);
+  if (!w) return;
+  // One round trip: the client area's size, where it is on the screen, and whether it shows.
+  xcb_connection_t* x = c.get();
+  const auto geometry_cookie = xcb_get_geometry(x, *w);
+  const auto origin_cookie = xcb_translate_coordinates(x, *w, c.root(), 0, 0);
+  const auto attributes_cookie = xcb_get_window_attributes(x, *w);
+  auto geometry = GetReply(xcb_get_geometry_reply, x, geometry_cookie);
+  auto origin = GetReply(xcb_translate_coordinates_reply, x, origin_cookie);
+  auto attributes = GetReply(xcb_get_window_attributes_reply, x, attributes_cookie);
+  // A window that has gone, or is not on the screen (minimised, withdrawn), gives nothing.
+  if (!geometry || !origin || !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+    return;
+  }
+  s.source.Aim(*w, {origin->dst_x, origin->dst_y}, geometry->width);
+  s.cache.Start({geometry->width, geometry->height}, s.options.band_rows);
+}
+
+void X11Backend::EndCapture() {
+  state_->cache.Start({}, state_->options.band_rows);
+}
+
+Size X11Backend::CaptureArea() const {
+  return state_->cache.area();
+}
+
+void X11Backend::Capture(int x, int y, int w, int h, std::uint8_t* bgra) {
+  state_->cache.Copy(x, y, w, h, bgra, state_->source);
+}
+
+}  // namespace ddz::platform

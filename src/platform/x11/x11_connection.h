@@ -1,0 +1,48 @@
+// One connection to an X server with what every part of the backend needs from it: the screen,
+// the EWMH atoms and the layout of the screen's pixels.
+#pragma once
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/x11/pixel_format.h"
+
+namespace ddz::platform::x11 {
+
+class X11Connection {
+ public:
+  // Connects to `display_name` (empty: $DISPLAY). Null, with `error` set, when that fails.
+  static std::unique_ptr<X11Connection> Open(const std::string& display_name, std::string& error);
+  ~X11Connection();
+  X11Connection(const X11Connection&) = delete;
+  X11Connection& operator=(const X11Connection&) = delete;
+
+  xcb_connection_t* get() const { return connection_; }
+  xcb_ewmh_connection_t* ewmh() { return &ewmh_; }
+  int screen_number() const { return screen_number_; }
+  xcb_window_t root() const { return screen_->root; }
+  int screen_width() const { return screen_->width_in_pixels; }
+  int screen_height() const { return screen_->height_in_pixels; }
+  int depth() const { return screen_->root_depth; }
+  const PixelFormat& pixel_format() const { return pixel_format_; }
+
+  // False once the server is gone or the stream broke; nothing can be asked after that.
+  bool Alive() const { return xcb_connection_has_error(connection_) == 0; }
+  // Drops the events and the errors of unchecked requests that have queued up.
+  void DrainEvents();
+
+ private:
+  X11Connection() = default;
+
+  xcb_connection_t* connection_ = nullptr;
+  xcb_ewmh_connection_t ewmh_{};
+  bool ewmh_ready_ = false;
+  int screen_number_ = 0;
+  xcb_screen_t* screen_ = nullptr;
+  PixelFormat pixel_format_;
+};
+
+}  // namespace ddz::platform::x11
