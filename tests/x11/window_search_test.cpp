@@ -1,0 +1,96 @@
+// Finding the game window by its exact caption, with and without a window manager.
+#include <gtest/gtest.h>
+
+#include "x11_fixture.h"
+
+namespace ddz::testing {
+namespace {
+
+using platform::kNoWindow;
+
+class WindowSearchTest : public X11Test {
+ protected:
+  platform::WindowHandle Find() { return backend_->FindTopLevelWindow(kCaption); }
+  // Searches until the window manager has caught up with the last change.
+  platform::WindowHandle FindWithin(platform::WindowHandle expected) {
+    WaitUntil([&] { return Find() == expected; });
+    return Find();
+  }
+};
+
+TEST_F(WindowSearchTest, NoWindowWithTheCaptionFindsNothing) {
+  x_.CreateWindow({10, 10, 110, 110}, "another program");
+  EXPECT_EQ(Find(), kNoWindow);
+}
+
+TEST_F(WindowSearchTest, OnlyTheExactCaptionMatches) {
+  for (const std::string similar :
+       {"斗地主1.5", "斗地主1.530", " 斗地主1.53", "斗地主1.53 ", "斗地主", "斗地主1.54"}) {
+    x_.CreateWindow({10, 10, 110, 110}, similar);
+  }
+  const xcb_window_t game = x_.CreateWindow({10, 10, 110, 110}, kCaption);
+  EXPECT_EQ(FindWithin(game), game);
+  x_.Destroy(game);
+  EXPECT_EQ(FindWithin(kNoWindow), kNoWindow) << "a similar caption was taken for the game's";
+}
+
+TEST_F(WindowSearchTest, OfTwoWindowsWithTheCaptionTheFirstIsUsed) {
+  const xcb_window_t first = x_.CreateWindow({10, 10, 110, 110}, kCaption);
+  const xcb_window_t second = x_.CreateWindow({200, 10, 300, 110}, kCaption);
+  EXPECT_EQ(FindWithin(first), first);
+  x_.Destroy(first);
+  EXPECT_EQ(FindWithin(second), second);
+}
+
+TEST_F(WindowSearchTest, ACaptionSetAfterMappingIsFound) {
+  const xcb_window_t w = x_.CreateWindow({10, 10, 110, 110}, "");
+  EXPECT_EQ(Find(), kNoWindow);
+  x_.SetNetWmName(w, kCaption);
+  EXPECT_EQ(FindWithin(w), w);
+}
+
+TEST_F(WindowSearchTest, NetWmNameOutranksWmName) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> net_wm_name;
+    std::string wm_name;
+    bool utf8_wm_name;
+    bool found;
+  };
+  const Case cases[] = {
+      {"WM_NAME alone in UTF-8", std::nullopt, kCaption, true, true},
+      {"the UTF-8 bytes typed as Latin-1", std::nullopt, kCaption, false, false},
+      {"_NET_WM_NAME differs", "斗地主 1.53", kCaption, true, false},
+      {"_NET_WM_NAME matches", kCaption, "Dou Di Zhu", false, true},
+  };
+  for (const Case& c : cases) {
+    const xcb_window_t w = x_.CreateWindow({10, 10, 110, 110}, "");
+    if (c.net_wm_name) x_.SetNetWmName(w, *c.net_wm_name);
+    x_.SetWmName(w, c.wm_name, c.utf8_wm_name);
+    EXPECT_EQ(FindWithin(c.found ? w : kNoWindow), c.found ? w : kNoWindow) << c.what;
+    x_.Destroy(w);
+    FindWithin(kNoWindow);
+  }
+}
+
+TEST_F(WindowSearchTest, ALatin1WmNameIsReadAsLatin1) {
+  const xcb_window_t w = x_.CreateWindow({10, 10, 110, 110}, "");
+  x_.SetWmName(w, "Caf\xe9", false);
+  WaitUntil([&] { return backend_->FindTopLevelWindow("Café") == w; });
+  EXPECT_EQ(backend_->FindTopLevelWindow("Café"), w);
+  EXPECT_EQ(backend_->FindTopLevelWindow("Caf\xe9"), kNoWindow);
+}
+
+TEST_F(WindowSearchTest, AWindowDestroyedAndMadeAgainIsFoundAgain) {
+  const xcb_window_t first = x_.CreateWindow({10, 10, 110, 110}, kCaption);
+  ASSERT_EQ(FindWithin(first), first);
+  x_.Destroy(first);
+  EXPECT_EQ(FindWithin(kNoWindow), kNoWindow);
+  EXPECT_EQ(backend_->WindowRect(first), std::nullopt);
+  const xcb_window_t again = x_.CreateWindow({10, 10, 110, 110}, kCaption);
+  EXPECT_EQ(FindWithin(again), again);
+  EXPECT_NE(again, first);
+}
+
+}  // namespace
+}  // namespace ddz::testing

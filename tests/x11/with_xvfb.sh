@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Runs a command on a private Xvfb display of its own, optionally with a window manager, and stops
+# both afterwards whatever happens.
+#   with_xvfb.sh [--depth 16|24] [--wm openbox] [--size WxH] -- command [args...]
+# The command sees DISPLAY, and DDZ_X11_WM set to the window manager's name (empty for none).
+set -euo pipefail
+
+depth=24
+size=1280x1024
+wm=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --depth) depth=$2; shift 2 ;;
+    --size) size=$2; shift 2 ;;
+    --wm) wm=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--depth N] [--size WxH] [--wm NAME] -- command..." >&2; exit 2; }
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+if [ -n "$wm" ]; then
+  command -v "$wm" >/dev/null || { echo "$wm is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Xvfb picks a free display number itself and writes it once it accepts connections.
+Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset \
+  3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 200); do
+  grep -q . "$work/display" 2>/dev/null && break
+  kill -0 "${pids[0]}" 2>/dev/null || break
+  sleep 0.05
+done
+display=$(head -n1 "$work/display" 2>/dev/null || true)
+if [ -z "$display" ]; then
+  echo "Xvfb did not start:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$display"
+
+export DDZ_X11_WM="$wm"
+if [ -n "$wm" ]; then
+  # The tests wait for the manager to announce itself before they start.
+  "$wm" >"$work/wm.log" 2>&1 &
+  pids+=($!)
+fi
+
+status=0
+"$@" || status=$?
+exit "$status"
