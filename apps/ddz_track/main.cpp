@@ -1,11 +1,14 @@
 // ddz-track: the counter's tracker run offline over recorded pictures of the game client's window.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <sstream>
 #include <string>
 
+#include "live.h"
 #include "offline/offline_run.h"
 #include "offline/recorded_frames.h"
 #include "offline/report_json.h"
@@ -15,15 +18,23 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: ddz-track [--json] DIR\n"
+    "       ddz-track --live [--json] [--deals N] [--seconds S]\n"
     "\n"
     "Follows the deals shown in DIR, a folder of pictures of the game client's client area named\n"
     "<milliseconds>.png (the latest at or before a moment is on screen then), with the counter's\n"
     "own timers and tracker, and reports every deal it began.\n"
     "\n"
-    "  --json   print the deals as JSON instead of a readable summary\n"
-    "  --help   show this text\n"
+    "  --live       follow the game client's window on the current X display instead, in real\n"
+    "               time, until N deals have ended, S seconds have passed, or SIGINT/SIGTERM\n"
+    "  --json       print the deals as JSON instead of a readable summary\n"
+    "  --help       show this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input.\n";
+
+volatile int g_stop = 0;
+void OnStopSignal(int) {
+  g_stop = 1;
+}
 
 // A bar on standard error while a long run goes on, only when someone is watching it.
 class Progress {
@@ -53,10 +64,42 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+void Print(const std::vector<ddz::DealReport>& deals, bool json) {
+  if (json) {
+    std::cout << ddz::ReportsToJson(deals);
+  } else if (deals.empty()) {
+    std::cout << "No deal was followed.\n";
+  } else {
+    for (std::size_t i = 0; i < deals.size(); ++i) {
+      std::cout << (i ? "\n" : "") << ddz::DealSummary(deals[i], static_cast<int>(i + 1));
+    }
+  }
+}
+
+int Live(const ddztrack::LiveOptions& options, bool json) {
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  std::vector<ddz::DealReport> deals;
+  std::string error;
+  if (!ddztrack::FollowLive(options, g_stop, deals, error)) return Fail(error);
+  Print(deals, json);
+  if (!error.empty()) std::cerr << "ddz-track: " << error << "\n";
+  return 0;
+}
+
+template <typename T>
+bool ParseValue(int argc, char** argv, int& i, T& value) {
+  if (i + 1 >= argc) return false;
+  std::istringstream in(argv[++i]);
+  return static_cast<bool>(in >> value) && in.eof() && value > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   bool json = false;
+  bool live = false;
+  ddztrack::LiveOptions live_options;
   std::string dir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -66,6 +109,16 @@ int main(int argc, char** argv) {
     }
     if (arg == "--json") {
       json = true;
+    } else if (arg == "--live") {
+      live = true;
+    } else if (arg == "--deals") {
+      int n = 0;
+      if (!ParseValue(argc, argv, i, n)) return Fail("--deals takes a number of at least 1");
+      live_options.deals = n;
+    } else if (arg == "--seconds") {
+      double s = 0;
+      if (!ParseValue(argc, argv, i, s)) return Fail("--seconds takes a positive number");
+      live_options.seconds = s;
     } else if (!arg.empty() && arg[0] == '-') {
       return Fail("unknown option " + arg + " (see --help)");
     } else if (dir.empty()) {
@@ -74,6 +127,12 @@ int main(int argc, char** argv) {
       return Fail("one folder only (see --help)");
     }
   }
+  if (live) {
+    if (!dir.empty()) return Fail("--live reads the screen, not a folder (see --help)");
+    return Live(live_options, json);
+  }
+  if (live_options.deals || live_options.seconds)
+    return Fail("--deals and --seconds go with --live");
   if (dir.empty()) return Fail("no folder given (see --help)");
 
   ddz::platform::Timeline timeline;
@@ -87,14 +146,6 @@ int main(int argc, char** argv) {
   const std::vector<ddz::DealReport> deals = ddz::TrackTimeline(std::move(timeline), run);
   if (!frames.load_error->empty()) return Fail(*frames.load_error);
 
-  if (json) {
-    std::cout << ddz::ReportsToJson(deals);
-  } else if (deals.empty()) {
-    std::cout << "No deal was followed.\n";
-  } else {
-    for (std::size_t i = 0; i < deals.size(); ++i) {
-      std::cout << (i ? "\n" : "") << ddz::DealSummary(deals[i], static_cast<int>(i + 1));
-    }
-  }
+  Print(deals, json);
   return 0;
 }

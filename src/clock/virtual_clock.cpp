@@ -20,6 +20,15 @@ void VirtualClock::Sync() {
   }
 }
 
+std::optional<std::int64_t> VirtualClock::NextDue() {
+  Sync();
+  std::optional<std::int64_t> next;
+  for (const Entry& e : entries_) {
+    if (e.armed && (!next || e.due < *next)) next = e.due;
+  }
+  return next;
+}
+
 void VirtualClock::Advance(std::int64_t ms) {
   AdvanceTo(now_ + ms);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "clock/timer.h"
@@ -21,6 +22,8 @@ class VirtualClock {
   void AdvanceTo(std::int64_t time_ms);
 
   std::int64_t Now() const { return now_; }
+  // When the next enabled timer is due; nothing while every timer is off.
+  std::optional<std::int64_t> NextDue();
 
  private:
   struct Entry {

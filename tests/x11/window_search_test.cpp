@@ -42,6 +42,15 @@ TEST_F(WindowSearchTest, OfTwoWindowsWithTheCaptionTheFirstIsUsed) {
   EXPECT_EQ(FindWithin(second), second);
 }
 
+TEST_F(WindowSearchTest, AWindowTheManagerDoesNotManageIsFoundToo) {
+  // Like a window mapped before the manager started: a top-level window all the same.
+  const xcb_window_t w = x_.CreateUnmappedWindow({10, 10, 110, 110}, kCaption);
+  x_.SetOverrideRedirect(w);
+  x_.Map(w);
+  ASSERT_TRUE(x_.WaitViewable(w));
+  EXPECT_EQ(FindWithin(w), w);
+}
+
 TEST_F(WindowSearchTest, ACaptionSetAfterMappingIsFound) {
   const xcb_window_t w = x_.CreateWindow({10, 10, 110, 110}, "");
   EXPECT_EQ(Find(), kNoWindow);

@@ -128,6 +128,12 @@ xcb_window_t XTestDisplay::CreateWindow(platform::Rect client, const std::string
   return w;
 }
 
+void XTestDisplay::SetOverrideRedirect(xcb_window_t window) {
+  const std::uint32_t values[] = {1};
+  xcb_change_window_attributes(connection_, window, XCB_CW_OVERRIDE_REDIRECT, values);
+  xcb_flush(connection_);
+}
+
 void XTestDisplay::Map(xcb_window_t window) {
   xcb_map_window(connection_, window);
   xcb_flush(connection_);

@@ -48,6 +48,8 @@ class XTestDisplay {
   // A window created, named but not mapped.
   xcb_window_t CreateUnmappedWindow(platform::Rect client, const std::string& caption);
   void Map(xcb_window_t window);
+  // The window manager will leave the window alone (set before mapping it).
+  void SetOverrideRedirect(xcb_window_t window);
   bool WaitViewable(xcb_window_t window);
   void SetNetWmName(xcb_window_t window, const std::string& utf8);
   // WM_NAME alone, with the given property type (STRING for Latin-1, or UTF8_STRING).

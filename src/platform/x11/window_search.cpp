@@ -155,7 +155,8 @@ xcb_window_t FindWindowByCaption(X11Connection& connection, std::string_view cap
       for (std::size_t i = 0; i < clients->size(); ++i) {
         if (captions[i] && *captions[i] == caption) return (*clients)[i];
       }
-      return XCB_NONE;
+      // A window mapped before the manager started, or one it does not manage, is missing from
+      // the list but still a top-level window with that caption.
     }
   }
   return SearchTree(connection, caption);

@@ -20,7 +20,7 @@ std::vector<std::optional<std::string>> ReadCaptions(X11Connection& connection,
                                                      const std::vector<xcb_window_t>& windows);
 
 // The first window whose caption is exactly `caption`, or XCB_NONE. `use_client_list`: search
-// the window manager's _NET_CLIENT_LIST instead of the tree.
+// the window manager's _NET_CLIENT_LIST first, then the tree for windows it does not manage.
 xcb_window_t FindWindowByCaption(X11Connection& connection, std::string_view caption,
                                  bool use_client_list);
 

@@ -1,0 +1,38 @@
+#include "live.h"
+
+#include <limits>
+
+#include "clock/real_time.h"
+#include "offline/deal_recorder.h"
+#include "offline/headless_windows.h"
+#include "platform/x11/x11_backend.h"
+#include "shell/counter_core.h"
+
+namespace ddztrack {
+
+bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
+                std::vector<ddz::DealReport>& deals, std::string& error) {
+  std::unique_ptr<ddz::platform::X11Backend> backend =
+      ddz::platform::X11Backend::Connect("", error);
+  if (!backend) return false;
+  ddz::VirtualClock clock;
+  ddz::MemorySettings settings;
+  ddz::HeadlessDisplay display;
+  ddz::HeadlessWindows windows;
+  ddz::CounterCore core(*backend, settings, display, windows);
+  core.AddTimersTo(clock);
+  ddz::DealRecorder recorder(core.tracker, [&clock] { return clock.Now(); });
+
+  const std::int64_t until = options.seconds ? static_cast<std::int64_t>(*options.seconds * 1000)
+                                             : std::numeric_limits<std::int64_t>::max() / 2;
+  ddz::RunInRealTime(clock, until, [&] {
+    if (stop_requested != 0 || !backend->Connected()) return false;
+    return !options.deals || static_cast<int>(recorder.reports().size()) < *options.deals;
+  });
+  recorder.Finish();
+  deals = recorder.reports();
+  if (!backend->Connected()) error = "the connection to the display was lost";
+  return true;
+}
+
+}  // namespace ddztrack

@@ -1,0 +1,79 @@
+// The counter following the stand-in's window live on an X display: ddz-track --live beside
+// ddz-table agrees with the stand-in's truth on every deal. Run under with_xvfb.sh; the seed,
+// the speed and the number of deals come from DDZ_LIVE_SEED, DDZ_LIVE_SPEED and DDZ_LIVE_DEALS.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "child_process.h"
+
+namespace ddz::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::seconds;
+
+std::string Env(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : fallback;
+}
+
+nlohmann::json ReadJson(const fs::path& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in);
+}
+
+TEST(LiveTracking, FollowsTheStandInsDealsAsItsTruthSays) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under with_xvfb.sh";
+  const std::string seed = Env("DDZ_LIVE_SEED", "5");
+  const std::string speed = Env("DDZ_LIVE_SPEED", "4");
+  const std::string deals = Env("DDZ_LIVE_DEALS", "3");
+  const fs::path dir = fs::path(DDZ_TEST_TMP) / ("live-" + seed + "-" + speed);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+
+  ChildProcess track({DDZ_TRACK_BIN, "--live", "--json", "--deals", deals},
+                     (dir / "tracked.json").string());
+  ASSERT_TRUE(track.started());
+  ChildProcess table({DDZ_TABLE_BIN, "--seed", seed, "--deals", deals, "--speed", speed, "--truth",
+                      (dir / "truth.json").string()},
+                     (dir / "table.out").string());
+  ASSERT_TRUE(table.started());
+
+  // About 20 s a deal at normal speed; far more than that means the counter lost the thread.
+  const auto limit = seconds(10 + 40 * std::stoi(deals) / std::max(1, std::stoi(speed)));
+  const std::optional<int> tracked = track.Wait(limit);
+  ASSERT_EQ(tracked, std::optional<int>(0)) << "ddz-track did not finish in time";
+  EXPECT_EQ(table.Wait(seconds(10)), std::optional<int>(0)) << "ddz-table did not end on its own";
+  std::printf("ddz-track used %.2f s of processor time\n", track.cpu_seconds());
+
+  nlohmann::json followed = ReadJson(dir / "tracked.json");
+  const nlohmann::json expected = ReadJson(dir / "truth.json");
+  for (auto& deal : followed["deals"]) {
+    deal.erase("start_ms");
+    deal.erase("end_ms");
+  }
+  EXPECT_EQ(followed, expected) << "seed " << seed << " speed " << speed;
+}
+
+TEST(LiveTracking, TheStandInEndsCleanlyOnSignals) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under with_xvfb.sh";
+  const fs::path dir = fs::path(DDZ_TEST_TMP) / "signals";
+  fs::create_directories(dir);
+  for (int signal : {SIGINT, SIGTERM}) {
+    ChildProcess table({DDZ_TABLE_BIN, "--seed", "2"}, (dir / "table.out").string());
+    ASSERT_TRUE(table.started());
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_EQ(table.Wait(std::chrono::milliseconds(0)), std::nullopt) << "it plays on for ever";
+    table.Signal(signal);
+    EXPECT_EQ(table.Wait(seconds(5)), std::optional<int>(0)) << "signal " << signal;
+  }
+}
+
+}  // namespace
+}  // namespace ddz::testing
