@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // The table is drawn pixel for pixel, as the counter reads it: no scaling on high-DPI screens.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qputenv("QT_SCALE_FACTOR", "1");
   QApplication app(argc, argv);
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
