@@ -16,7 +16,7 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 build-san: deps
-	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DDDZ_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDDZ_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-san -j $(JOBS)
 
 test-plain: build
