@@ -3,17 +3,13 @@
 
 #include "deal_checks.h"
 #include "deal_script.h"
+#include "sample_deals.h"
 
 namespace ddz::testing {
 namespace {
 
 DealScript MidDeal() {
-  DealScript d;
-  d.face_up = 30;
-  d.base = {12, 16, 20};
-  d.first_turn = 2;
-  d.landlord = 2;
-  for (CardCode c = 21; c < 38; ++c) d.own_hand.push_back(c);
+  DealScript d = StartOnly(2, 2);
   d.turns = {{2, {1, 2}}, {0, {}}};
   return d;
 }

@@ -3,23 +3,14 @@
 
 #include "deal_checks.h"
 #include "deal_script.h"
+#include "sample_deals.h"
 
 namespace ddz::testing {
 namespace {
 
-DealScript Start(int first_turn, int landlord) {
-  DealScript d;
-  d.face_up = 30;
-  d.base = {12, 16, 20};
-  d.first_turn = first_turn;
-  d.landlord = landlord;
-  for (CardCode c = 21; c < 21 + (landlord == 0 ? 20 : 17); ++c) d.own_hand.push_back(c);
-  return d;
-}
-
 TEST(GameStart, OnePhasePerTickEvenWhenEveryMarkShowsAtOnce) {
   TrackerRig rig;
-  rig.Show(StartPictures(Start(1, 2)).back(), 249);  // ticks at 50, 100, 150, 200
+  rig.Show(StartPictures(StartOnly(1, 2)).back(), 249);  // ticks at 50, 100, 150, 200
   EXPECT_TRUE(rig.model().LandlordFound);
   EXPECT_FALSE(rig.tracker.tmrEmit.enabled);
   rig.clock.Advance(1);  // the fifth tick reads the own hand
@@ -41,7 +32,7 @@ TEST(GameStart, FillsTheModelAndTellsTheBoard) {
   };
   for (const Case& c : cases) {
     TrackerRig rig;
-    const DealScript d = Start(0, c.landlord);
+    const DealScript d = StartOnly(0, c.landlord);
     PlayStart(rig, d);
     const DealModel& m = rig.model();
     EXPECT_EQ(m.LandlordSeat, c.landlord);
@@ -59,7 +50,7 @@ TEST(GameStart, FillsTheModelAndTellsTheBoard) {
 
 TEST(GameStart, TheLowestSeatShowingAMarkWins) {
   TrackerRig rig;
-  DealScript d = Start(2, 2);
+  DealScript d = StartOnly(2, 2);
   std::vector<Picture> states = StartPictures(d);
   // Seats 1 and 2 both show the turn mark and both the landlord mark.
   for (std::size_t i = 2; i < states.size(); ++i) {
@@ -107,7 +98,7 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
   }
   {
     TrackerRig rig;
-    const DealScript d = Start(0, 1);
+    const DealScript d = StartOnly(0, 1);
     const std::vector<Picture> states = StartPictures(d);
     TablePicture wide(1600, 600);
     wide.OwnHand(long_row, false);
@@ -122,7 +113,7 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
 
 TEST(GameStart, FewerThanThreeBaseCardsLeaveTheUnreadSlotsEmpty) {
   TrackerRig rig;
-  DealScript d = Start(0, 1);
+  DealScript d = StartOnly(0, 1);
   d.base = {12, 16};
   PlayStart(rig, d);
   EXPECT_EQ(rig.model().KnownCards, (std::array<CardCode, 4>{30, 12, 16, 0}));

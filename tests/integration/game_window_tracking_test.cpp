@@ -6,6 +6,7 @@
 #include "deal_script.h"
 #include "offline/headless_windows.h"
 #include "platform/picture/picture_backend.h"
+#include "sample_deals.h"
 #include "shell/counter_core.h"
 
 namespace ddz {
@@ -109,11 +110,7 @@ TEST_F(GameWindowTrackingTest, ARunThatNeverSampledKeepsTheRememberedPlace) {
 }
 
 TEST_F(GameWindowTrackingTest, ClosingTheGameMidDealDropsItAndStopsGameStart) {
-  testing::DealScript d;
-  d.face_up = 30;
-  d.base = {12, 16, 20};
-  d.landlord = 1;
-  for (CardCode c = 21; c < 38; ++c) d.own_hand.push_back(c);
+  const testing::DealScript d = testing::StartOnly(0, 1);
   PutWindowAt(0, 0);
   clock_.Advance(1000);
   for (const platform::Picture& p : testing::StartPictures(d)) {

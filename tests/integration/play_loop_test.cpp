@@ -3,6 +3,7 @@
 
 #include "deal_checks.h"
 #include "deal_script.h"
+#include "sample_deals.h"
 
 namespace ddz::testing {
 namespace {
@@ -11,13 +12,7 @@ namespace {
 class PlayLoopTest : public ::testing::Test {
  protected:
   void StartDeal(int landlord) {
-    DealScript d;
-    d.face_up = 30;
-    d.base = {12, 16, 20};
-    d.first_turn = 0;
-    d.landlord = landlord;
-    for (CardCode c = 21; c < 21 + (landlord == 0 ? 20 : 17); ++c) d.own_hand.push_back(c);
-    PlayStart(rig_, d);
+    PlayStart(rig_, StartOnly(0, landlord));
     ASSERT_TRUE(rig_.tracker.tmrEmit.enabled);
     rig_.windows.calls.clear();
     rig_.display.calls.clear();

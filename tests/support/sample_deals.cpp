@@ -43,4 +43,14 @@ DealScript LandlordDeal() {
   return d;
 }
 
+DealScript StartOnly(int first_turn, int landlord) {
+  DealScript d;
+  d.face_up = 30;
+  d.base = {12, 16, 20};
+  d.first_turn = first_turn;
+  d.landlord = landlord;
+  for (CardCode c = 21; c < 21 + (landlord == 0 ? 20 : 17); ++c) d.own_hand.push_back(c);
+  return d;
+}
+
 }  // namespace ddz::testing
