@@ -12,6 +12,7 @@
 #include "offline/recorded_frames.h"
 #include "platform/picture/png_io.h"
 #include "sample_deals.h"
+#include "test_dir.h"
 
 namespace ddz::testing {
 namespace {
@@ -20,12 +21,7 @@ namespace fs = std::filesystem;
 
 class OfflineTrackingTest : public ::testing::Test {
  protected:
-  OfflineTrackingTest()
-      : dir_(fs::path(DDZ_TEST_TMP) /
-             ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  OfflineTrackingTest() : dir_(FreshTestDir(DDZ_TEST_TMP)) {}
 
   void Save(std::int64_t ms, const Picture& p, const std::string& name = "") {
     char buf[32];

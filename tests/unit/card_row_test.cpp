@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/client_layout.h"
-#include "platform/picture/picture_backend.h"
+#include "still_picture.h"
 #include "table_picture.h"
 
 namespace ddz {
@@ -17,22 +17,17 @@ using testing::TablePicture;
 
 class CardRowTest : public ::testing::Test {
  protected:
-  CardRowTest() : backend_([] { return 0; }), capture_(backend_) {
-    backend_.ShowGameWindow("g", {0, 0, 1300, 600});
-  }
-
   RowResult Read(const TablePicture& table, int x, int y, int pitch) {
-    backend_.timeline().Show(0, table.picture());
-    platform::CaptureBracket bracket(backend_, backend_.FindTopLevelWindow("g"));
-    return ReadCardRow(capture_, x, y, pitch, read_, last_);
+    screen_.Show(table.picture());
+    return screen_.Read(
+        [&](Capture& capture) { return ReadCardRow(capture, x, y, pitch, read_, last_); });
   }
 
   std::vector<CardCode> ReadCodes() const {
     return {read_.cards.begin(), read_.cards.begin() + read_.count};
   }
 
-  platform::PictureBackend backend_;
-  Capture capture_;
+  testing::StillPicture screen_;
   CardList read_;
   CardCode last_ = kNoCard;
 };

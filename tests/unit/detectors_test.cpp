@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/picture/picture_backend.h"
+#include "still_picture.h"
 
 namespace ddz {
 namespace {
@@ -14,27 +14,21 @@ using platform::Point;
 // One picture per check, painted with the colours of the case at the points the detector reads.
 class DetectorTest : public ::testing::Test {
  protected:
-  DetectorTest() : backend_([] { return 0; }), capture_(backend_) {
-    backend_.ShowGameWindow("g", {0, 0, 800, 600});
-  }
-
   void Paint(std::initializer_list<std::pair<Point, Bgr>> dots) {
     Picture p(800, 600, Bgr{128, 128, 128});
     for (const auto& [point, colour] : dots) p.Set(point.x, point.y, colour);
-    backend_.timeline().Show(0, std::move(p));
+    screen_.Show(std::move(p));
   }
 
   template <typename F>
   bool Ask(F check) {
-    platform::CaptureBracket bracket(backend_, backend_.FindTopLevelWindow("g"));
-    const int before = backend_.captures();
-    const bool answer = check(capture_);
-    probes_ = backend_.captures() - before;
+    const int before = screen_.backend().captures();
+    const bool answer = screen_.Read(check);
+    probes_ = screen_.backend().captures() - before;
     return answer;
   }
 
-  platform::PictureBackend backend_;
-  Capture capture_;
+  testing::StillPicture screen_;
   int probes_ = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/picture/picture_backend.h"
+#include "still_picture.h"
 #include "table_picture.h"
 
 namespace ddz {
@@ -17,31 +17,27 @@ using testing::PaintPip;
 // Paints one glyph (and pip) into a picture and captures it the way the card reader does.
 class GlyphTest : public ::testing::Test {
  protected:
-  GlyphTest() : backend_([] { return 0; }), capture_(backend_) {
-    backend_.ShowGameWindow("g", {0, 0, 100, 100});
-  }
-
-  const Pixels& CaptureGlyph(const std::string& ink, Bgr colour = testing::kBlackInk) {
+  Pixels CaptureGlyph(const std::string& ink, Bgr colour = testing::kBlackInk) {
     Picture p(100, 100, testing::kTableColour);
     PaintGlyph(p, {10, 10}, ink, colour);
     return CaptureBlock(std::move(p), 10, 10, 11, 16);
   }
 
-  const Pixels& CapturePip(int slot) {
+  Pixels CapturePip(int slot) {
     Picture p(100, 100, testing::kTableColour);
     PaintPip(p, {10, 10}, slot, testing::kRedInk);
     return CaptureBlock(std::move(p), 11, 31, 11, 5);
   }
 
-  const Pixels& CaptureBlock(Picture p, int x, int y, int w, int h) {
-    backend_.timeline().Show(0, std::move(p));
-    platform::CaptureBracket bracket(backend_, backend_.FindTopLevelWindow("g"));
-    EXPECT_TRUE(capture_.CapturePixels(x, y, w, h));
-    return capture_.pixels();
+  Pixels CaptureBlock(Picture p, int x, int y, int w, int h) {
+    screen_.Show(std::move(p));
+    return screen_.Read([&](Capture& capture) {
+      EXPECT_TRUE(capture.CapturePixels(x, y, w, h));
+      return capture.pixels();
+    });
   }
 
-  platform::PictureBackend backend_;
-  Capture capture_;
+  testing::StillPicture screen_;
 };
 
 TEST_F(GlyphTest, EveryFaceGlyphReadsAsItsFace) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "test_dir.h"
+
 namespace ddz {
 namespace {
 
@@ -13,12 +15,7 @@ namespace fs = std::filesystem;
 
 class SettingsFileTest : public ::testing::Test {
  protected:
-  SettingsFileTest()
-      : dir_(fs::path(DDZ_TEST_TMP) /
-             ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  SettingsFileTest() : dir_(testing::FreshTestDir(DDZ_TEST_TMP)) {}
   std::string Bytes(const fs::path& p) const {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
