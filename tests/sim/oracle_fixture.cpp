@@ -59,7 +59,7 @@ void OracleTest::SetUp() {
   const LoadedOracle& loaded = Loaded();
   ASSERT_TRUE(loaded.ok) << "the oracle table of legal plays could not be loaded from "
                          << DDZ_ORACLE_DIR << ": " << loaded.error
-                         << " (the shared/ folder must sit beside the repository)";
+                         << " (tests/data/rlcard-doudizhu in the repository)";
   table_ = &loaded.table;
 }
 
