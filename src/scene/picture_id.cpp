@@ -1,0 +1,46 @@
+#include "scene/picture_id.h"
+
+namespace ddz::scene {
+namespace {
+
+bool InRange(int index, int first, int last) {
+  return index >= first && index <= last;
+}
+
+}  // namespace
+
+Size PictureSize(PictureId id) {
+  const int i = id.index;
+  switch (id.art) {
+    case Art::kNone:
+      return {};
+    case Art::kMainSkin:
+      return {161, 634};
+    case Art::kRankFace:
+      return InRange(i, 3, 17) ? Size{21, 28} : Size{};
+    case Art::kCardFace:
+    case Art::kCardFaceGrey:
+      return InRange(i, 1, 54) ? Size{36, 48} : Size{};
+    case Art::kLight:
+      return InRange(i, 1, 2) ? Size{14, 14} : Size{};
+    case Art::kCount:
+      return InRange(i, 0, 20) ? Size{20, 15} : Size{};
+    case Art::kMainButtonHover:
+    case Art::kMainButtonPressed:
+      if (InRange(i, 1, 3)) return {30, 30};
+      return i == 5 ? Size{44, 16} : Size{};
+    case Art::kStar:
+      return {12, 12};
+    case Art::kTip:
+      return InRange(i, 0, 1) ? Size{142, 13} : Size{};
+    case Art::kPinkLong:
+      return {36, 2};
+    case Art::kPinkShort:
+      return {12, 2};
+    case Art::kAppIcon:
+      return {32, 32};
+  }
+  return {};
+}
+
+}  // namespace ddz::scene

@@ -1,0 +1,47 @@
+// Names a picture of the counter's artwork by its role, so that window logic can say what an image
+// shows without any toolkit; the artwork catalogue turns a name into pixels at any scale.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/geometry.h"
+
+namespace ddz::scene {
+
+using platform::Point;
+using platform::Rect;
+using platform::Size;
+
+enum class Art : std::uint16_t {
+  kNone,               // no picture: the image is empty (it still takes presses)
+  kMainSkin,           // the main window's background, 161 x 634
+  kRankFace,           // index rank 3..17: the board's small face of a rank, 21 x 28
+  kCardFace,           // index CardCode 1..54: a full card face, 36 x 48
+  kCardFaceGrey,       // index CardCode 1..54: the same face greyed (the card has been played)
+  kLight,              // index 1 red, 2 yellow: a rank light, 14 x 14
+  kCount,              // index 0..20: an opponent's card count, green on the window's blue, 20 x 15
+  kMainButtonHover,    // index 1..3 the bottom buttons (30 x 30), 5 the close button (44 x 16)
+  kMainButtonPressed,  // as kMainButtonHover
+  kStar,               // the red star over the skin's yellow one, 12 x 12
+  kTip,                // index 0, 1: one line of a tip, 142 x 13
+  kPinkLong,           // the first-turn bar under the face-up card, 36 x 2
+  kPinkShort,          // the short first-turn bar, 12 x 2
+  kAppIcon,            // the application icon, 32 x 32
+};
+
+struct PictureId {
+  Art art = Art::kNone;
+  int index = 0;
+  friend bool operator==(const PictureId&, const PictureId&) = default;
+};
+
+// The picture's size in window pixels (at scale 1); {0, 0} for kNone or an index out of range.
+Size PictureSize(PictureId id);
+
+// Whether the catalogue has this picture.
+inline bool IsValid(PictureId id) {
+  const Size s = PictureSize(id);
+  return s.width > 0 && s.height > 0;
+}
+
+}  // namespace ddz::scene
