@@ -18,8 +18,6 @@ class NaiveX11Platform : public platform::Platform {
   std::optional<platform::Rect> WindowRect(platform::WindowHandle) override { return {}; }
   void MoveAndKeepOnTop(platform::WindowHandle, int, int) override {}
   platform::Point CursorPos() override { return {}; }
-  void MakeLayered(platform::OwnWindow) override {}
-  void StartDrag(platform::OwnWindow) override {}
   // Learns the client area's size, as a device context would.
   void BeginCapture(platform::WindowHandle window) override;
   void EndCapture() override {}

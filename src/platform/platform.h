@@ -1,6 +1,6 @@
-// The one interface through which the counter uses the window system: finding and placing the
-// game client's window, the cursor, its own windows' frame behaviour, and copying pixel blocks
-// of the game window's client area. Backends: picture (stored frames) and x11.
+// The one interface through which the counter uses the game client's window: finding and placing
+// it, the cursor, and copying pixel blocks of its client area. Backends: picture (stored frames)
+// and x11. The counter's own windows belong to their toolkit host (scene/window_host.h).
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,6 @@ namespace ddz::platform {
 using WindowHandle = std::uint64_t;
 inline constexpr WindowHandle kNoWindow = 0;
 
-// One of the counter's own windows, as the toolkit identifies it.
-using OwnWindow = std::uint64_t;
-
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -29,10 +26,6 @@ class Platform {
   // Moves the window's outer top-left corner to (x, y), keeps its size and keeps it above others.
   virtual void MoveAndKeepOnTop(WindowHandle window, int x, int y) = 0;
   virtual Point CursorPos() = 0;
-
-  // Frame behaviour of the counter's own windows.
-  virtual void MakeLayered(OwnWindow window) = 0;
-  virtual void StartDrag(OwnWindow window) = 0;
 
   // Capture bracket of one timer tick. Between Begin and End, Capture reads the client area of
   // `window` (the whole screen for kNoWindow) as it stands; a backend may take one snapshot at

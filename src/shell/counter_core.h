@@ -5,7 +5,7 @@
 
 #include "game/tracker.h"
 #include "platform/platform.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 #include "tracking/game_window_tracker.h"
 
 namespace ddz {

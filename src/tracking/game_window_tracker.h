@@ -8,7 +8,7 @@
 #include "clock/timer.h"
 #include "game/tracker.h"
 #include "platform/platform.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace ddz {
 

@@ -80,7 +80,6 @@ TEST(X11ConnectTest, AServerThatGoesAwayLeavesABackendThatFindsAndReadsNothing) 
   EXPECT_FALSE(backend->Connected());
   EXPECT_EQ(backend->WindowRect(0x200001), std::nullopt);
   backend->MoveAndKeepOnTop(0x200001, 1, 2);
-  backend->StartDrag(0x200001);
   backend->CursorPos();
   platform::CaptureBracket bracket(*backend, platform::kNoWindow);
   EXPECT_EQ(backend->CaptureArea(), (platform::Size{}));

@@ -1,5 +1,5 @@
 // Where the game window is, moving it and keeping it on top, with and without a window manager;
-// the pointer; handing a drag to the window manager.
+// the pointer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,60 +100,6 @@ TEST_F(WindowPlacementTest, CursorPositionIsInRootCoordinates) {
     x_.WarpPointer(p.x, p.y);
     EXPECT_EQ(backend_->CursorPos(), p);
   }
-}
-
-TEST_F(WindowPlacementTest, WithoutAWindowManagerADragLeavesTheWindowWhereItIs) {
-  if (managed()) GTEST_SKIP() << "checks the unmanaged case";
-  const xcb_window_t own = x_.CreateWindow({40, 50, 140, 150}, "counter");
-  backend_->MakeLayered(own);
-  backend_->StartDrag(own);
-  x_.Sync();
-  EXPECT_EQ(backend_->WindowRect(own), (Rect{40, 50, 140, 150}));
-}
-
-// The test plays a window manager that offers only _NET_WM_MOVERESIZE, and checks the request a
-// drag sends it: the window, the pointer's root position, a move, the first button.
-TEST_F(WindowPlacementTest, ADragIsHandedToAWindowManagerThatOffersIt) {
-  if (managed()) GTEST_SKIP() << "needs the display to itself to play the window manager";
-  XTestDisplay wm;  // its own connection: closing it ends the act
-  ASSERT_TRUE(wm.ok());
-  const xcb_window_t own = x_.CreateWindow({40, 50, 140, 150}, "counter");
-  const xcb_window_t check = wm.CreateUnmappedWindow({0, 0, 1, 1}, "");
-  const xcb_atom_t check_atom = wm.Atom("_NET_SUPPORTING_WM_CHECK");
-  const xcb_atom_t moveresize = wm.Atom("_NET_WM_MOVERESIZE");
-  for (const xcb_window_t w : {wm.root(), check}) {
-    xcb_change_property(wm.get(), XCB_PROP_MODE_REPLACE, w, check_atom, XCB_ATOM_WINDOW, 32, 1,
-                        &check);
-  }
-  xcb_change_property(wm.get(), XCB_PROP_MODE_REPLACE, wm.root(), wm.Atom("_NET_SUPPORTED"),
-                      XCB_ATOM_ATOM, 32, 1, &moveresize);
-  const std::uint32_t mask[] = {XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
-                                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
-  xcb_change_window_attributes(wm.get(), wm.root(), XCB_CW_EVENT_MASK, mask);
-  wm.Sync();
-  x_.WarpPointer(77, 88);
-
-  backend_->StartDrag(own);
-  std::optional<xcb_client_message_event_t> request;
-  WaitUntil([&] {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(wm.get())) {
-      if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-        const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
-        if (message->type == moveresize) request = *message;
-      }
-      std::free(event);
-    }
-    return request.has_value();
-  });
-  xcb_delete_property(wm.get(), wm.root(), check_atom);
-  xcb_delete_property(wm.get(), wm.root(), wm.Atom("_NET_SUPPORTED"));
-  wm.Sync();
-  ASSERT_TRUE(request) << "no _NET_WM_MOVERESIZE reached the window manager";
-  EXPECT_EQ(request->window, own);
-  EXPECT_EQ(request->data.data32[0], 77U);
-  EXPECT_EQ(request->data.data32[1], 88U);
-  EXPECT_EQ(request->data.data32[2], 8U) << "a move";
-  EXPECT_EQ(request->data.data32[3], 1U) << "the first button";
 }
 
 }  // namespace

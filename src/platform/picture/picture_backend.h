@@ -30,8 +30,6 @@ class PictureBackend : public Platform {
 
   // What the counter asked of the window system, for checks.
   const std::vector<Point>& moves() const { return moves_; }
-  const std::vector<OwnWindow>& layered() const { return layered_; }
-  const std::vector<OwnWindow>& drags() const { return drags_; }
   int captures() const { return captures_; }
   bool capturing() const { return bracket_open_; }
 
@@ -39,8 +37,6 @@ class PictureBackend : public Platform {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override { return cursor_; }
-  void MakeLayered(OwnWindow window) override { layered_.push_back(window); }
-  void StartDrag(OwnWindow window) override { drags_.push_back(window); }
   void BeginCapture(WindowHandle window) override;
   void EndCapture() override;
   Size CaptureArea() const override;
@@ -60,8 +56,6 @@ class PictureBackend : public Platform {
   Size client_size_{800, 600};
   Point cursor_;
   std::vector<Point> moves_;
-  std::vector<OwnWindow> layered_;
-  std::vector<OwnWindow> drags_;
   // The picture read by the open bracket.
   const Picture* source_ = nullptr;
   bool bracket_open_ = false;

@@ -41,7 +41,6 @@ WindowManager DetectWindowManager(X11Connection& connection) {
   auto has = [&](xcb_atom_t atom) { return std::find(begin, end, atom) != end; };
   wm.client_list = has(ewmh->_NET_CLIENT_LIST);
   wm.move_window = has(ewmh->_NET_MOVERESIZE_WINDOW);
-  wm.drag = has(ewmh->_NET_WM_MOVERESIZE);
   wm.state_above = has(ewmh->_NET_WM_STATE) && has(ewmh->_NET_WM_STATE_ABOVE);
   xcb_ewmh_get_atoms_reply_wipe(&supported);
   return wm;

@@ -9,7 +9,6 @@ struct WindowManager {
   bool present = false;
   bool client_list = false;  // _NET_CLIENT_LIST
   bool move_window = false;  // _NET_MOVERESIZE_WINDOW
-  bool drag = false;         // _NET_WM_MOVERESIZE
   bool state_above = false;  // _NET_WM_STATE with _NET_WM_STATE_ABOVE
 };
 

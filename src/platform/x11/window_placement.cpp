@@ -74,19 +74,4 @@ void MoveAndRaise(X11Connection& connection, const WindowManager& wm, xcb_window
   xcb_flush(c);
 }
 
-void BeginWindowDrag(X11Connection& connection, const WindowManager& wm, xcb_window_t window) {
-  if (!wm.present || !wm.drag || window == XCB_NONE) return;
-  xcb_connection_t* c = connection.get();
-  auto pointer = GetReply(xcb_query_pointer_reply, c, xcb_query_pointer(c, connection.root()));
-  if (!pointer) return;
-  // The toolkit holds the pointer from the button press; the window manager must be able to grab
-  // it to follow the drag.
-  xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-  xcb_ewmh_request_wm_moveresize(
-      connection.ewmh(), connection.screen_number(), window,
-      static_cast<std::uint32_t>(pointer->root_x), static_cast<std::uint32_t>(pointer->root_y),
-      XCB_EWMH_WM_MOVERESIZE_MOVE, XCB_BUTTON_INDEX_1, XCB_EWMH_CLIENT_SOURCE_TYPE_NORMAL);
-  xcb_flush(c);
-}
-
 }  // namespace ddz::platform::x11

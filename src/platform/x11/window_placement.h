@@ -25,8 +25,4 @@ std::optional<Rect> OuterRect(X11Connection& connection, xcb_window_t window);
 void MoveAndRaise(X11Connection& connection, const WindowManager& wm, xcb_window_t window, int x,
                   int y);
 
-// Hands a pointer drag of `window` to the window manager. Without one that supports it, nothing
-// happens: the window moves only if its own toolkit follows the pointer.
-void BeginWindowDrag(X11Connection& connection, const WindowManager& wm, xcb_window_t window);
-
 }  // namespace ddz::platform::x11

@@ -122,15 +122,6 @@ Point X11Backend::CursorPos() {
   return state_->cursor;
 }
 
-void X11Backend::MakeLayered(OwnWindow) {}
-
-void X11Backend::StartDrag(OwnWindow window) {
-  x11::X11Connection& c = *state_->connection;
-  const auto w = XWindow(window);
-  if (!w || !c.Alive()) return;
-  x11::BeginWindowDrag(c, x11::DetectWindowManager(c), *w);
-}
-
 void X11Backend::BeginCapture(WindowHandle window) {
   State& s = *state_;
   x11::X11Connection& c = *s.connection;

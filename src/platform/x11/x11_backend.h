@@ -39,10 +39,8 @@ class X11Backend : public Platform {
   Point CursorPos() override;
   // Translucency of an X window is fixed when its toolkit creates it (an ARGB visual), so there
   // is nothing to change afterwards.
-  void MakeLayered(OwnWindow window) override;
   // Asks the window manager to move the window with the pointer (_NET_WM_MOVERESIZE). Without a
   // window manager that offers it, nothing happens.
-  void StartDrag(OwnWindow window) override;
   void BeginCapture(WindowHandle window) override;
   void EndCapture() override;
   Size CaptureArea() const override;
