@@ -35,6 +35,8 @@ PosRecord ClampedRecord(long long x, long long y);
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
+  // Writes all four defaults when there are no records yet. False when that failed.
+  virtual bool CreateIfMissing() { return true; }
   virtual PosRecord Read(SettingsRecord record) = 0;
   virtual void Write(SettingsRecord record, PosRecord value) = 0;
 };
@@ -46,7 +48,7 @@ class SettingsFile : public SettingsStore {
 
   const std::filesystem::path& path() const { return path_; }
   // Writes all four defaults when there is no file yet. False when it cannot be created.
-  bool CreateIfMissing();
+  bool CreateIfMissing() override;
   // A record the file does not hold (missing or short file) reads as its default.
   PosRecord Read(SettingsRecord record) override;
   // A file too short to hold the record is first filled up with the defaults before it.

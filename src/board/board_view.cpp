@@ -1,0 +1,68 @@
+#include "board/board_view.h"
+
+#include "board/main_layout.h"
+#include "recognition/card_names.h"
+
+namespace ddz::board {
+
+using scene::Art;
+
+BoardView::BoardView(scene::Scene& scene, TipsBanner& tips) : scene_(scene), tips_(tips) {}
+
+void BoardView::ShowKnownCard(int slot, CardCode code) {
+  if (slot < 0 || slot > 3 || !IsCardCode(code)) return;
+  const scene::ImageId id = scene_.Get(kImgBase, slot);
+  scene_.SetPicture(id, {Art::kCardFace, code});
+  scene_.SetTooltip(id, CardName(code));
+}
+
+void BoardView::GreyKnownCard(int slot, CardCode code) {
+  if (slot < 0 || slot > 3 || !IsCardCode(code)) return;
+  scene_.SetPicture(scene_.Get(kImgBase, slot), {Art::kCardFaceGrey, code});
+}
+
+void BoardView::ShowSeatCount(int seat, int count) {
+  if ((seat != 1 && seat != 2) || count < 0 || count > 20) return;
+  scene_.SetPicture(scene_.Get(kImgRMNum, seat), {Art::kCount, count});
+}
+
+void BoardView::HideBoardCard(CardCode code) {
+  if (IsCardCode(code)) scene_.SetShown(scene_.Get(kImgRMCard, code), false);
+}
+
+void BoardView::SetLight(CardRank rank, Light light) {
+  if (rank < kFirstLight || rank > kLastLight) return;
+  scene::PictureId picture;
+  if (light == Light::kRed) picture = {Art::kLight, 1};
+  if (light == Light::kYellow) picture = {Art::kLight, 2};
+  scene_.SetPicture(scene_.Get(kImgLight, rank), picture);
+}
+
+void BoardView::ClearBoard() {
+  for (CardCode code = 1; code <= kBigJoker; ++code) {
+    scene_.SetShown(scene_.Get(kImgRMCard, code), true);
+  }
+  for (int rank = kFirstLight; rank <= kLastLight; ++rank) {
+    scene_.SetPicture(scene_.Get(kImgLight, rank), {});
+  }
+  for (const int seat : {1, 2}) scene_.SetPicture(scene_.Get(kImgRMNum, seat), {});
+  for (int slot = 0; slot <= 3; ++slot) {
+    const scene::ImageId id = scene_.Get(kImgBase, slot);
+    scene_.SetPicture(id, {});
+    scene_.SetTooltip(id, "");
+  }
+}
+
+void BoardView::ShowFirstTurn(int seat) {
+  scene_.SetShown(scene_.Get(kImgPinkLong), false);
+  const scene::ImageId bar = scene_.Get(kImgPinkShort);
+  scene_.MoveTo(bar, FirstTurnBarCellOf(seat));
+  scene_.SetShown(bar, true);
+}
+
+void BoardView::ClearFirstTurn() {
+  scene_.SetShown(scene_.Get(kImgPinkLong), true);
+  scene_.SetShown(scene_.Get(kImgPinkShort), false);
+}
+
+}  // namespace ddz::board

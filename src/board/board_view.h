@@ -1,0 +1,32 @@
+// The main window's board as the deal tells it what to show: the unseen cards, the rank lights,
+// the opponents' counts, the known cards with their names, and the first-turn bars. It draws
+// only; the deal decides.
+#pragma once
+
+#include "board/tips_banner.h"
+#include "game/deal_display.h"
+#include "scene/scene.h"
+
+namespace ddz::board {
+
+class BoardView : public DealDisplay {
+ public:
+  BoardView(scene::Scene& scene, TipsBanner& tips);
+
+  void ShowKnownCard(int slot, CardCode code) override;
+  void GreyKnownCard(int slot, CardCode code) override;
+  void ShowSeatCount(int seat, int count) override;
+  void HideBoardCard(CardCode code) override;
+  void SetLight(CardRank rank, Light light) override;
+  void ClearBoard() override;
+  void ShowFirstTurn(int seat) override;
+  void ClearFirstTurn() override;
+  void StopTips() override { tips_.Stop(); }
+  void StartTips() override { tips_.Start(); }
+
+ private:
+  scene::Scene& scene_;
+  TipsBanner& tips_;
+};
+
+}  // namespace ddz::board

@@ -1,0 +1,61 @@
+#include "shell/counter_app.h"
+
+#include <cmath>
+
+namespace ddz {
+
+PosRecord TwipsRecordOf(scene::Point pixels) {
+  return ClampedRecord(static_cast<long long>(pixels.x) * kTwipsPerPixel,
+                       static_cast<long long>(pixels.y) * kTwipsPerPixel);
+}
+
+scene::Point PixelsOf(PosRecord twips) {
+  const auto to_pixels = [](int t) {
+    return static_cast<int>(std::lround(static_cast<double>(t) / kTwipsPerPixel));
+  };
+  return {to_pixels(twips.x), to_pixels(twips.y)};
+}
+
+CounterApp::CounterApp(platform::Platform& platform, SettingsStore& settings,
+                       CompanionWindows& companions, std::function<void()> quit)
+    : settings_(settings),
+      companions_(companions),
+      quit_(std::move(quit)),
+      main_window_(*this),
+      core_(platform, settings, main_window_.board(), companions) {}
+
+void CounterApp::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  scene::WindowHost& host = main_window_.host();
+  host.MakeLayered();
+  settings_.CreateIfMissing();
+  companions_.LoadAtStart();
+  host.MoveTo(PixelsOf(settings_.Read(SettingsRecord::kMainWindow)));
+  host.Show();
+  main_window_.tips().SetRollTips();
+}
+
+void CounterApp::BringToFront() {
+  if (closed_) return;
+  companions_.Raise();
+  main_window_.host().Show();
+  main_window_.host().Raise();
+}
+
+void CounterApp::RestartCounting() {
+  core_.tracker.tmrEmit.enabled = false;
+  core_.tracker.ResetGame(true);
+}
+
+void CounterApp::CloseProgram() {
+  if (closed_) return;
+  closed_ = true;
+  settings_.Write(SettingsRecord::kMainWindow, TwipsRecordOf(main_window_.host().Position()));
+  core_.window.SavePosition();
+  companions_.UnloadAll();
+  main_window_.host().Hide();
+  if (quit_) quit_();
+}
+
+}  // namespace ddz

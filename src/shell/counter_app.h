@@ -1,0 +1,65 @@
+// The counter as a program, toolkit-free: the working parts (deal and game window tracking), the
+// main window, the history and replay windows, and the program's start and end with the settings
+// file of window positions. A host gives the windows their toolkit windows and fires the timers.
+#pragma once
+
+#include <functional>
+
+#include "platform/platform.h"
+#include "settings/settings_file.h"
+#include "shell/companion_windows.h"
+#include "shell/counter_core.h"
+#include "shell/main_window.h"
+
+namespace ddz {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// A window's top-left corner as a settings record (twips), and back.
+PosRecord TwipsRecordOf(scene::Point pixels);
+scene::Point PixelsOf(PosRecord twips);
+
+class CounterApp : public MainWindowActions {
+ public:
+  // `quit` ends the program's event loop once the windows have closed.
+  CounterApp(platform::Platform& platform, SettingsStore& settings, CompanionWindows& companions,
+             std::function<void()> quit);
+
+  MainWindow& main_window() { return main_window_; }
+  CounterCore& core() { return core_; }
+  const DealModel& model() const { return core_.tracker.model(); }
+
+  // Start-up, once the main window has its host: the settings file is created when missing, the
+  // history and replay windows load, the main window takes its remembered place and shows, and the
+  // tips begin.
+  void Load();
+
+  // Timers due at the same moment fire in this order: game window, deal, then the main window's.
+  template <typename Clock>
+  void AddTimersTo(Clock& clock) {
+    core_.AddTimersTo(clock);
+    main_window_.AddTimersTo(clock);
+  }
+
+  // A second start of the counter asked for the windows.
+  void BringToFront();
+
+  void RestartCounting() override;
+  void ShowHistory() override { companions_.ShowHistory(); }
+  void ShowReplay() override { companions_.ShowReplay(); }
+  // Saves the main window's place and the game window's, then lets the other windows save theirs
+  // as they close; the program then ends. Runs once, however often it is asked.
+  void CloseProgram() override;
+  bool Closed() const { return closed_; }
+
+ private:
+  SettingsStore& settings_;
+  CompanionWindows& companions_;
+  std::function<void()> quit_;
+  MainWindow main_window_;
+  CounterCore core_;
+  bool loaded_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace ddz
