@@ -1,0 +1,234 @@
+#include "ui/qt/scene_widget.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "art/catalogue.h"
+
+namespace ddz::ui {
+namespace {
+
+QRect ToQRect(const scene::Rect& r) {
+  return QRect(r.left, r.top, r.width(), r.height());
+}
+
+// The window pixel under a pointer position; positions are fractional on a scaled screen.
+scene::Point ScenePoint(const QPointF& p) {
+  return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+Qt::WindowFlags FlagsFor(TaskBarEntry task_bar) {
+  Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+  if (task_bar == TaskBarEntry::kNone) flags |= Qt::Tool;
+  return flags;
+}
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (const qreal scale : {1.0, 2.0}) {
+    QImage image = art::Render({scene::Art::kAppIcon, 0}, scale);
+    if (image.isNull()) continue;
+    image.setDevicePixelRatio(1);  // an icon of each pixel size, for the desktop to pick from
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+}  // namespace
+
+SceneWidget::SceneWidget(scene::SceneWindow& window, QtClock& clock, TaskBarEntry task_bar)
+    : QWidget(nullptr, FlagsFor(task_bar)), window_(window), clock_(clock) {
+  const scene::Size size = window_.scene().size();
+  setFixedSize(size.width, size.height);
+  setWindowTitle(QString::fromStdString(window_.Caption()));
+  setWindowIcon(AppIcon());
+  // Every pixel comes from the scene's pictures: nothing for the toolkit to clear first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  window_.scene().SetChangeListener([this] { RepaintDamage(); });
+  RepaintDamage();
+}
+
+SceneWidget::~SceneWidget() {
+  window_.scene().SetChangeListener(nullptr);
+  EndOwnDrag();
+}
+
+void SceneWidget::RepaintDamage() {
+  for (const scene::Rect& r : window_.scene().TakeDamage()) update(ToQRect(r));
+}
+
+const QImage& SceneWidget::Picture(scene::PictureId id, qreal scale) {
+  if (scale != pictures_scale_) {
+    pictures_.clear();
+    pictures_scale_ = scale;
+  }
+  const std::pair<int, int> key{static_cast<int>(id.art), id.index};
+  auto it = pictures_.find(key);
+  if (it == pictures_.end()) it = pictures_.emplace(key, art::Render(id, scale)).first;
+  return it->second;
+}
+
+void SceneWidget::DrawPicture(QPainter& painter, scene::PictureId id, const scene::Rect& bounds,
+                              qreal scale) {
+  const QImage& picture = Picture(id, scale);
+  if (picture.isNull()) return;
+  // The picture from its top-left corner, never past the image's own rectangle: that rectangle
+  // is all the scene repaints when the image changes.
+  const scene::Size natural = scene::PictureSize(id);
+  const qreal width = std::min(bounds.width(), natural.width);
+  const qreal height = std::min(bounds.height(), natural.height);
+  painter.drawImage(QRectF(bounds.left, bounds.top, width, height), picture,
+                    QRectF(0, 0, width * scale, height * scale));
+}
+
+void SceneWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);  // clipped to the region that needs repainting
+  const qreal scale = devicePixelRatioF();
+  const scene::Scene& scene = window_.scene();
+  const scene::Rect whole{0, 0, scene.size().width, scene.size().height};
+  if (!scene::IsValid(scene.background())) painter.fillRect(ToQRect(whole), Qt::black);
+  DrawPicture(painter, scene.background(), whole, scale);
+  const QRect dirty = event->rect();
+  for (const scene::SceneImage& image : scene.images()) {
+    if (image.shown && dirty.intersects(ToQRect(image.bounds()))) {
+      DrawPicture(painter, image.picture, image.bounds(), scale);
+    }
+  }
+}
+
+bool SceneWidget::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const scene::Scene& scene = window_.scene();
+  const scene::Point at = ScenePoint(help->pos());
+  const QString text = QString::fromStdString(scene.TooltipAt(at));
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+  }
+  // Shown as written, and only while the pointer stays over the image that has it.
+  const QString shown = Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+  QToolTip::showText(help->globalPos(), shown, this,
+                     ToQRect(scene.image(*scene.TopmostAt(at)).bounds()));
+  return true;
+}
+
+void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (dragging_itself_) {
+    if (event->buttons() != Qt::NoButton) {
+      move((event->globalPosition() - drag_offset_).toPoint());
+      return;
+    }
+    EndOwnDrag();  // the button went up where this window did not see it
+  }
+  if (event->buttons() == Qt::NoButton) system_move_ = false;
+  window_.OnMouseMove(ScenePoint(event->position()));
+  clock_.Sync();
+}
+
+void SceneWidget::mousePressEvent(QMouseEvent* event) {
+  if (dragging_itself_) return;  // another button during a drag: the drag has the pointer
+  system_move_ = false;
+  press_global_ = event->globalPosition();
+  window_.OnPress(ScenePoint(event->position()));
+  clock_.Sync();
+}
+
+void SceneWidget::mouseReleaseEvent(QMouseEvent* event) {
+  // The release that ends a drag belongs to the drag, as when a window manager moves a window;
+  // the logic sees the pointer again from the next move.
+  if (dragging_itself_) {
+    if (event->buttons() == Qt::NoButton) EndOwnDrag();
+    return;
+  }
+  if (system_move_) {
+    system_move_ = false;
+    return;
+  }
+  window_.OnRelease(ScenePoint(event->position()));
+  clock_.Sync();
+}
+
+void SceneWidget::closeEvent(QCloseEvent* event) {
+  // The logic decides what closing means: it hides the window or ends the program.
+  event->ignore();
+  window_.OnCloseRequest();
+  clock_.Sync();
+}
+
+void SceneWidget::hideEvent(QHideEvent* event) {
+  EndOwnDrag();
+  QWidget::hideEvent(event);
+}
+
+scene::Point SceneWidget::CursorPos() {
+  const QPoint p = QCursor::pos();
+  return {p.x(), p.y()};
+}
+
+scene::Point SceneWidget::Position() {
+  return {pos().x(), pos().y()};
+}
+
+void SceneWidget::MoveTo(scene::Point top_left) {
+  move(top_left.x, top_left.y);
+}
+
+void SceneWidget::Show() {
+  show();
+}
+
+void SceneWidget::Hide() {
+  hide();
+}
+
+bool SceneWidget::IsShown() const {
+  return isVisible();
+}
+
+void SceneWidget::Raise() {
+  raise();
+  activateWindow();
+}
+
+void SceneWidget::MakeLayered() {
+  // Nothing to switch on: the window is frameless from the start and paints every pixel opaque
+  // from its pictures, so the window manager and any compositor show it exactly as drawn.
+}
+
+void SceneWidget::StartDrag() {
+  if (dragging_itself_ || system_move_) return;
+  if (QGuiApplication::mouseButtons() == Qt::NoButton) return;  // no held button to follow
+  if (QWindow* handle = windowHandle(); handle != nullptr && handle->startSystemMove()) {
+    system_move_ = true;
+    return;
+  }
+  // No window manager to hand the move to: follow the pointer until the button goes up,
+  // holding the pointer so that moves off the window still arrive.
+  drag_offset_ = press_global_ - QPointF(pos());
+  dragging_itself_ = true;
+  grabMouse();
+}
+
+void SceneWidget::EndOwnDrag() {
+  if (!dragging_itself_) return;
+  dragging_itself_ = false;
+  releaseMouse();
+}
+
+}  // namespace ddz::ui

@@ -1,0 +1,76 @@
+// The one toolkit window of the counter: shows any window logic's scene in a frameless, fixed-size
+// window, hands it the pointer and close events, and does for it what a WindowHost does (place,
+// show, raise, drag). It holds no game logic.
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QWidget>
+#include <map>
+#include <utility>
+
+#include "scene/scene_window.h"
+#include "scene/window_host.h"
+#include "ui/qt/qt_clock.h"
+
+namespace ddz::ui {
+
+// Whether the window has an entry of its own in the desktop's task bar. The counter shows one
+// entry, its main window's; its other windows are tool windows beside it.
+enum class TaskBarEntry { kOwn, kNone };
+
+class SceneWidget : public QWidget, public scene::WindowHost {
+ public:
+  // `window` and `clock` must outlive the widget. The clock is synced after every event handed
+  // to the logic.
+  SceneWidget(scene::SceneWindow& window, QtClock& clock, TaskBarEntry task_bar);
+  ~SceneWidget() override;
+
+  // WindowHost, in logical pixels (the desktop's, before any high-DPI scale).
+  scene::Point CursorPos() override;
+  scene::Point Position() override;
+  void MoveTo(scene::Point top_left) override;
+  void Show() override;
+  void Hide() override;
+  bool IsShown() const override;
+  void Raise() override;
+  void MakeLayered() override;
+  void StartDrag() override;
+
+  // Whether the window is following the pointer by itself (no window manager took the drag).
+  bool IsDraggingItself() const { return dragging_itself_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  // Repaints what the scene says changed.
+  void RepaintDamage();
+  // The picture at the current scale, rendered once per scale.
+  const QImage& Picture(scene::PictureId id, qreal scale);
+  void DrawPicture(QPainter& painter, scene::PictureId id, const scene::Rect& bounds, qreal scale);
+  void EndOwnDrag();
+
+  scene::SceneWindow& window_;
+  QtClock& clock_;
+  std::map<std::pair<int, int>, QImage> pictures_;
+  qreal pictures_scale_ = 0;
+
+  // Where the last press was on the screen, so that a drag started by it keeps the pointer on
+  // the same spot of the window even when the pointer has moved on by the time it starts.
+  QPointF press_global_;
+  bool button_down_ = false;
+  // A drag this window carries out itself: the pointer's offset from the window's corner.
+  bool dragging_itself_ = false;
+  QPointF drag_offset_;
+  // The window manager is moving the window; the press's release belongs to the move.
+  bool system_move_ = false;
+};
+
+}  // namespace ddz::ui
