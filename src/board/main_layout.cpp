@@ -25,7 +25,8 @@ scene::Scene BuildMainScene() {
     s.Add(kImgLight, rank, LightCellOf(rank), {}, true, {14, 14});
   }
   s.Add(kImgTips, 0, {kTipsLeft, kTipsRestTop}, {}, true, {131, 13});
-  for (int slot = 0; slot <= 3; ++slot) s.Add(kImgBase, slot, KnownSlotCellOf(slot), {}, true, {36, 48});
+  for (int slot = 0; slot <= 3; ++slot)
+    s.Add(kImgBase, slot, KnownSlotCellOf(slot), {}, true, {36, 48});
   s.Add(kImgPinkShort, 0, kPinkBarCell, {Art::kPinkShort, 0}, true);
   s.Add(kImgPinkLong, 0, kPinkBarCell, {Art::kPinkLong, 0}, true);
   s.Add(kImgStar, 0, kStarCell, {Art::kStar, 0}, true);

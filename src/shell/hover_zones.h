@@ -30,12 +30,13 @@ struct WindowZones {
 // The main window: the three buttons at the bottom and the close button. The whole-window zone
 // reaches 21 pixels below the 634-pixel window.
 inline const WindowZones& MainWindowZones() {
-  static const WindowZones zones{
-      50,
-      {0, 161, 0, 655},
-      {{1, {10, 39, 579, 608}}, {2, {47, 76, 579, 608}}, {3, {84, 113, 579, 608}},
-       {5, {114, 157, 0, 15}}},
-      6};
+  static const WindowZones zones{50,
+                                 {0, 161, 0, 655},
+                                 {{1, {10, 39, 579, 608}},
+                                  {2, {47, 76, 579, 608}},
+                                  {3, {84, 113, 579, 608}},
+                                  {5, {114, 157, 0, 15}}},
+                                 6};
   return zones;
 }
 

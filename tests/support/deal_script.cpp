@@ -32,7 +32,14 @@ Picture TurnPicture(const DealScript& script, std::size_t t) {
 }
 
 void PlayStart(TrackerRig& rig, const DealScript& script) {
-  for (const Picture& p : StartPictures(script)) rig.Show(p, kStartStateMs);
+  PlayStart(rig.clock, rig.backend, script);
+}
+
+void PlayStart(VirtualClock& clock, platform::PictureBackend& backend, const DealScript& script) {
+  for (const Picture& p : StartPictures(script)) {
+    backend.timeline().Show(clock.Now(), p);
+    clock.Advance(kStartStateMs);
+  }
 }
 
 std::vector<std::pair<std::int64_t, Picture>> TimedPictures(const DealScript& script,
@@ -55,12 +62,16 @@ std::vector<std::pair<std::int64_t, Picture>> TimedPictures(const DealScript& sc
 }
 
 void PlayScript(TrackerRig& rig, const DealScript& script) {
-  const std::int64_t start = rig.clock.Now();
+  PlayScript(rig.clock, rig.backend, script);
+}
+
+void PlayScript(VirtualClock& clock, platform::PictureBackend& backend, const DealScript& script) {
+  const std::int64_t start = clock.Now();
   std::int64_t end = 0;
   for (auto& [at, picture] : TimedPictures(script, start, &end)) {
-    rig.backend.timeline().Show(at, std::move(picture));
+    backend.timeline().Show(at, std::move(picture));
   }
-  rig.clock.AdvanceTo(end);
+  clock.AdvanceTo(end);
 }
 
 }  // namespace ddz::testing

@@ -42,7 +42,9 @@ std::vector<std::pair<std::int64_t, Picture>> TimedPictures(const DealScript& sc
 
 // Shows the whole deal on the rig, ending idle.
 void PlayScript(TrackerRig& rig, const DealScript& script);
+void PlayScript(VirtualClock& clock, platform::PictureBackend& backend, const DealScript& script);
 // Shows the start states only.
 void PlayStart(TrackerRig& rig, const DealScript& script);
+void PlayStart(VirtualClock& clock, platform::PictureBackend& backend, const DealScript& script);
 
 }  // namespace ddz::testing

@@ -1,0 +1,29 @@
+// A toolkit window as the window logic sees it, held in memory: where the window and the cursor
+// are, whether it shows, and what was asked of it.
+#pragma once
+
+#include "scene/window_host.h"
+
+namespace ddz::testing {
+
+class FakeWindowHost : public scene::WindowHost {
+ public:
+  scene::Point cursor;
+  scene::Point position;
+  bool shown = false;
+  bool layered = false;
+  int drags = 0;
+  int raises = 0;
+
+  scene::Point CursorPos() override { return cursor; }
+  scene::Point Position() override { return position; }
+  void MoveTo(scene::Point top_left) override { position = top_left; }
+  void Show() override { shown = true; }
+  void Hide() override { shown = false; }
+  bool IsShown() const override { return shown; }
+  void Raise() override { ++raises; }
+  void MakeLayered() override { layered = true; }
+  void StartDrag() override { ++drags; }
+};
+
+}  // namespace ddz::testing

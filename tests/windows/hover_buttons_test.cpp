@@ -1,0 +1,194 @@
+// The main window's hover and pressed faces, presses and drags, on the virtual clock with the
+// cursor moved by hand.
+#include <gtest/gtest.h>
+
+#include "board/main_layout.h"
+#include "counter_app_rig.h"
+
+namespace ddz::testing {
+namespace {
+
+using board::kImgMouseDown;
+using board::kImgMouseOn;
+
+constexpr scene::Point kOverButton1{25, 594};
+constexpr scene::Point kOverButton2{62, 594};
+constexpr scene::Point kOverClose{130, 8};
+constexpr scene::Point kBareBody{150, 600};
+
+class HoverTest : public ::testing::Test {
+ protected:
+  HoverButtons& hover() { return rig.app.main_window().hover(); }
+  // Moves onto a button and lets the hover tick show its face.
+  void HoverOver(scene::Point p) {
+    rig.MoveTo(p);
+    rig.clock.Advance(50);
+  }
+  CounterAppRig rig;
+};
+
+TEST_F(HoverTest, TheHoverFaceShowsFromTheFirstTickAfterTheFirstMove) {
+  rig.PlaceCursor(kOverButton1);
+  rig.clock.Advance(500);
+  EXPECT_FALSE(rig.Shown(kImgMouseOn, 1)) << "no move yet: the hover timer is off";
+  rig.MoveTo(kOverButton1);
+  rig.clock.Advance(49);
+  EXPECT_FALSE(rig.Shown(kImgMouseOn, 1));
+  rig.clock.Advance(1);
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 1));
+  EXPECT_EQ(rig.scene.TooltipAt(kOverButton1), "急救箱");
+}
+
+TEST_F(HoverTest, ZoneEdgesAreOutside) {
+  struct Case {
+    scene::Point at;
+    bool inside;
+  };
+  const Case cases[] = {{{10, 594}, false}, {{11, 594}, true},  {{38, 594}, true},
+                        {{39, 594}, false}, {{25, 579}, false}, {{25, 580}, true},
+                        {{25, 607}, true},  {{25, 608}, false}};
+  for (const Case& c : cases) {
+    HoverOver(c.at);
+    EXPECT_EQ(rig.Shown(kImgMouseOn, 1), c.inside) << c.at.x << "," << c.at.y;
+  }
+}
+
+TEST_F(HoverTest, EachButtonHasItsOwnZone) {
+  const std::pair<scene::Point, int> cases[] = {
+      {kOverButton1, 1}, {kOverButton2, 2}, {{99, 594}, 3}, {kOverClose, 5}};
+  for (const auto& [at, button] : cases) {
+    HoverOver(at);
+    for (const int b : board::kMainButtons) {
+      EXPECT_EQ(rig.Shown(kImgMouseOn, b), b == button) << "cursor on button " << button;
+    }
+  }
+}
+
+TEST_F(HoverTest, LeavingHidesEveryFaceAndStopsTheTimerUntilTheNextMove) {
+  HoverOver(kOverButton1);
+  rig.PlaceCursor({300, 300});  // left without a move event over the window
+  rig.clock.Advance(50);
+  EXPECT_FALSE(rig.Shown(kImgMouseOn, 1));
+  EXPECT_FALSE(hover().tmrPOS.enabled);
+  rig.PlaceCursor(kOverButton1);
+  rig.clock.Advance(200);
+  EXPECT_FALSE(rig.Shown(kImgMouseOn, 1)) << "back without a move: the timer is still off";
+  HoverOver(kOverButton1);
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 1));
+}
+
+TEST_F(HoverTest, TheWholeWindowZoneReaches21PixelsBelowTheWindow) {
+  HoverOver(kBareBody);
+  rig.PlaceCursor({80, 654});
+  rig.clock.Advance(50);
+  EXPECT_TRUE(hover().tmrPOS.enabled);
+  rig.PlaceCursor({80, 655});
+  rig.clock.Advance(50);
+  EXPECT_FALSE(hover().tmrPOS.enabled);
+}
+
+TEST_F(HoverTest, APressedFaceFollowsTheHeldCursorOffTheButtonAndBack) {
+  HoverOver(kOverButton2);
+  rig.Press(kOverButton2);
+  EXPECT_EQ(hover().PressedButton, 2);
+  EXPECT_EQ(rig.host.drags, 0);
+  rig.clock.Advance(50);
+  EXPECT_TRUE(rig.Shown(kImgMouseDown, 2));
+  rig.MoveTo({140, 300});  // held: the move belongs to the face
+  rig.clock.Advance(50);
+  EXPECT_FALSE(rig.Shown(kImgMouseDown, 2));
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 2)) << "the hover face stays while the button is held";
+  EXPECT_EQ(hover().PressedButton, 2);
+  rig.MoveTo(kOverButton2);
+  rig.clock.Advance(50);
+  EXPECT_TRUE(rig.Shown(kImgMouseDown, 2));
+  rig.Release(kOverButton2);
+  EXPECT_EQ(rig.companions.calls.back(), "ShowHistory");
+  EXPECT_FALSE(rig.Shown(kImgMouseDown, 2));
+  EXPECT_EQ(hover().PressedButton, 0);
+}
+
+TEST_F(HoverTest, AReleaseOutsideTheButtonDoesNothingButHideItsFaces) {
+  const scene::Point outside[] = {{5, 594}, {10, 594}, {25, 579}, {40, 594}, {25, 620}};
+  for (const scene::Point at : outside) {
+    HoverOver(kOverButton1);
+    rig.Press(kOverButton1);
+    rig.clock.Advance(50);
+    rig.Release(at);  // released before a tick saw the cursor leave
+    EXPECT_FALSE(rig.Shown(kImgMouseOn, 1)) << at.x << "," << at.y;
+    EXPECT_FALSE(rig.Shown(kImgMouseDown, 1)) << at.x << "," << at.y;
+    EXPECT_EQ(hover().PressedButton, 0);
+  }
+  EXPECT_TRUE(rig.companions.calls == std::vector<std::string>{"LoadAtStart"}) << "no button acted";
+  EXPECT_EQ(rig.quits, 0);
+}
+
+TEST_F(HoverTest, ButtonsActOnARelease) {
+  HoverOver(kOverButton2);
+  rig.Press(kOverButton2);
+  rig.Release(kOverButton2);
+  HoverOver({99, 594});
+  rig.Press({99, 594});
+  rig.Release({99, 594});
+  EXPECT_EQ(rig.companions.calls,
+            (std::vector<std::string>{"LoadAtStart", "ShowHistory", "ShowReplay"}));
+  HoverOver(kOverClose);
+  rig.Press(kOverClose);
+  EXPECT_EQ(rig.quits, 0) << "a press alone does nothing";
+  rig.Release(kOverClose);
+  EXPECT_EQ(rig.quits, 1);
+}
+
+TEST_F(HoverTest, TheZonesFollowADraggedWindow) {
+  HoverOver(kOverButton1);
+  rig.host.position = {400, 100};  // the window was dragged; the cursor stayed on the screen
+  rig.clock.Advance(50);
+  EXPECT_FALSE(hover().tmrPOS.enabled) << "the cursor is no longer over the window";
+  HoverOver(kOverButton1);  // window pixels: the rig places the cursor relative to the window
+  EXPECT_EQ(rig.host.cursor, (scene::Point{425, 694}));
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 1));
+}
+
+TEST_F(HoverTest, BodyPressesDragTheWindowAndOtherImagesIgnorePresses) {
+  struct Case {
+    const char* what;
+    scene::Point at;
+    bool drags;
+  };
+  const Case cases[] = {
+      {"bare body", kBareBody, true},
+      {"a board card", {20, 545}, true},
+      {"a light", {140, 140}, true},
+      {"a known-card slot", {10, 60}, true},
+      {"a button before the hover tick", kOverButton1, true},
+      {"a count digit", {35, 35}, false},
+      {"the star", {6, 622}, false},
+      {"the tips banner", {60, 622}, false},
+  };
+  for (const Case& c : cases) {
+    const int before = rig.host.drags;
+    rig.MoveTo({150, 300});
+    rig.Press(c.at);
+    EXPECT_EQ(rig.host.drags - before, c.drags ? 1 : 0) << c.what;
+    EXPECT_EQ(hover().PressedButton, c.drags ? 6 : 0) << c.what;
+    rig.Release(c.at);
+  }
+}
+
+TEST_F(HoverTest, DuringADragTicksChangeNothingAndTheNextMoveEndsIt) {
+  HoverOver(kOverButton1);
+  rig.host.cursor = {rig.host.position.x + 150, rig.host.position.y + 300};
+  rig.app.main_window().OnPress({150, 300});
+  rig.PlaceCursor(kOverButton2);
+  rig.clock.Advance(100);
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 1)) << "while dragging, faces are left as they are";
+  EXPECT_FALSE(rig.Shown(kImgMouseOn, 2));
+  rig.MoveTo(kOverButton2);
+  EXPECT_EQ(hover().PressedButton, 0);
+  rig.clock.Advance(50);
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 2));
+  EXPECT_FALSE(rig.Shown(kImgMouseOn, 1));
+}
+
+}  // namespace
+}  // namespace ddz::testing
