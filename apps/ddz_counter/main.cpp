@@ -1,0 +1,73 @@
+// ddz-counter: the card counter a player runs beside the game client's window.
+#include <QApplication>
+#include <QFileInfo>
+#include <filesystem>
+#include <iostream>
+
+#include "options.h"
+#include "platform/x11/x11_backend.h"
+#include "settings/settings_file.h"
+#include "shell/companion_windows.h"
+#include "shell/counter_app.h"
+#include "ui/qt/qt_clock.h"
+#include "ui/qt/scene_widget.h"
+#include "ui/qt/single_instance.h"
+#include "ui/qt/stop_signals.h"
+
+namespace {
+
+constexpr const char* kProgram = "ddz-counter";
+
+int Fail(const std::string& message, int status) {
+  std::cerr << kProgram << ": " << message << "\n";
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ddzcounter::Options options = ddzcounter::ParseOptions(argc, argv);
+  if (!options.error.empty()) return Fail(options.error, 2);
+  if (options.help) {
+    std::cout << ddzcounter::kUsage;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << kProgram << " " << DDZ_VERSION << "\n";
+    return 0;
+  }
+
+  QApplication qt_app(argc, argv);
+  QApplication::setApplicationName(kProgram);
+  QApplication::setApplicationVersion(DDZ_VERSION);
+  // Closing the main window ends the program through its own close steps, not Qt's.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  ddz::ui::SingleInstance instance;
+  if (!instance.Claim(kProgram)) return 0;
+
+  std::string error;
+  std::unique_ptr<ddz::platform::X11Backend> backend =
+      ddz::platform::X11Backend::Connect("", error);
+  if (!backend) return Fail(error, 1);
+
+  const std::filesystem::path exe_dir =
+      QFileInfo(QApplication::applicationFilePath()).absolutePath().toStdString();
+  ddz::SettingsFile settings(ddz::SettingsPath(exe_dir, kProgram));
+
+  ddz::NoCompanionWindows companions;
+  ddz::CounterApp app(*backend, settings, companions, [] { QApplication::quit(); });
+  ddz::ui::QtClock clock;
+  ddz::ui::SceneWidget main_window(app.main_window(), clock, ddz::ui::TaskBarEntry::kOwn);
+  app.main_window().AttachHost(main_window);
+  app.AddTimersTo(clock);
+  app.Load();
+  clock.Sync();
+
+  instance.SetRaiseHandler([&] { app.BringToFront(); });
+  ddz::ui::StopSignals stop_signals([&](int) {
+    app.CloseProgram();
+    clock.Sync();
+  });
+  return QApplication::exec();
+}

@@ -1,0 +1,42 @@
+#include "options.h"
+
+#include <string_view>
+
+namespace ddzcounter {
+
+const char* const kUsage =
+    "usage: ddz-counter [--help | --version]\n"
+    "\n"
+    "A card counter for Dou Di Zhu. It finds the game client's window captioned \"斗地主1.53\"\n"
+    "on this X display, follows every deal on it and shows the cards not seen yet, a light per\n"
+    "rank, the opponents' card counts and the four known cards in its own small window.\n"
+    "Drag the window by its body; the buttons at its foot restart counting and open the play\n"
+    "history and replay windows. One counter runs per session: a second start brings the first\n"
+    "one's windows to the front.\n"
+    "\n"
+    "Window positions are kept in DDZsetup.qrt beside the program, or in\n"
+    "$XDG_CONFIG_HOME/ddz-counter/ (else ~/.config/ddz-counter/) when that folder is not "
+    "writable.\n"
+    "\n"
+    "  --help       show this text\n"
+    "  --version    show the version\n"
+    "\n"
+    "Exit status: 0 when closed normally, 1 when the display cannot be used, 2 on a bad "
+    "argument.\n";
+
+Options ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else {
+      options.error = "unknown argument: " + std::string(arg) + " (see --help)";
+    }
+  }
+  return options;
+}
+
+}  // namespace ddzcounter
