@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   if (!options.error.empty()) return Fail(options.error);
 
   ddztable::TableShow show(options.seed, options.deals);
+  if (options.hold_after_turns) show.HoldAfterTurns(*options.hold_after_turns);
   std::string error;
   if (!options.frames_dir.empty()) {
     if (!ddztable::WriteFrames(show, options.speed, options.frames_dir, &error)) return Fail(error);

@@ -8,6 +8,7 @@ namespace ddztable {
 
 const char* const kUsage =
     "usage: ddz-table [--seed N] [--deals N] [--speed X] [--frames DIR] [--truth FILE]\n"
+    "                 [--hold-after-turns N]\n"
     "\n"
     "A stand-in for the game client: a window captioned \"斗地主1.53\" that deals and plays whole\n"
     "games of Dou Di Zhu between three computer players and draws them as the client does.\n"
@@ -18,6 +19,9 @@ const char* const kUsage =
     "  --frames DIR  write the deals' pictures to DIR as <milliseconds>.png instead of showing a\n"
     "                window (no display needed)\n"
     "  --truth FILE  write what a correct counter must report for the deals, as JSON\n"
+    "  --hold-after-turns N\n"
+    "                the first deal stops after its first N turns and the table stays as it is\n"
+    "                until the window is closed (for looking at a counter mid-deal)\n"
     "  --help        show this text\n";
 
 namespace {
@@ -39,7 +43,7 @@ Options ParseOptions(int argc, const char* const* argv) {
       continue;
     }
     const bool takes_value = arg == "--seed" || arg == "--deals" || arg == "--speed" ||
-                             arg == "--frames" || arg == "--truth";
+                             arg == "--frames" || arg == "--truth" || arg == "--hold-after-turns";
     if (!takes_value) {
       o.error = "unknown argument " + arg + " (see --help)";
       return o;
@@ -62,6 +66,10 @@ Options ParseOptions(int argc, const char* const* argv) {
           o.speed > 1000) {
         o.error = "--speed takes a factor between 0.01 and 1000";
       }
+    } else if (arg == "--hold-after-turns") {
+      int n = 0;
+      if (!ParseNumber(value, n) || n < 0) o.error = "--hold-after-turns takes a number of turns";
+      o.hold_after_turns = n;
     } else if (arg == "--frames") {
       o.frames_dir = value;
     } else {

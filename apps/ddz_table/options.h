@@ -9,10 +9,11 @@ namespace ddztable {
 
 struct Options {
   std::uint64_t seed = 1;
-  std::optional<int> deals;  // on for ever when not given (one deal with --frames)
-  double speed = 1.0;        // time factor: 2 plays twice as fast
-  std::string frames_dir;    // write the pictures here instead of showing a window
-  std::string truth_file;    // write what a correct counter must report here
+  std::optional<int> deals;             // on for ever when not given (one deal with --frames)
+  double speed = 1.0;                   // time factor: 2 plays twice as fast
+  std::string frames_dir;               // write the pictures here instead of showing a window
+  std::string truth_file;               // write what a correct counter must report here
+  std::optional<int> hold_after_turns;  // the first deal stops after this many turns
   bool help = false;
   std::string error;  // set when the command line cannot be used
 };

@@ -25,6 +25,13 @@ std::optional<ShownScene> TableShow::Next() {
     idle.idle = true;
     return ShownScene{0, idle};
   }
+  // Scenes of a deal: the lobby, five start states, then one per turn.
+  constexpr std::size_t kScenesBeforeTurns = 6;
+  if (hold_after_turns_ && deals_begun() == 1 &&
+      position_ >= kScenesBeforeTurns + static_cast<std::size_t>(*hold_after_turns_)) {
+    held_ = true;
+  }
+  if (held_) return std::nullopt;
   if (position_ >= current_.size() && !StartNextDeal()) return std::nullopt;
   ddzsim::TimedScene& timed = current_[position_++];
   return ShownScene{deal_start_ms_ + timed.at_ms, std::move(timed.scene)};

@@ -30,6 +30,10 @@ class TableShow {
   // returned nothing.
   std::int64_t end_ms() const { return next_deal_ms_; }
 
+  // The first deal stops after its first `turns` turns: Next gives nothing more and held() is set.
+  void HoldAfterTurns(int turns) { hold_after_turns_ = turns; }
+  bool held() const { return held_; }
+
   // What a correct counter must report, for every deal begun so far.
   const std::vector<ddzsim::Truth>& truths() const { return truths_; }
   int deals_begun() const { return static_cast<int>(truths_.size()); }
@@ -45,6 +49,8 @@ class TableShow {
   std::int64_t deal_start_ms_ = 0;
   std::int64_t next_deal_ms_ = kLeadInMs;
   std::vector<ddzsim::Truth> truths_;
+  std::optional<int> hold_after_turns_;
+  bool held_ = false;
 };
 
 }  // namespace ddztable

@@ -21,7 +21,7 @@ TableWindow::TableWindow(TableShow& show, double speed, std::function<void()> on
 
 void TableWindow::Step() {
   if (!next_) {
-    QApplication::quit();  // the last deal is over
+    if (!show_.held()) QApplication::quit();  // the last deal is over
     return;
   }
   ddzsim::RenderTable(next_->scene, image_);
@@ -31,6 +31,7 @@ void TableWindow::Step() {
   update();
   const std::int64_t now = next_->at_ms;
   next_ = show_.Next();
+  if (!next_ && show_.held()) return;  // the table stays as it is
   if (show_.deals_begun() != deals_seen_) {
     deals_seen_ = show_.deals_begun();
     if (on_deal_begun_) on_deal_begun_();
