@@ -1,18 +1,101 @@
-// First cut: flat colours by role, until the drawn artwork lands.
+// Each picture: a canvas of its size at the scale, the colour it stands on, and its drawing.
 #include "art/catalogue.h"
 
 #include <QPainter>
-#include <cmath>
+
+#include "art/buttons.h"
+#include "art/canvas.h"
+#include "art/cards.h"
+#include "art/icon.h"
+#include "art/marks.h"
+#include "art/palette.h"
+#include "art/skin.h"
 
 namespace ddz::art {
+namespace {
+
+namespace pal = palette;
+using scene::Art;
+
+// What a picture stands on: pictures that replace a part of the skin carry that part's colour so
+// they cover it exactly; the others are transparent outside their shape.
+QColor Ground(scene::PictureId id) {
+  switch (id.art) {
+    case Art::kMainSkin:
+    case Art::kCount:
+      return pal::kWindow;
+    case Art::kMainButtonHover:
+    case Art::kMainButtonPressed:
+      return id.index == 5 ? pal::kTitleStrip : pal::kWindow;
+    case Art::kStar:
+    case Art::kTip:
+      return pal::kBottomStrip;
+    case Art::kPinkLong:
+    case Art::kPinkShort:
+      return pal::kPink;
+    default:
+      return Qt::transparent;
+  }
+}
+
+void Draw(QPainter& painter, const Grid& grid, scene::PictureId id, const QRectF& box) {
+  switch (id.art) {
+    case Art::kMainSkin:
+      DrawMainSkin(painter, grid);
+      break;
+    case Art::kRankFace:
+      DrawRankFace(painter, grid, box, id.index);
+      break;
+    case Art::kCardFace:
+    case Art::kCardFaceGrey:
+      DrawCardFace(painter, grid, box, id.index);
+      break;
+    case Art::kLight:
+      DrawLight(painter, box, id.index == 1);
+      break;
+    case Art::kCount:
+      DrawCount(painter, box, id.index);
+      break;
+    case Art::kMainButtonHover:
+    case Art::kMainButtonPressed: {
+      const ButtonLook look =
+          id.art == Art::kMainButtonHover ? ButtonLook::kHover : ButtonLook::kPressed;
+      if (id.index == 5) {
+        DrawCloseButton(painter, grid, box, look);
+      } else {
+        DrawMainButton(painter, grid, box, id.index, look);
+      }
+      break;
+    }
+    case Art::kStar:
+      DrawStar(painter, box, true);
+      break;
+    case Art::kTip:
+      DrawTip(painter, box, id.index);
+      break;
+    case Art::kAppIcon:
+      DrawAppIcon(painter, box);
+      break;
+    case Art::kNone:
+    case Art::kPinkLong:
+    case Art::kPinkShort:
+      break;
+  }
+}
+
+}  // namespace
 
 QImage Render(scene::PictureId id, qreal scale) {
   const scene::Size size = scene::PictureSize(id);
-  if (size.width <= 0) return {};
-  QImage image(static_cast<int>(std::ceil(size.width * scale)),
-               static_cast<int>(std::ceil(size.height * scale)), QImage::Format_ARGB32_Premultiplied);
+  if (size.width <= 0 || size.height <= 0 || !(scale > 0)) return {};
+  QImage image = NewCanvas(size, scale, Ground(id));
+  {
+    QPainter painter(&image);
+    PreparePainter(painter, scale);
+    Draw(painter, Grid(scale), id, QRectF(0, 0, size.width, size.height));
+  }
+  if (id.art == Art::kCardFaceGrey) Grey(image);
   image.setDevicePixelRatio(scale);
-  image.fill(QColor(58 + static_cast<int>(id.art) * 13 % 150, 110, 165 - id.index % 100));
   return image;
 }
 

@@ -1,0 +1,239 @@
+// ddz-art-sheet: writes a contact sheet of every picture of the catalogue at one scale, beside two
+// mock main windows composed from the skin and the images the board places over it, so that the
+// artwork can be judged as a whole; optionally writes the application icon as PNG files.
+//
+//   ddz-art-sheet OUT.png [--scale S] [--icons DIR]
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "art/catalogue.h"
+#include "art/fonts.h"
+#include "art/main_layout.h"
+
+namespace {
+
+using ddz::scene::Art;
+using ddz::scene::PictureId;
+namespace lay = ddz::art::main_layout;
+
+// A sheet in device pixels; everything is placed in window pixels and rounded onto the device
+// grid, as a window host at that scale places its images.
+class Sheet {
+ public:
+  Sheet(int width, int height, qreal scale)
+      : scale_(scale),
+        image_(static_cast<int>(std::ceil(width * scale)),
+               static_cast<int>(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied) {
+    image_.fill(QColor(206, 210, 216));
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+  }
+  ~Sheet() {
+    if (painter_.isActive()) painter_.end();
+  }
+
+  void Place(PictureId id, QPointF at) { PlaceImage(ddz::art::Render(id, scale_), at); }
+
+  void PlaceImage(QImage picture, QPointF at) {
+    if (picture.isNull()) return;
+    picture.setDevicePixelRatio(1);
+    painter_.drawImage(Device(at), picture);
+  }
+
+  void Label(const QString& text, QPointF at) {
+    painter_.save();
+    painter_.scale(scale_, scale_);
+    ddz::art::DrawText(painter_, QRectF(at, QSizeF(400, 12)), Qt::AlignLeft | Qt::AlignVCenter,
+                       text, ddz::art::FigureFont(10, false), QColor(40, 44, 52));
+    painter_.restore();
+  }
+
+  QPoint Device(QPointF at) const {
+    return {static_cast<int>(std::lround(at.x() * scale_)),
+            static_cast<int>(std::lround(at.y() * scale_))};
+  }
+
+  qreal scale() const { return scale_; }
+
+  bool Save(const QString& path) {
+    painter_.end();
+    return image_.save(path);
+  }
+
+ private:
+  qreal scale_;
+  QImage image_;
+  QPainter painter_;
+};
+
+// A window in the middle of a deal: counts, the known cards, the board with some cards struck,
+// some lights lit, the first-turn bar, the first tip.
+void DealMock(Sheet& sheet, QPointF at) {
+  sheet.Place({Art::kMainSkin, 0}, at);
+  sheet.Place({Art::kCount, 17}, at + QPointF(lay::kLeftCount));
+  sheet.Place({Art::kCount, 5}, at + QPointF(lay::kRightCount));
+  const int known[4] = {5, 54, 47, 26};
+  for (int i = 0; i < 4; ++i) {
+    sheet.Place({Art::kCardFace, known[i]}, at + QPointF(lay::kCardLefts[i], lay::kCardTop));
+  }
+  sheet.Place({Art::kPinkLong, 0}, at + QPointF(lay::kCardLefts[0], lay::kBarTop));
+  for (int rank = 3; rank <= 15; ++rank) {
+    for (int slot = 0; slot < 4; ++slot) {
+      // Strike a scattering of cards, all four of the eights and the queens.
+      const bool struck = (rank * 7 + slot * 3) % 5 == 0 || rank == 8 || rank == 12;
+      if (struck) continue;
+      sheet.Place({Art::kRankFace, rank}, at + QPointF(lay::kFaceLefts[slot], lay::FaceTop(rank)));
+    }
+  }
+  sheet.Place({Art::kRankFace, 16}, at + QPointF(lay::kJokerLefts[0], lay::kJokerTop));
+  sheet.Place({Art::kRankFace, 17}, at + QPointF(lay::kJokerLefts[1], lay::kJokerTop));
+  for (int rank = 3; rank <= 16; ++rank) {
+    if (rank == 8 || rank == 12 || rank % 3 == 0) continue;
+    sheet.Place({Art::kLight, 1}, at + QPointF(lay::kLightLeft, lay::LightTop(rank)));
+  }
+  sheet.Place({Art::kTip, 0}, at + QPointF(lay::kBanner.topLeft()));
+}
+
+// A window between deals: yellow lights, the red star, a hovered and a pressed button, the
+// second tip.
+void IdleMock(Sheet& sheet, QPointF at) {
+  sheet.Place({Art::kMainSkin, 0}, at);
+  sheet.Place({Art::kCount, 0}, at + QPointF(lay::kLeftCount));
+  sheet.Place({Art::kCount, 20}, at + QPointF(lay::kRightCount));
+  for (int rank = 3; rank <= 17; ++rank) {
+    if (rank >= 16) {
+      sheet.Place({Art::kRankFace, rank},
+                  at + QPointF(lay::kJokerLefts[rank - 16], lay::kJokerTop));
+      continue;
+    }
+    for (int slot = 0; slot < 4; ++slot) {
+      sheet.Place({Art::kRankFace, rank}, at + QPointF(lay::kFaceLefts[slot], lay::FaceTop(rank)));
+    }
+  }
+  for (int rank = 3; rank <= 16; ++rank) {
+    sheet.Place({Art::kLight, 2}, at + QPointF(lay::kLightLeft, lay::LightTop(rank)));
+  }
+  sheet.Place({Art::kMainButtonHover, 2}, at + QPointF(lay::kButtonLefts[1], lay::kButtonTop));
+  sheet.Place({Art::kMainButtonPressed, 3}, at + QPointF(lay::kButtonLefts[2], lay::kButtonTop));
+  sheet.Place({Art::kMainButtonHover, 5}, at + QPointF(lay::kClose.topLeft()));
+  sheet.Place({Art::kStar, 0}, at + QPointF(lay::kStar));
+  sheet.Place({Art::kPinkShort, 0}, at + QPointF(lay::kCardLefts[0], lay::kBarTop));
+  sheet.Place({Art::kTip, 1}, at + QPointF(lay::kBanner.topLeft()));
+}
+
+// Every picture of the catalogue, by role, right of the mocks.
+void Catalogue(Sheet& sheet, QPointF at) {
+  qreal y = at.y();
+  const qreal x = at.x();
+  for (Art art : {Art::kCardFace, Art::kCardFaceGrey}) {
+    sheet.Label(art == Art::kCardFace ? "kCardFace 1..54" : "kCardFaceGrey 1..54", {x, y});
+    y += 14;
+    for (int slot = 1; slot <= 4; ++slot) {
+      for (int face = 3; face <= 15; ++face) {
+        sheet.Place({art, (face - 3) * 4 + slot}, {x + (face - 3) * 40, y});
+      }
+      if (slot <= 2) sheet.Place({art, 52 + slot}, {x + 13 * 40 + 8, y});
+      y += 52;
+    }
+    y += 6;
+  }
+  sheet.Label("kRankFace 3..17", {x, y});
+  y += 14;
+  for (int rank = 3; rank <= 17; ++rank)
+    sheet.Place({Art::kRankFace, rank}, {x + (rank - 3) * 26, y});
+  y += 36;
+  sheet.Label("kCount 0..20", {x, y});
+  y += 14;
+  for (int n = 0; n <= 20; ++n) sheet.Place({Art::kCount, n}, {x + n * 24, y});
+  y += 24;
+  sheet.Label("kLight 1 2, kStar, kPinkLong, kPinkShort, kAppIcon (32, and 16 / 48 / 64)", {x, y});
+  y += 14;
+  sheet.Place({Art::kLight, 1}, {x, y});
+  sheet.Place({Art::kLight, 2}, {x + 20, y});
+  sheet.Place({Art::kStar, 0}, {x + 42, y + 1});
+  sheet.Place({Art::kPinkLong, 0}, {x + 64, y + 6});
+  sheet.Place({Art::kPinkShort, 0}, {x + 106, y + 6});
+  sheet.Place({Art::kAppIcon, 0}, {x + 130, y});
+  sheet.PlaceImage(ddz::art::Render({Art::kAppIcon, 0}, sheet.scale() / 2), {x + 170, y});
+  sheet.PlaceImage(ddz::art::Render({Art::kAppIcon, 0}, sheet.scale() * 1.5), {x + 194, y});
+  sheet.PlaceImage(ddz::art::Render({Art::kAppIcon, 0}, sheet.scale() * 2), {x + 250, y});
+  y += 72;
+  sheet.Label("kMainButtonHover / kMainButtonPressed 1..3 and 5", {x, y});
+  y += 14;
+  for (int i = 1; i <= 3; ++i) {
+    sheet.Place({Art::kMainButtonHover, i}, {x + (i - 1) * 76, y});
+    sheet.Place({Art::kMainButtonPressed, i}, {x + (i - 1) * 76 + 34, y});
+  }
+  sheet.Place({Art::kMainButtonHover, 5}, {x + 232, y});
+  sheet.Place({Art::kMainButtonPressed, 5}, {x + 282, y});
+  y += 40;
+  sheet.Label("kTip 0, 1", {x, y});
+  y += 14;
+  sheet.Place({Art::kTip, 0}, {x, y});
+  sheet.Place({Art::kTip, 1}, {x + 150, y});
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: ddz-art-sheet OUT.png [--scale S] [--icons DIR]\n");
+  return 2;
+}
+
+// The icon at the sizes a desktop entry and a window manager ask for.
+bool WriteIcons(const QString& dir) {
+  if (!QDir().mkpath(dir)) return false;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QImage icon = ddz::art::Render({Art::kAppIcon, 0}, size / 32.0);
+    icon.setDevicePixelRatio(1);
+    const QString path = QDir(dir).filePath(QString("ddz-counter-%1.png").arg(size));
+    if (!icon.save(path)) return false;
+    std::printf("%s\n", qPrintable(path));
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QString out;
+  QString icons;
+  qreal scale = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--scale" && i + 1 < argc) {
+      scale = std::strtod(argv[++i], nullptr);
+    } else if (arg == "--icons" && i + 1 < argc) {
+      icons = QString::fromLocal8Bit(argv[++i]);
+    } else if (!arg.empty() && arg[0] != '-' && out.isEmpty()) {
+      out = QString::fromLocal8Bit(argv[i]);
+    } else {
+      return Usage();
+    }
+  }
+  if ((out.isEmpty() && icons.isEmpty()) || !(scale >= 0.25 && scale <= 8)) return Usage();
+  if (!icons.isEmpty() && !WriteIcons(icons)) {
+    std::fprintf(stderr, "ddz-art-sheet: cannot write icons to %s\n", qPrintable(icons));
+    return 1;
+  }
+  if (out.isEmpty()) return 0;
+
+  Sheet sheet(10 + 2 * (lay::kWidth + 14) + 600, 24 + 790, scale);
+  sheet.Label(QString("ddz-counter artwork at scale %1").arg(scale), {10, 4});
+  DealMock(sheet, {10, 24});
+  IdleMock(sheet, {10 + lay::kWidth + 14, 24});
+  Catalogue(sheet, {10 + 2 * (lay::kWidth + 14) + 10, 24});
+  if (!sheet.Save(out)) {
+    std::fprintf(stderr, "ddz-art-sheet: cannot write %s\n", qPrintable(out));
+    return 1;
+  }
+  std::printf("%s\n", qPrintable(out));
+  return 0;
+}
