@@ -6,6 +6,7 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -97,7 +98,9 @@ void SceneWidget::DrawPicture(QPainter& painter, scene::PictureId id, const scen
 
 void SceneWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);  // clipped to the region that needs repainting
-  const qreal scale = devicePixelRatioF();
+  // The scale of what is painted into: the screen's backing store, or any pixmap the window is
+  // rendered into.
+  const qreal scale = painter.paintEngine()->paintDevice()->devicePixelRatioF();
   const scene::Scene& scene = window_.scene();
   const scene::Rect whole{0, 0, scene.size().width, scene.size().height};
   if (!scene::IsValid(scene.background())) painter.fillRect(ToQRect(whole), Qt::black);
@@ -136,7 +139,11 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
     }
     EndOwnDrag();  // the button went up where this window did not see it
   }
-  if (event->buttons() == Qt::NoButton) system_move_ = false;
+  if (system_move_) {
+    // Until the window manager has the pointer, moves still come here; they are the move's.
+    if (event->buttons() != Qt::NoButton) return;
+    system_move_ = false;  // the move is over, its release taken by the manager
+  }
   window_.OnMouseMove(ScenePoint(event->position()));
   clock_.Sync();
 }

@@ -1,0 +1,112 @@
+// The Qt clock follows the virtual clock's rules on a real event loop. Only order and counts are
+// checked: "it fired", "it fired in this order", "it did not fire within many periods".
+#include "ui/qt/qt_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+namespace ddz::ui {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+TEST(QtClock, TimersDueTogetherFireInTheOrderAdded) {
+  QtClock clock;
+  Timer first{20, true};
+  Timer second{20, true};
+  std::string fired;
+  clock.Add(first, [&] { fired += "a"; });
+  clock.Add(second, [&] { fired += "b"; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fired.size() >= 8; }, kWaitMs));
+  EXPECT_EQ(fired.substr(0, 8), "abababab");
+}
+
+TEST(QtClock, ATimerSwitchedOnInAHandlerStartsThen) {
+  QtClock clock;
+  Timer starter{30, true};
+  Timer follower{20, false};
+  std::string fired;
+  clock.Add(starter, [&] {
+    fired += "s";
+    starter.enabled = false;
+    follower.enabled = true;
+  });
+  clock.Add(follower, [&] { fired += "f"; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fired.size() >= 4; }, kWaitMs));
+  EXPECT_EQ(fired.substr(0, 4), "sfff");
+}
+
+TEST(QtClock, ATimerSwitchedOffInAHandlerStops) {
+  QtClock clock;
+  Timer fast{10, true};
+  Timer stopper{40, true};
+  int fast_ticks = 0;
+  int fast_ticks_when_stopped = -1;
+  clock.Add(fast, [&] { ++fast_ticks; });
+  clock.Add(stopper, [&] {
+    fast.enabled = false;
+    stopper.enabled = false;
+    fast_ticks_when_stopped = fast_ticks;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fast_ticks_when_stopped >= 0; }, kWaitMs));
+  QTest::qWait(20 * fast.interval_ms);
+  EXPECT_EQ(fast_ticks, fast_ticks_when_stopped);
+}
+
+TEST(QtClock, ATimerSwitchedOffOutsideAnyHandlerNoLongerTicks) {
+  // Code that is not a tick handler switched it off and nobody synced since.
+  QtClock clock;
+  Timer timer{10, true};
+  int ticks = 0;
+  clock.Add(timer, [&] { ++ticks; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, kWaitMs));
+  timer.enabled = false;
+  const int ticks_when_off = ticks;
+  QTest::qWait(20 * timer.interval_ms);
+  EXPECT_EQ(ticks, ticks_when_off);
+}
+
+TEST(QtClock, SyncingAgainKeepsARunningTimersPhase) {
+  // A host syncs after every pointer move: were that to restart running timers, a timer with a
+  // period longer than the gaps between moves would never fire.
+  QtClock clock;
+  Timer timer{100, true};
+  int ticks = 0;
+  clock.Add(timer, [&] { ++ticks; });
+  QTimer pointer_moves;
+  QObject::connect(&pointer_moves, &QTimer::timeout, [&] { clock.Sync(); });
+  pointer_moves.start(5);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 2; }, kWaitMs));
+}
+
+TEST(QtClock, ANewIntervalCountsFromTheNextTick) {
+  QtClock clock;
+  Timer timer{10, true};
+  int ticks = 0;
+  clock.Add(timer, [&] {
+    if (++ticks == 2) timer.interval_ms = 60'000;
+  });
+  // The tick after the change still comes at the old period; then the long one starts.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, kWaitMs));
+  QTest::qWait(20 * 10);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST(QtClock, ASwitchedOffTimerNeverFires) {
+  QtClock clock;
+  Timer off{10, false};
+  Timer on{10, true};
+  int off_ticks = 0;
+  int on_ticks = 0;
+  clock.Add(off, [&] { ++off_ticks; });
+  clock.Add(on, [&] { ++on_ticks; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return on_ticks >= 20; }, kWaitMs));
+  EXPECT_EQ(off_ticks, 0);
+}
+
+}  // namespace
+}  // namespace ddz::ui

@@ -1,0 +1,125 @@
+// A press on a window's body drags it with the real pointer: by itself when no window manager
+// runs, handed to the window manager when one does. Either way the pointer is free afterwards and
+// the logic sees it again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "host_test_support.h"
+#include "test_scene_window.h"
+#include "x_test_display.h"
+
+namespace ddz::ui::test {
+namespace {
+
+bool WindowManagerRuns() {
+  const char* wm = std::getenv("DDZ_X11_WM");
+  return wm != nullptr && *wm != '\0';
+}
+
+class SceneWidgetDrag : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_.drag_host = &widget_;
+    ASSERT_TRUE(ShowAndWait(widget_));
+    start_ = widget_.pos();
+    window_.events.clear();
+  }
+  void TearDown() override { Xdotool({"mouseup", "1"}); }
+
+  // Presses the left button at window pixel `at` and waits for the logic to see it.
+  void PressAt(scene::Point at) {
+    ASSERT_TRUE(MovePointerTo(ScreenPixelOf(widget_, at)));
+    ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !window_.events.empty() && window_.events.back().kind == EventKind::kPress; },
+        kWaitMs));
+  }
+
+  // After the drag: nothing holds the pointer, and the logic gets moves and clicks again.
+  void ExpectThePointerIsFree() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QWidget::mouseGrabber() == nullptr; }, kWaitMs));
+    EXPECT_FALSE(widget_.IsDraggingItself());
+    window_.events.clear();
+    const scene::Point card{20, 30};  // a click here does not drag
+    ASSERT_TRUE(MovePointerTo(ScreenPixelOf(widget_, card)));
+    ASSERT_TRUE(Xdotool({"click", "1"}));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          return window_.events.size() >= 2 &&
+                 window_.events.back() == RoutedEvent{EventKind::kRelease, card};
+        },
+        kWaitMs));
+    EXPECT_NE(std::find(window_.events.begin(), window_.events.end(),
+                        RoutedEvent{EventKind::kMove, card}),
+              window_.events.end());
+  }
+
+  TestSceneWindow window_;
+  QtClock clock_;
+  RecordingSceneWidget widget_{window_, clock_, TaskBarEntry::kOwn};
+  QPoint start_;
+};
+
+TEST_F(SceneWidgetDrag, WithoutAWindowManagerTheWindowFollowsThePointerItself) {
+  if (WindowManagerRuns()) GTEST_SKIP() << "for a display without a window manager";
+  const scene::Point body{50, 300};
+  PressAt(body);
+  EXPECT_TRUE(widget_.IsDraggingItself());
+  EXPECT_EQ(QWidget::mouseGrabber(), &widget_);
+
+  // Off the window's old place and past its edge: the grab keeps the moves coming.
+  const QPoint delta{230, 140};
+  ASSERT_TRUE(MovePointerTo(ScreenPixelOf(widget_, body) + delta * widget_.devicePixelRatioF()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return widget_.pos() == start_ + delta; }, kWaitMs))
+      << "window at " << widget_.x() << "," << widget_.y();
+  ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+  // The moves and the release belong to the drag, not to the logic.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !widget_.IsDraggingItself(); }, kWaitMs));
+  EXPECT_EQ(window_.events.back(), (RoutedEvent{EventKind::kPress, body}));
+  EXPECT_EQ(widget_.pos(), start_ + delta);
+  ExpectThePointerIsFree();
+}
+
+TEST_F(SceneWidgetDrag, AWindowManagerMovesTheWindowWithThePointer) {
+  if (!WindowManagerRuns()) GTEST_SKIP() << "for a display with a window manager";
+  const scene::Point body{50, 300};
+  PressAt(body);
+  EXPECT_FALSE(widget_.IsDraggingItself());
+
+  // The manager takes the move over once it has read the window's request; moves before that
+  // go unseen, so the pointer wiggles at its goal until the window is there. The manager moves
+  // its frame and tells the window where it is only when the move ends, so the test asks the X
+  // server.
+  const qreal scale = widget_.devicePixelRatioF();
+  const QPoint delta{230, 140};
+  const QPoint goal = ScreenPixelOf(widget_, body) + delta * scale;
+  const QPoint arrival = (start_ + delta) * scale;
+  testing::XTestDisplay display;
+  ASSERT_TRUE(display.ok());
+  const auto on_screen = [&] {
+    const auto rect = display.ClientRect(static_cast<xcb_window_t>(widget_.winId()));
+    return rect ? QPoint(rect->left, rect->top) : QPoint(-1, -1);
+  };
+  const bool arrived = QTest::qWaitFor(
+      [&] {
+        MovePointerTo(goal + QPoint(1, 1));
+        MovePointerTo(goal);
+        return on_screen() == arrival;
+      },
+      kWaitMs);
+  EXPECT_TRUE(arrived) << "window at " << on_screen().x() << "," << on_screen().y();
+  ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return widget_.pos() == start_ + delta; }, kWaitMs))
+      << "window at " << widget_.x() << "," << widget_.y();
+  EXPECT_EQ(window_.events.back(), (RoutedEvent{EventKind::kPress, body}));
+  ExpectThePointerIsFree();
+}
+
+}  // namespace
+}  // namespace ddz::ui::test
