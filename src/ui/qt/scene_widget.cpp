@@ -25,7 +25,8 @@ QRect ToQRect(const scene::Rect& r) {
   return QRect(r.left, r.top, r.width(), r.height());
 }
 
-// The window pixel under a pointer position; positions are fractional on a scaled screen.
+// The window pixel under a pointer position (Qt hands a widget whole window pixels, rounded from
+// the device pixel on a scaled screen).
 scene::Point ScenePoint(const QPointF& p) {
   return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
 }

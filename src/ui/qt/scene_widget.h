@@ -35,6 +35,9 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   bool IsShown() const override;
   void Raise() override;
   void MakeLayered() override;
+  // Hands the move to the window manager, or follows the pointer itself where none takes it.
+  // Either way the moves and the release of the drag are the drag's: the logic sees the pointer
+  // again from the first move after it. Does nothing while no button is held.
   void StartDrag() override;
 
   // Whether the window is following the pointer by itself (no window manager took the drag).
