@@ -1,6 +1,6 @@
-// A press on a window's body drags it with the real pointer: by itself when no window manager
-// runs, handed to the window manager when one does. Either way the pointer is free afterwards and
-// the logic sees it again.
+// Where the window is: MoveTo and Position agree with the X server, and a press on the body drags
+// the window with the real pointer, by itself when no window manager runs, handed to the window
+// manager when one does. Either way the pointer is free afterwards and the logic sees it again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,7 +22,7 @@ bool WindowManagerRuns() {
   return wm != nullptr && *wm != '\0';
 }
 
-class SceneWidgetDrag : public ::testing::Test {
+class SceneWidgetPlacement : public ::testing::Test {
  protected:
   void SetUp() override {
     window_.drag_host = &widget_;
@@ -66,7 +66,27 @@ class SceneWidgetDrag : public ::testing::Test {
   QPoint start_;
 };
 
-TEST_F(SceneWidgetDrag, WithoutAWindowManagerTheWindowFollowsThePointerItself) {
+TEST_F(SceneWidgetPlacement, MoveToPutsTheWindowWherePositionThenSays) {
+  // With or without a manager, and on a scaled screen: the place the logic asks for is where the
+  // window shows, in device pixels, and what Position reports.
+  testing::XTestDisplay display;
+  ASSERT_TRUE(display.ok());
+  const qreal scale = widget_.devicePixelRatioF();
+  for (const scene::Point at : {scene::Point{300, 200}, scene::Point{0, 0}, scene::Point{41, 7}}) {
+    SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+    widget_.MoveTo(at);
+    const QPoint wanted = QPoint(at.x, at.y) * scale;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          const auto rect = display.ClientRect(static_cast<xcb_window_t>(widget_.winId()));
+          return rect && QPoint(rect->left, rect->top) == wanted;
+        },
+        kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget_.Position() == at; }, kWaitMs));
+  }
+}
+
+TEST_F(SceneWidgetPlacement, WithoutAWindowManagerTheWindowFollowsThePointerItself) {
   if (WindowManagerRuns()) GTEST_SKIP() << "for a display without a window manager";
   const scene::Point body{50, 300};
   PressAt(body);
@@ -86,7 +106,7 @@ TEST_F(SceneWidgetDrag, WithoutAWindowManagerTheWindowFollowsThePointerItself) {
   ExpectThePointerIsFree();
 }
 
-TEST_F(SceneWidgetDrag, AWindowManagerMovesTheWindowWithThePointer) {
+TEST_F(SceneWidgetPlacement, AWindowManagerMovesTheWindowWithThePointer) {
   if (!WindowManagerRuns()) GTEST_SKIP() << "for a display with a window manager";
   const scene::Point body{50, 300};
   PressAt(body);
