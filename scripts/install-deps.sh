@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev nlohmann-json3-dev qt6-base-dev qt6-qpa-plugins
   fonts-wqy-microhei fonts-dejavu-core
-  libxcb1-dev libxcb-shm0-dev libxcb-ewmh-dev libxcb-icccm4-dev xvfb openbox xdotool
+  libxcb1-dev libxcb-shm0-dev libxcb-ewmh-dev libxcb-icccm4-dev xvfb openbox xdotool wmctrl
 )
 
 missing=()

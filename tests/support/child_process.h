@@ -19,6 +19,7 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   // The exit status once the program has ended within `limit`; nothing if it is still running.
   std::optional<int> Wait(std::chrono::milliseconds limit);
   void Signal(int signal);

@@ -1,0 +1,151 @@
+#include "counter_on_desktop.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "art/catalogue.h"
+#include "test_dir.h"
+
+namespace ddz::testing {
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+double DesktopScale() {
+  const char* value = std::getenv("QT_SCALE_FACTOR");
+  return value != nullptr ? std::atof(value) : 1.0;
+}
+
+int RunCommand(const std::string& command) {
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+CounterOnDesktop::CounterOnDesktop() : dir_(FreshTestDir(fs::path(DDZ_TEST_TMP) / "desktop")) {
+  fs::copy_file(DDZ_COUNTER_BIN, dir_ / "ddz-counter");
+  // The game window goes to the right of the counter's, which grows on a scaled desktop.
+  SettingsFile settings(settings_path());
+  settings.CreateIfMissing();
+  settings.Write(SettingsRecord::kGameWindow, {700, 8});
+  std::string error;
+  x11_ = platform::X11Backend::Connect("", error);
+  // The pointer starts away from the window.
+  RunCommand("xdotool mousemove 1200 1000");
+}
+
+CounterOnDesktop::~CounterOnDesktop() {
+  if (counter_) counter_->Signal(SIGKILL);
+  if (table_) table_->Signal(SIGKILL);
+}
+
+void CounterOnDesktop::StartTable(int seed, int turns) {
+  table_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{DDZ_TABLE_BIN, "--seed", std::to_string(seed), "--deals", "1",
+                               "--hold-after-turns", std::to_string(turns)},
+      (dir_ / "table.out").string());
+}
+
+bool CounterOnDesktop::StartCounter() {
+  counter_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{(dir_ / "ddz-counter").string()}, (dir_ / "counter.out").string());
+  for (int i = 0; i < 100; ++i) {
+    if (MainWindowRect()) {
+      std::this_thread::sleep_for(300ms);  // its first paint
+      return true;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+std::optional<platform::Rect> CounterOnDesktop::MainWindowRect() {
+  if (!x11_) return std::nullopt;
+  const platform::WindowHandle w = x11_->FindTopLevelWindow("VexoMain");
+  if (w == platform::kNoWindow) return std::nullopt;
+  return x11_->WindowRect(w);
+}
+
+QImage CounterOnDesktop::GrabMainWindow() {
+  const auto rect = MainWindowRect();
+  if (!rect) return {};
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen->grabWindow(0, rect->left, rect->top, rect->width(), rect->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+void CounterOnDesktop::PointerTo(scene::Point p) {
+  const auto rect = MainWindowRect();
+  if (!rect) return;
+  const double s = DesktopScale();
+  RunCommand("xdotool mousemove " +
+             std::to_string(rect->left + static_cast<int>(std::lround(p.x * s))) + " " +
+             std::to_string(rect->top + static_cast<int>(std::lround(p.y * s))));
+}
+
+void CounterOnDesktop::ButtonDown() {
+  RunCommand("xdotool mousedown 1");
+}
+
+void CounterOnDesktop::ButtonUp() {
+  RunCommand("xdotool mouseup 1");
+}
+
+namespace {
+
+QRect CellRect(const scene::SceneImage& image, double scale) {
+  const QRectF r(image.pos.x * scale, image.pos.y * scale, image.size.width * scale,
+                 image.size.height * scale);
+  return r.toAlignedRect();
+}
+
+}  // namespace
+
+QImage ExpectedCell(const scene::Scene& scene, scene::ImageId id, double scale) {
+  const QImage skin = art::Render(scene.background(), scale);
+  QImage window(skin.size(), QImage::Format_RGB32);
+  window.setDevicePixelRatio(scale);
+  QPainter painter(&window);
+  painter.drawImage(QPointF(0, 0), skin);
+  // Everything shown that overlaps the cell, back to front.
+  const scene::SceneImage& cell = scene.image(id);
+  const QRect cell_rect = CellRect(cell, scale);
+  for (const scene::SceneImage& image : scene.images()) {
+    if (!image.shown || image.picture == scene::PictureId{}) continue;
+    if (!CellRect(image, scale).intersects(cell_rect)) continue;
+    painter.drawImage(QPointF(image.pos.x, image.pos.y), art::Render(image.picture, scale));
+  }
+  painter.end();
+  QImage out = window.copy(cell_rect);
+  out.setDevicePixelRatio(1);
+  return out;
+}
+
+QImage CellOf(const QImage& shot, const scene::SceneImage& image, double scale,
+              scene::Point shift) {
+  return shot.copy(CellRect(image, scale).translated(shift.x, shift.y));
+}
+
+double MeanDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.isNull()) return 1e9;
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  double total = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+    const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+    for (int col = 0; col < x.width(); ++col) {
+      total += std::abs(qRed(p[col]) - qRed(q[col])) + std::abs(qGreen(p[col]) - qGreen(q[col])) +
+               std::abs(qBlue(p[col]) - qBlue(q[col]));
+    }
+  }
+  return total / (3.0 * x.width() * x.height());
+}
+
+}  // namespace ddz::testing

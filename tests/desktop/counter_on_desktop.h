@@ -1,0 +1,69 @@
+// A real ddz-counter on the test's X display, optionally beside a real ddz-table, with what the
+// tests need to look at it and handle it from outside: its window's place, screenshots of it,
+// the pointer moved and pressed through xdotool, and the pictures each cell should show.
+#pragma once
+
+#include <QImage>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "platform/x11/x11_backend.h"
+#include "scene/scene.h"
+#include "settings/settings_file.h"
+
+namespace ddz::testing {
+
+// The desktop's scale for the counter's windows (QT_SCALE_FACTOR), 1 when not set.
+double DesktopScale();
+
+// Runs a shell command; its exit status.
+int RunCommand(const std::string& command);
+
+class CounterOnDesktop {
+ public:
+  // A fresh folder for this test with a copy of ddz-counter in it, so that its settings file is
+  // the test's own.
+  CounterOnDesktop();
+  ~CounterOnDesktop();
+
+  const std::filesystem::path& dir() const { return dir_; }
+  std::filesystem::path settings_path() const { return dir_ / kSettingsFileName; }
+
+  // Starts the stand-in playing `seed`'s deal and holding it after `turns` turns.
+  void StartTable(int seed, int turns);
+  // Starts the counter and waits for its main window; false when it did not show.
+  bool StartCounter();
+  ChildProcess& counter() { return *counter_; }
+
+  // The main window's outer rectangle on the screen, in screen pixels; nothing while it is not up.
+  std::optional<platform::Rect> MainWindowRect();
+  // The main window as the screen shows it.
+  QImage GrabMainWindow();
+
+  // xdotool on the main window's pixels (scene pixels, scaled to the screen).
+  void PointerTo(scene::Point p);
+  void ButtonDown();
+  void ButtonUp();
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<platform::X11Backend> x11_;
+  std::unique_ptr<ChildProcess> table_;
+  std::unique_ptr<ChildProcess> counter_;
+};
+
+// What a window shows for one image's cell: the skin under it with the picture drawn over it, at
+// the desktop's scale.
+QImage ExpectedCell(const scene::Scene& scene, scene::ImageId image, double scale);
+// The same cell cut from a screenshot of the window, optionally shifted by a few screen pixels.
+QImage CellOf(const QImage& shot, const scene::SceneImage& image, double scale,
+              scene::Point shift = {});
+// Mean difference per channel of two pictures of the same size; a large number when they differ
+// in size.
+double MeanDifference(const QImage& a, const QImage& b);
+
+}  // namespace ddz::testing
