@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san test test-plain test-san bench soak demo format clean
+.PHONY: all deps build build-san test test-plain test-san bench bench-counter soak demo format clean
 
 all: build
 
@@ -31,6 +31,15 @@ test: test-plain test-san
 
 bench: build
 	build/bench/ddz_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	build/bench/counter/ddz_counter_bench --benchmark_repetitions=5 \
+	  --benchmark_report_aggregates_only=true
+
+# The counter live beside the stand-in on a private display: start-up, memory, processor share.
+# About four minutes; bench/README.md says what each measures.
+bench-counter: build
+	tests/x11/with_xvfb.sh --wm openbox -- bench/counter/startup_time.sh build 10
+	tests/x11/with_xvfb.sh --wm openbox -- bench/counter/follow_memory.sh build 2
+	tests/x11/with_xvfb.sh --wm openbox -- bench/counter/cpu_share.sh build 2 20
 
 soak: build
 	build/tests/exactness/ddz_soak 10000
