@@ -44,12 +44,10 @@ bench-counter: build
 soak: build
 	build/tests/exactness/ddz_soak 10000
 
-# Until the counter's own windows exist: one deal of the stand-in recorded as pictures, and what
-# the counter's tracker followed of it.
+# The counter beside the table stand-in: on a desktop, live; without a display, on a private
+# Xvfb screen for two deals, with screenshots in demo-out/.
 demo: build
-	rm -rf build/demo-frames
-	build/apps/ddz-table --seed 7 --deals 1 --frames build/demo-frames --truth build/demo-truth.json
-	build/apps/ddz-track build/demo-frames
+	scripts/demo.sh build demo-out
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

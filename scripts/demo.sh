@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# make demo: the counter beside the bundled table stand-in.
+#   On a desktop (DISPLAY set): both windows side by side; the stand-in plays deals until its
+#   window is closed, then the counter is closed too.
+#   Without a display: both on a private Xvfb screen with a window manager for two deals; the
+#   screen and the counter's window are saved mid-deal and at the end into demo-out/.
+#   demo.sh BUILD_DIR OUT_DIR
+set -euo pipefail
+build=${1:-build}
+out=${2:-demo-out}
+here="$(cd "$(dirname "$0")" && pwd)"
+table="$build/apps/ddz-table"
+counter="$build/apps/ddz-counter"
+grab="$build/tools/grab/ddz-grab"
+
+if [ -z "${DDZ_DEMO_HEADLESS:-}" ] && [ -n "${DISPLAY:-}" ]; then
+  "$counter" &
+  counter_pid=$!
+  "$table" --seed 7
+  kill -TERM "$counter_pid" 2>/dev/null || true
+  wait "$counter_pid" 2>/dev/null || true
+  exit 0
+fi
+
+if [ -z "${DDZ_DEMO_HEADLESS:-}" ]; then
+  # No display: run this script again on a private one.
+  export DDZ_DEMO_HEADLESS=1
+  exec "$here/../tests/x11/with_xvfb.sh" --wm openbox --size 1280x720 -- "$0" "$build" "$out"
+fi
+
+rm -rf "$out"
+mkdir -p "$out"
+# The counter keeps its window positions in its own folder: give it one of its own.
+run_dir=$(mktemp -d)
+trap 'rm -rf "$run_dir"' EXIT
+cp "$counter" "$run_dir/ddz-counter"
+"$run_dir/ddz-counter" 2>"$out/counter.log" &
+counter_pid=$!
+sleep 1
+"$table" --seed 7 --deals 2 --truth "$out/truth.json" 2>"$out/table.log" &
+table_pid=$!
+
+# The first deal is well under way 14 s after the stand-in starts (2 s lead-in, 3 s of start).
+sleep 14
+"$grab" "$out/screen-mid-deal.png"
+"$grab" "$out/counter-mid-deal.png" --window VexoMain
+wait "$table_pid"
+sleep 1
+"$grab" "$out/screen-end.png"
+"$grab" "$out/counter-end.png" --window VexoMain
+kill -TERM "$counter_pid"
+wait "$counter_pid" || true
+
+echo "The counter followed two deals of the stand-in (seed 7). Screenshots:"
+for f in screen-mid-deal counter-mid-deal screen-end counter-end; do
+  echo "  $out/$f.png"
+done
+echo "What a correct counter had to count: $out/truth.json"
