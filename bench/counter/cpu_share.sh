@@ -20,6 +20,7 @@ cleanup() {
 trap cleanup EXIT
 # shellcheck source=counter_process.sh
 . "$here/counter_process.sh"
+"$build/bench/counter/ddz_wait_for_wm" || { echo "the window manager is not ready" >&2; exit 1; }
 
 server=$(x_server_pid)
 now() { date +%s.%N; }

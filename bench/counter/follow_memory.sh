@@ -19,6 +19,7 @@ cleanup() {
 trap cleanup EXIT
 # shellcheck source=counter_process.sh
 . "$here/counter_process.sh"
+"$build/bench/counter/ddz_wait_for_wm" || { echo "the window manager is not ready" >&2; exit 1; }
 
 # One field of the counter's /proc status, in kB.
 status_kb() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$counter_pid/status"; }

@@ -13,6 +13,7 @@ counter="$build/apps/ddz-counter"
 for f in "$probe" "$counter"; do
   [ -x "$f" ] || { echo "$f is not built" >&2; exit 1; }
 done
+"$build/bench/counter/ddz_wait_for_wm" || { echo "the window manager is not ready" >&2; exit 1; }
 
 work=$(mktemp -d)
 # Says what the runs said, when the script stops early as well as at its end.
