@@ -27,8 +27,8 @@ std::vector<Card> OwnHandAfterBidding(const GameRecord& game) {
 
 class TimelineBuilder {
  public:
-  void Show(const TableScene& scene, int hold_ms) {
-    scenes_.push_back({now_, scene});
+  void Show(const TableScene& scene, int hold_ms, int turns_shown = 0) {
+    scenes_.push_back({now_, scene, turns_shown});
     now_ += hold_ms;
   }
   std::int64_t now() const { return now_; }
@@ -67,8 +67,15 @@ std::vector<TimedScene> DealTimeline(const GameRecord& game, const TimelineTimes
   scene.hand_counts[SeatIndex(game.landlord)] += kBaseCardCount;
   out.Show(scene, times.start_state_ms);
 
-  scene.own_hand = OwnHandAfterBidding(game);
+  const std::vector<Card> hand = OwnHandAfterBidding(game);
   scene.own_hand_from_landlord_origin = game.landlord == 0;
+  if (times.draw_ms_per_card > 0) {
+    for (std::size_t n = 1; n < hand.size(); ++n) {
+      scene.own_hand.assign(hand.begin(), hand.begin() + static_cast<std::ptrdiff_t>(n));
+      out.Show(scene, times.draw_ms_per_card);
+    }
+  }
+  scene.own_hand = hand;
   out.Show(scene, times.start_state_ms);
 
   // Play: the start plates and the face-up card go, the base cards move to the top.
@@ -76,18 +83,27 @@ std::vector<TimedScene> DealTimeline(const GameRecord& game, const TimelineTimes
   scene.face_up = 0;
   for (std::size_t i = 0; i < game.turns.size(); ++i) {
     const Turn& turn = game.turns[i];
-    scene.seat_shows[SeatIndex(turn.seat)] = turn.cards;
+    const int shown_before = static_cast<int>(i);
     scene.seat_shows[SeatIndex(NextSeat(turn.seat))].reset();
+    if (times.draw_ms_per_card > 0) {
+      for (std::size_t n = 1; n < turn.cards.size(); ++n) {
+        scene.seat_shows[SeatIndex(turn.seat)] = std::vector<Card>(
+            turn.cards.begin(), turn.cards.begin() + static_cast<std::ptrdiff_t>(n));
+        out.Show(scene, times.draw_ms_per_card, shown_before);
+      }
+    }
+    scene.seat_shows[SeatIndex(turn.seat)] = turn.cards;
     scene.hand_counts[SeatIndex(turn.seat)] -= static_cast<int>(turn.cards.size());
     if (turn.seat == 0) RemoveCards(scene.own_hand, turn.cards);
     const bool last = i + 1 == game.turns.size();
-    out.Show(scene, last ? times.last_turn_ms : times.turn_ms);
+    out.Show(scene, last ? times.last_turn_ms : times.turn_ms, shown_before + 1);
   }
 
+  const int all_turns = static_cast<int>(game.turns.size());
   scene.end_screen = true;
-  out.Show(scene, times.end_screen_ms);
+  out.Show(scene, times.end_screen_ms, all_turns);
 
-  out.Show(idle, times.idle_ms);
+  out.Show(idle, times.idle_ms, all_turns);
   return out.Take();
 }
 

@@ -16,6 +16,7 @@ namespace ddzsim {
 struct TimedScene {
   std::int64_t at_ms;  // from the deal's start; the lobby shows at 0
   TableScene scene;
+  int turns_shown = 0;  // how many of the deal's turns are wholly on the table by now
 };
 
 // How long each kind of scene stays on screen at normal speed.
@@ -25,6 +26,9 @@ struct TimelineTimes {
   int last_turn_ms = 700;    // the play that empties a hand, before the end screen
   int end_screen_ms = 1500;
   int idle_ms = 800;  // the lobby before the table, and again after the end screen
+  // A client paints the own hand and each play card by card: with this set, each card but the
+  // last of a row gets a scene of its own, shown this long, holding the cards painted so far.
+  int draw_ms_per_card = 0;
 };
 
 // The last TimedScene is the closing lobby.

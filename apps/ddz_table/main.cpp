@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   }
   if (!options.error.empty()) return Fail(options.error);
 
-  ddztable::TableShow show(options.seed, options.deals);
+  ddztable::TableShow show(options.seed, options.deals, options.draw_ms);
   if (options.hold_after_turns) show.HoldAfterTurns(*options.hold_after_turns);
   std::string error;
   if (!options.frames_dir.empty()) {

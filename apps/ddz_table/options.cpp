@@ -8,7 +8,7 @@ namespace ddztable {
 
 const char* const kUsage =
     "usage: ddz-table [--seed N] [--deals N] [--speed X] [--frames DIR] [--truth FILE]\n"
-    "                 [--hold-after-turns N]\n"
+    "                 [--hold-after-turns N] [--draw-ms N]\n"
     "\n"
     "A stand-in for the game client: a window captioned \"斗地主1.53\" that deals and plays whole\n"
     "games of Dou Di Zhu between three computer players and draws them as the client does.\n"
@@ -22,6 +22,8 @@ const char* const kUsage =
     "  --hold-after-turns N\n"
     "                the first deal stops after its first N turns and the table stays as it is\n"
     "                until the window is closed (for looking at a counter mid-deal)\n"
+    "  --draw-ms N   paint the own hand and each play card by card, N ms per card, as a client\n"
+    "                does (default 0: each row appears at once); the truth does not change\n"
     "  --help        show this text\n";
 
 namespace {
@@ -43,7 +45,8 @@ Options ParseOptions(int argc, const char* const* argv) {
       continue;
     }
     const bool takes_value = arg == "--seed" || arg == "--deals" || arg == "--speed" ||
-                             arg == "--frames" || arg == "--truth" || arg == "--hold-after-turns";
+                             arg == "--frames" || arg == "--truth" || arg == "--hold-after-turns" ||
+                             arg == "--draw-ms";
     if (!takes_value) {
       o.error = "unknown argument " + arg + " (see --help)";
       return o;
@@ -68,8 +71,13 @@ Options ParseOptions(int argc, const char* const* argv) {
       }
     } else if (arg == "--hold-after-turns") {
       int n = 0;
-      if (!ParseNumber(value, n) || n < 0) o.error = "--hold-after-turns takes a number of turns";
+      if (!ParseNumber(value, n) || n < 1)
+        o.error = "--hold-after-turns takes a number of at least 1";
       o.hold_after_turns = n;
+    } else if (arg == "--draw-ms") {
+      if (!ParseNumber(value, o.draw_ms) || o.draw_ms < 0 || o.draw_ms > 1000) {
+        o.error = "--draw-ms takes milliseconds from 0 to 1000";
+      }
     } else if (arg == "--frames") {
       o.frames_dir = value;
     } else {

@@ -14,6 +14,7 @@ struct Options {
   std::string frames_dir;               // write the pictures here instead of showing a window
   std::string truth_file;               // write what a correct counter must report here
   std::optional<int> hold_after_turns;  // the first deal stops after this many turns
+  int draw_ms = 0;                      // paint the own hand and plays card by card
   bool help = false;
   std::string error;  // set when the command line cannot be used
 };

@@ -21,8 +21,9 @@ struct ShownScene {
 
 class TableShow {
  public:
-  // Deals of seeds first, first + 1, ...; `deals` of them, or on for ever without a count.
-  TableShow(std::uint64_t first_seed, std::optional<int> deals);
+  // Deals of seeds first, first + 1, ...; `deals` of them, or on for ever without a count. With
+  // `draw_ms_per_card`, the own hand and each play are painted card by card.
+  TableShow(std::uint64_t first_seed, std::optional<int> deals, int draw_ms_per_card = 0);
 
   // The next scene, or nothing once the last deal's closing scene has been given.
   std::optional<ShownScene> Next();
@@ -49,6 +50,7 @@ class TableShow {
   std::int64_t deal_start_ms_ = 0;
   std::int64_t next_deal_ms_ = kLeadInMs;
   std::vector<ddzsim::Truth> truths_;
+  ddzsim::TimelineTimes times_;
   std::optional<int> hold_after_turns_;
   bool held_ = false;
 };

@@ -172,5 +172,61 @@ TEST(TimelineTest, TimesFollowTheGivenHolds) {
   EXPECT_EQ(TimelineLength(game, times), timeline.back().at_ms + 80);
 }
 
+// Painted card by card, a deal shows every row growing from the left, each step held for the
+// drawing time, and then exactly the scenes and holds of the instant timeline.
+TEST(TimelineTest, RowsPaintedCardByCardGrowFromTheLeftAndEndAsTheInstantScenes) {
+  for (std::uint64_t seed : {1, 7, 22}) {
+    SCOPED_TRACE(seed);
+    const GameRecord game = PlayGame(seed);
+    const std::vector<TimedScene> instant = DealTimeline(game);
+    TimelineTimes drawn_times;
+    drawn_times.draw_ms_per_card = 15;
+    const std::vector<TimedScene> drawn = DealTimeline(game, drawn_times);
+
+    // Take away the partial scenes: what is left is the instant timeline, scene for scene.
+    std::vector<TimedScene> whole;
+    std::int64_t drawing = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const std::int64_t hold = HoldOf(drawn, i, drawn.back().at_ms + drawn_times.idle_ms);
+      const bool partial = hold == drawn_times.draw_ms_per_card;
+      if (partial) {
+        const TableScene& next = drawn[i + 1].scene;
+        const TableScene& now = drawn[i].scene;
+        // One card more in the next scene, in the same row, the rest unchanged.
+        const bool hand_grows =
+            now.own_hand.size() + 1 == next.own_hand.size() &&
+            std::equal(now.own_hand.begin(), now.own_hand.end(), next.own_hand.begin());
+        bool play_grows = false;
+        for (std::size_t seat = 0; seat < 3; ++seat) {
+          const auto& a = now.seat_shows[seat];
+          const auto& b = next.seat_shows[seat];
+          if (a && b && !a->empty() && a->size() + 1 == b->size() &&
+              std::equal(a->begin(), a->end(), b->begin())) {
+            play_grows = true;
+          }
+        }
+        EXPECT_TRUE(hand_grows != play_grows) << "scene " << i;
+        // A play being painted is not yet a turn shown; the scene that completes it is.
+        std::size_t done = i + 1;
+        while (HoldOf(drawn, done, drawn.back().at_ms) == drawn_times.draw_ms_per_card) ++done;
+        EXPECT_EQ(drawn[i].turns_shown, drawn[done].turns_shown - (play_grows ? 1 : 0));
+        drawing += hold;
+        continue;
+      }
+      TimedScene shifted = drawn[i];
+      shifted.at_ms -= drawing;
+      whole.push_back(shifted);
+    }
+    ASSERT_EQ(whole.size(), instant.size());
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      EXPECT_EQ(whole[i].at_ms, instant[i].at_ms) << "scene " << i;
+      EXPECT_EQ(whole[i].scene.own_hand, instant[i].scene.own_hand) << "scene " << i;
+      EXPECT_EQ(whole[i].scene.seat_shows, instant[i].scene.seat_shows) << "scene " << i;
+      EXPECT_EQ(whole[i].turns_shown, instant[i].turns_shown) << "scene " << i;
+    }
+    EXPECT_EQ(instant.back().turns_shown, static_cast<int>(game.turns.size()));
+  }
+}
+
 }  // namespace
 }  // namespace ddzsim::testing
