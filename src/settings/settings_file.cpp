@@ -38,6 +38,15 @@ bool IsWritableDir(const std::filesystem::path& dir) {
   return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
 }
 
+// A `bin` folder is shared with other programs (/usr/bin, /usr/local/bin, ~/.local/bin): an
+// installed program's, whose settings belong to each user. Writability alone cannot tell, since
+// every folder is writable to root.
+bool IsInstalledProgramDir(const std::filesystem::path& dir) {
+  const std::filesystem::path name =
+      dir.has_filename() ? dir.filename() : dir.parent_path().filename();
+  return name == "bin";
+}
+
 }  // namespace
 
 PosRecord DefaultRecord(SettingsRecord record) {
@@ -116,7 +125,9 @@ void MemorySettings::Write(SettingsRecord record, PosRecord value) {
 
 std::filesystem::path SettingsPath(const std::filesystem::path& executable_dir,
                                    const std::string& program) {
-  if (IsWritableDir(executable_dir)) return executable_dir / kSettingsFileName;
+  if (!IsInstalledProgramDir(executable_dir) && IsWritableDir(executable_dir)) {
+    return executable_dir / kSettingsFileName;
+  }
   std::filesystem::path config;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
     config = xdg;

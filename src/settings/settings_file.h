@@ -69,8 +69,10 @@ class MemorySettings : public SettingsStore {
   PosRecord records_[kSettingsRecords];
 };
 
-// The settings file's place: beside the executable when that folder can be written, else in the
-// user's configuration folder ($XDG_CONFIG_HOME, else ~/.config) under `program`.
+// The settings file's place: beside the executable when that folder is the program's own and can
+// be written (a program run from its build or unpacked folder), else in the user's configuration
+// folder ($XDG_CONFIG_HOME, else ~/.config) under `program`. A program in a `bin` folder is an
+// installed one, whoever runs it.
 std::filesystem::path SettingsPath(const std::filesystem::path& executable_dir,
                                    const std::string& program);
 

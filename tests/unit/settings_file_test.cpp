@@ -64,12 +64,25 @@ TEST(SettingsRecord, ValuesBeyondSixteenBitsAreClampedNotWrapped) {
   EXPECT_EQ(ClampedRecord(-19, 2000), (PosRecord{-19, 2000}));
 }
 
-TEST_F(SettingsFileTest, AnUnwritableProgramFolderSendsTheFileToTheConfigFolder) {
+TEST_F(SettingsFileTest, TheFileStaysBesideAProgramOnlyInItsOwnWritableFolder) {
   const fs::path config = dir_ / "config";
   ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  EXPECT_EQ(SettingsPath(dir_, "ddz-counter"), dir_ / kSettingsFileName);
-  EXPECT_EQ(SettingsPath(dir_ / "no-such-folder", "ddz-counter"),
-            config / "ddz-counter" / kSettingsFileName);
+  const fs::path in_config = config / "ddz-counter" / kSettingsFileName;
+  struct Case {
+    fs::path program_dir;
+    fs::path expected;
+  };
+  // Installed programs live in a shared bin folder: even one the user may write (root, or a
+  // prefix of the user's own) keeps its settings per user.
+  fs::create_directories(dir_ / "usr" / "bin");
+  fs::create_directories(dir_ / "build" / "apps");
+  for (const Case& c :
+       {Case{dir_, dir_ / kSettingsFileName},
+        Case{dir_ / "build" / "apps", dir_ / "build" / "apps" / kSettingsFileName},
+        Case{dir_ / "no-such-folder", in_config}, Case{dir_ / "usr" / "bin", in_config},
+        Case{dir_ / "usr" / "bin" / "", in_config}}) {
+    EXPECT_EQ(SettingsPath(c.program_dir, "ddz-counter"), c.expected) << c.program_dir;
+  }
   EXPECT_TRUE(fs::is_directory(config / "ddz-counter"));
   ::unsetenv("XDG_CONFIG_HOME");
 }
