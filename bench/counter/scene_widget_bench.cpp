@@ -83,7 +83,11 @@ void BM_SceneWidgetPaintOfPlayDamage(benchmark::State& state) {
   state.counters["painted_px"] = static_cast<double>(w.widget.last_paint_area());
   state.counters["window_px"] = static_cast<double>(w.widget.width() * w.widget.height());
 }
-BENCHMARK(BM_SceneWidgetPaintOfPlayDamage)->Unit(benchmark::kMicrosecond)->MinTime(0.1);
+// Qt's raster engine hands large fills to its pool threads: their time counts too.
+BENCHMARK(BM_SceneWidgetPaintOfPlayDamage)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.1)
+    ->MeasureProcessCPUTime();
 
 // A new main window from its scene to the end of its first paint: the scene built, the widget
 // made, its artwork rendered and the whole window painted. The toolkit is already running and
@@ -105,7 +109,7 @@ void BM_MainWindowFirstPaint(benchmark::State& state) {
   if (!painted) state.SkipWithError("a main window was never painted");
   state.counters["painted_px"] = static_cast<double>(painted_px);
 }
-BENCHMARK(BM_MainWindowFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowFirstPaint)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace ddz::bench
