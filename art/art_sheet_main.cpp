@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "art/catalogue.h"
+#include "art/companion_layout.h"
 #include "art/fonts.h"
 #include "art/main_layout.h"
 
@@ -22,6 +24,8 @@ namespace {
 using ddz::scene::Art;
 using ddz::scene::PictureId;
 namespace lay = ddz::art::main_layout;
+namespace det = ddz::art::detail_layout;
+namespace ply = ddz::art::player_layout;
 
 // A sheet in device pixels; everything is placed in window pixels and rounded onto the device
 // grid, as a window host at that scale places its images.
@@ -180,6 +184,86 @@ void Catalogue(Sheet& sheet, QPointF at) {
   sheet.Place({Art::kTip, 1}, {x + 150, y});
 }
 
+// The history window in play order: each opponent's plays with dividers between them, a toggle
+// held down, the close button hovered.
+void DetailMock(Sheet& sheet, QPointF at) {
+  sheet.Place({Art::kDetailSkin, 0}, at);
+  const std::vector<std::vector<int>> plays[2] = {
+      {{3, 3}, {9, 10, 11, 12, 13}, {17, 16}, {15}},  // the right-hand opponent, lower row
+      {{4}, {8, 8, 8, 6}, {14, 14}, {5, 5, 5, 5}},    // the left-hand one, upper row
+  };
+  for (int row = 0; row < 2; ++row) {
+    const qreal top = row == 0 ? det::kLowerTop : det::kUpperTop;
+    int cards = 0;
+    for (std::size_t p = 0; p < plays[row].size(); ++p) {
+      if (p > 0) {
+        sheet.Place({Art::kDivider, 0},
+                    at + QPointF(det::kSlotLeft - 2 + det::kSlotPitch * cards, top - 2));
+      }
+      for (const int rank : plays[row][p]) {
+        sheet.Place({Art::kSmallRankFace, rank},
+                    at + QPointF(det::kSlotLeft + det::kSlotPitch * cards++, top));
+      }
+    }
+  }
+  sheet.Place({Art::kTogglePressed, 1}, at + QPointF(det::kToggle.topLeft()));
+  sheet.Place({Art::kOrderNote, 1}, at + QPointF(det::kNote.topLeft()));
+  sheet.Place({Art::kCloseMark, 0}, at + QPointF(ddz::art::companion_layout::kClose.topLeft()));
+}
+
+// The replay window mid-replay: the left-hand opponent's pass, the right-hand one's straight of
+// fourteen spread 14 apart, the own box empty, pause offered and hovered, follow playback ticked.
+void PlayerMock(Sheet& sheet, QPointF at) {
+  sheet.Place({Art::kPlayerSkin, 0}, at);
+  sheet.Place({Art::kPassMark, 0}, at + QPointF(ply::kRowStart[2], ply::kRowTop[2]));
+  for (int k = 0; k < 14; ++k) {
+    const int rank = 3 + k % 12;
+    sheet.Place({Art::kSmallRankFace, rank},
+                at + QPointF(ply::kRowStart[1] + 14 * k, ply::kRowTop[1]));
+  }
+  for (int k = 0; k < 5; ++k) {
+    sheet.Place({Art::kSmallRankFace, 10 + k},
+                at + QPointF(ply::kRowStart[0] + 16 * k, ply::kRowTop[0]));
+  }
+  for (const int b : {1, 3, 4, 5, 6}) {
+    sheet.Place({Art::kTransport, b}, at + QPointF(ply::ButtonLeft(b), ply::kButtonTop));
+  }
+  sheet.Place({Art::kTransportHover, 2}, at + QPointF(ply::ButtonLeft(2), ply::kButtonTop));
+  sheet.Place({Art::kTransportPressed, 4}, at + QPointF(ply::ButtonLeft(4), ply::kButtonTop));
+  sheet.Place({Art::kCheckMark, 0}, at + QPointF(ply::kMark.topLeft()));
+}
+
+// The pictures of the history and replay windows, by role.
+void CompanionCatalogue(Sheet& sheet, QPointF at) {
+  qreal y = at.y();
+  const qreal x = at.x();
+  sheet.Label("kSmallRankFace 3..17, kPassMark, kDivider, kCheckMark, kCloseMark 0 1", {x, y});
+  y += 14;
+  for (int rank = 3; rank <= 17; ++rank) {
+    sheet.Place({Art::kSmallRankFace, rank}, {x + (rank - 3) * 19, y});
+  }
+  sheet.Place({Art::kPassMark, 0}, {x + 15 * 19 + 4, y});
+  sheet.Place({Art::kDivider, 0}, {x + 16 * 19 + 8, y - 2});
+  sheet.Place({Art::kCheckMark, 0}, {x + 16 * 19 + 16, y + 4});
+  sheet.Place({Art::kCloseMark, 0}, {x + 16 * 19 + 36, y + 3});
+  sheet.Place({Art::kCloseMark, 1}, {x + 16 * 19 + 76, y + 3});
+  y += 30;
+  sheet.Label("kToggleFace / kTogglePressed 1 2, kOrderNote 1 2", {x, y});
+  y += 14;
+  for (int face = 1; face <= 2; ++face) {
+    sheet.Place({Art::kToggleFace, face}, {x + (face - 1) * 104, y});
+    sheet.Place({Art::kTogglePressed, face}, {x + (face - 1) * 104 + 51, y});
+    sheet.Place({Art::kOrderNote, face}, {x + 220 + (face - 1) * 52, y + 18});
+  }
+  y += 54;
+  sheet.Label("kTransport / kTransportHover / kTransportPressed 1..7", {x, y});
+  y += 14;
+  const Art looks[] = {Art::kTransport, Art::kTransportHover, Art::kTransportPressed};
+  for (int row = 0; row < 3; ++row) {
+    for (int b = 1; b <= 7; ++b) sheet.Place({looks[row], b}, {x + (b - 1) * 24, y + row * 24});
+  }
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: ddz-art-sheet OUT.png [--scale S] [--icons DIR]\n");
   return 2;
@@ -225,11 +309,15 @@ int main(int argc, char** argv) {
   }
   if (out.isEmpty()) return 0;
 
-  Sheet sheet(10 + 2 * (lay::kWidth + 14) + 600, 24 + 790, scale);
+  Sheet sheet(10 + 2 * (lay::kWidth + 14) + 600, 24 + 800 + 420, scale);
   sheet.Label(QString("ddz-counter artwork at scale %1").arg(scale), {10, 4});
   DealMock(sheet, {10, 24});
   IdleMock(sheet, {10 + lay::kWidth + 14, 24});
   Catalogue(sheet, {10 + 2 * (lay::kWidth + 14) + 10, 24});
+  const qreal below = 24 + 800;
+  DetailMock(sheet, {10, below});
+  PlayerMock(sheet, {10, below + 100});
+  CompanionCatalogue(sheet, {10, below + 200});
   if (!sheet.Save(out)) {
     std::fprintf(stderr, "ddz-art-sheet: cannot write %s\n", qPrintable(out));
     return 1;

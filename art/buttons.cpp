@@ -9,14 +9,14 @@
 #include "art/shapes.h"
 
 namespace ddz::art {
-namespace {
 
 namespace pal = palette;
 
-void DrawTile(QPainter& painter, const Grid& grid, const QRectF& box, ButtonLook look) {
+void DrawButtonTile(QPainter& painter, const Grid& grid, const QRectF& box, ButtonLook look,
+                    qreal corner) {
   const qreal pen = grid.Stroke(pal::kHairline);
   const QRectF rect = grid.StrokeRect(box, pen);
-  const qreal radius = pal::kButtonRadius - pen / 2;
+  const qreal radius = corner - pen / 2;
   painter.save();
   switch (look) {
     case ButtonLook::kNormal:
@@ -47,6 +47,8 @@ void DrawTile(QPainter& painter, const Grid& grid, const QRectF& box, ButtonLook
   }
   painter.restore();
 }
+
+namespace {
 
 // The first-aid badge: a golden rosette with a red cross on a white disc.
 void DrawBadge(QPainter& painter, const QRectF& icon) {
@@ -95,7 +97,7 @@ void DrawPlayArrow(QPainter& painter, const QRectF& icon) {
 
 void DrawMainButton(QPainter& painter, const Grid& grid, const QRectF& box, int which,
                     ButtonLook look) {
-  DrawTile(painter, grid, box, look);
+  DrawButtonTile(painter, grid, box, look);
   QRectF icon = box.adjusted(6, 6, -6, -6);
   if (look == ButtonLook::kPressed) icon.translate(grid.Stroke(1), grid.Stroke(1));
   switch (which) {

@@ -6,10 +6,16 @@
 #include <QRectF>
 
 #include "art/canvas.h"
+#include "art/palette.h"
 
 namespace ddz::art {
 
 enum class ButtonLook { kNormal, kHover, kPressed };
+
+// A button's tile in `box`, with corners of radius `corner`: raised with a light rim (lighter
+// still when hovered), or pressed in.
+void DrawButtonTile(QPainter& painter, const Grid& grid, const QRectF& box, ButtonLook look,
+                    qreal corner = palette::kButtonRadius);
 
 // Button `which` (1..3) in a 30 x 30 `box` on the window's blue.
 void DrawMainButton(QPainter& painter, const Grid& grid, const QRectF& box, int which,

@@ -144,6 +144,19 @@ void DrawRankFace(QPainter& painter, const Grid& grid, const QRectF& box, int ra
   DrawRank(painter, box.adjusted(0, 0.5, 0, 0.5), rank, 16, pal::kCardBlack);
 }
 
+void DrawSmallRankFace(QPainter& painter, const Grid& grid, const QRectF& box, int rank) {
+  DrawPaper(painter, grid, box, 2);
+  if (rank >= 16) {
+    const bool big = rank == 17;
+    const QColor ink = big ? pal::kCardRed : pal::kCardSmallJoker;
+    DrawText(painter, QRectF(box.left(), box.top() + 1, box.width(), 12), Qt::AlignCenter,
+             big ? QStringLiteral("大") : QStringLiteral("小"), CjkFont(11, true), ink);
+    FillPath(painter, StarPath(QRectF(box.left() + 4, box.top() + 12.5, 7, 6), 5, 0.45), ink);
+    return;
+  }
+  DrawRank(painter, box.adjusted(0, 0.5, 0, 0.5), rank, 12, pal::kCardBlack);
+}
+
 void DrawCardBack(QPainter& painter, const Grid& grid, const QRectF& box) {
   DrawPaper(painter, grid, box, pal::kCardRadius);
   const QRectF field = grid.Snap(box.adjusted(3, 3, -3, -3));

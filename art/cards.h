@@ -1,5 +1,6 @@
-// Cards: the full faces (36 x 48), the board's small rank faces (21 x 28), the face-down back of
-// the skin, and the greyed look of a played card.
+// Cards: the full faces (36 x 48), the board's small rank faces (21 x 28), the played cards of
+// the history and replay windows (15 x 20), the face-down back of the skin, and the greyed look of
+// a played card.
 #pragma once
 
 #include <QImage>
@@ -16,6 +17,9 @@ void DrawCardFace(QPainter& painter, const Grid& grid, const QRectF& box, int co
 
 // The small face of `rank` (3..15 the ranks 3 .. 2, 16 the small joker, 17 the big one).
 void DrawRankFace(QPainter& painter, const Grid& grid, const QRectF& box, int rank);
+
+// The smaller face of `rank` that the history and replay windows show, 15 x 20.
+void DrawSmallRankFace(QPainter& painter, const Grid& grid, const QRectF& box, int rank);
 
 // A face-down card.
 void DrawCardBack(QPainter& painter, const Grid& grid, const QRectF& box);

@@ -6,6 +6,9 @@
 #include "art/buttons.h"
 #include "art/canvas.h"
 #include "art/cards.h"
+#include "art/companion_buttons.h"
+#include "art/companion_marks.h"
+#include "art/companion_skins.h"
 #include "art/icon.h"
 #include "art/marks.h"
 #include "art/palette.h"
@@ -23,7 +26,17 @@ QColor Ground(scene::PictureId id) {
   switch (id.art) {
     case Art::kMainSkin:
     case Art::kCount:
+    case Art::kDetailSkin:
+    case Art::kPlayerSkin:
+    case Art::kOrderNote:
+    case Art::kToggleFace:
+    case Art::kTogglePressed:
+    case Art::kTransport:
+    case Art::kTransportHover:
+    case Art::kTransportPressed:
       return pal::kWindow;
+    case Art::kCloseMark:
+      return pal::kTitleStrip;
     case Art::kMainButtonHover:
     case Art::kMainButtonPressed:
       return id.index == 5 ? pal::kTitleStrip : pal::kWindow;
@@ -33,6 +46,8 @@ QColor Ground(scene::PictureId id) {
     case Art::kPinkLong:
     case Art::kPinkShort:
       return pal::kPink;
+    case Art::kDivider:
+      return pal::kLabelDim;
     default:
       return Qt::transparent;
   }
@@ -76,9 +91,46 @@ void Draw(QPainter& painter, const Grid& grid, scene::PictureId id, const QRectF
     case Art::kAppIcon:
       DrawAppIcon(painter, box);
       break;
+    case Art::kDetailSkin:
+      DrawDetailSkin(painter, grid);
+      break;
+    case Art::kPlayerSkin:
+      DrawPlayerSkin(painter, grid);
+      break;
+    case Art::kSmallRankFace:
+      DrawSmallRankFace(painter, grid, box, id.index);
+      break;
+    case Art::kPassMark:
+      DrawPassMark(painter, grid, box);
+      break;
+    case Art::kOrderNote:
+      DrawOrderNote(painter, box, id.index);
+      break;
+    case Art::kToggleFace:
+    case Art::kTogglePressed:
+      DrawToggleFace(painter, grid, box, id.index,
+                     id.art == Art::kToggleFace ? ButtonLook::kNormal : ButtonLook::kPressed);
+      break;
+    case Art::kCloseMark:
+      DrawCloseButton(painter, grid, box,
+                      id.index == 0 ? ButtonLook::kHover : ButtonLook::kPressed);
+      break;
+    case Art::kTransport:
+    case Art::kTransportHover:
+    case Art::kTransportPressed: {
+      ButtonLook look = ButtonLook::kNormal;
+      if (id.art == Art::kTransportHover) look = ButtonLook::kHover;
+      if (id.art == Art::kTransportPressed) look = ButtonLook::kPressed;
+      DrawTransportButton(painter, grid, box, id.index, look);
+      break;
+    }
+    case Art::kCheckMark:
+      DrawCheckMark(painter, box);
+      break;
     case Art::kNone:
     case Art::kPinkLong:
     case Art::kPinkShort:
+    case Art::kDivider:  // a plain line: its ground is all of it
       break;
   }
 }

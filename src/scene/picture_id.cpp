@@ -39,6 +39,28 @@ Size PictureSize(PictureId id) {
       return {12, 2};
     case Art::kAppIcon:
       return {32, 32};
+    case Art::kDetailSkin:
+    case Art::kPlayerSkin:
+      return {460, 83};
+    case Art::kSmallRankFace:
+      return InRange(i, 3, 17) ? Size{15, 20} : Size{};
+    case Art::kPassMark:
+      return {15, 20};
+    case Art::kDivider:
+      return {1, 24};
+    case Art::kOrderNote:
+      return InRange(i, 1, 2) ? Size{45, 12} : Size{};
+    case Art::kToggleFace:
+    case Art::kTogglePressed:
+      return InRange(i, 1, 2) ? Size{47, 47} : Size{};
+    case Art::kCloseMark:
+      return InRange(i, 0, 1) ? Size{34, 13} : Size{};
+    case Art::kTransport:
+    case Art::kTransportHover:
+    case Art::kTransportPressed:
+      return InRange(i, 1, 7) ? Size{20, 20} : Size{};
+    case Art::kCheckMark:
+      return {14, 11};
   }
   return {};
 }

@@ -27,7 +27,26 @@ enum class Art : std::uint16_t {
   kPinkLong,           // the first-turn bar under the face-up card, 36 x 2
   kPinkShort,          // the short first-turn bar, 12 x 2
   kAppIcon,            // the application icon, 32 x 32
+  // The history and replay windows.
+  kDetailSkin,     // the history window's background, 460 x 83
+  kPlayerSkin,     // the replay window's background, 460 x 83
+  kSmallRankFace,  // index rank 3..17: a played card in a row or a box, 15 x 20
+  kPassMark,       // the words 不要 in a box whose seat passed, 15 x 20
+  kDivider,        // the thin line between two plays of a row, 1 x 24
+  kOrderNote,   // index 1 the words 出牌顺序 (play order), 2 大小顺序 (rank order), 45 x 12
+  kToggleFace,  // index 1 the "123" face (to rank order), 2 the "TT" face, 47 x 47
+  kTogglePressed,  // as kToggleFace, pressed
+  kCloseMark,      // index 0 the highlighted close mark, 1 the pressed one, 34 x 13
+  // index 1..7: a replay button's normal face, 20 x 20: 1 replay from the start, 2 pause,
+  // 3 step back, 4 step forward, 5 faster, 6 slower, 7 play
+  kTransport,
+  kTransportHover,    // as kTransport, highlighted
+  kTransportPressed,  // as kTransport, pressed
+  kCheckMark,         // the tick of the follow-playback box, 14 x 11
 };
+
+// The last role; the catalogue has a picture for each role up to it.
+inline constexpr Art kLastArt = Art::kCheckMark;
 
 struct PictureId {
   Art art = Art::kNone;

@@ -38,9 +38,12 @@ bool AnyVisible(const QImage& image) {
 }
 
 TEST(Catalogue, HoldsEveryRoleAndIndex) {
-  // 1 skin, 15 rank faces, 54 + 54 card faces, 2 lights, 21 counts, 4 + 4 button looks, the star,
-  // 2 tips, 2 pink bars, the icon.
-  EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 8 + 1 + 2 + 2 + 1);
+  // The main window: 1 skin, 15 rank faces, 54 + 54 card faces, 2 lights, 21 counts, 4 + 4 button
+  // looks, the star, 2 tips, 2 pink bars, the icon. The history and replay windows: 2 skins, 15
+  // small rank faces, the pass mark, the divider, 2 notes, 2 + 2 toggle looks, 2 close marks,
+  // 7 + 7 + 7 transport looks, the check mark.
+  EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 8 + 1 + 2 + 2 + 1 +  //
+                                      2 + 15 + 1 + 1 + 2 + 4 + 2 + 21 + 1);
 }
 
 TEST(Catalogue, EveryPictureRendersAtItsSizeAndRatio) {
@@ -54,8 +57,8 @@ TEST(Catalogue, EveryPictureRendersAtItsSizeAndRatio) {
       EXPECT_EQ(image.height(), static_cast<int>(std::ceil(size.height * scale)));
       EXPECT_DOUBLE_EQ(image.devicePixelRatio(), scale);
       EXPECT_TRUE(AnyVisible(image));
-      // Only the pink bars are a single flat colour; everything else is drawn.
-      if (id.art != Art::kPinkLong && id.art != Art::kPinkShort) {
+      // Only the pink bars and the divider are a single flat colour; everything else is drawn.
+      if (id.art != Art::kPinkLong && id.art != Art::kPinkShort && id.art != Art::kDivider) {
         EXPECT_GE(DistinctColours(image), 3);
       }
     }

@@ -19,7 +19,7 @@ inline const std::vector<qreal> kScales{1, 1.25, 1.5, 2};
 // alone for the roles of one picture (which take any index).
 inline std::vector<scene::PictureId> AllPictures() {
   std::vector<scene::PictureId> ids;
-  for (int art = 0; art <= static_cast<int>(scene::Art::kAppIcon); ++art) {
+  for (int art = 0; art <= static_cast<int>(scene::kLastArt); ++art) {
     if (scene::IsValid({static_cast<scene::Art>(art), -1000})) {
       ids.push_back({static_cast<scene::Art>(art), 0});
       continue;

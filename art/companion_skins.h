@@ -1,0 +1,19 @@
+// The skins of the history and replay windows: the title strip with the window's name and its
+// close mark, the boxes the played cards show in, and the words and frames around the buttons,
+// with the places of the images drawn over them left plain.
+#pragma once
+
+#include <QPainter>
+
+#include "art/canvas.h"
+
+namespace ddz::art {
+
+// The whole 460 x 83 history window skin; the painter's device has been filled with the window's
+// blue.
+void DrawDetailSkin(QPainter& painter, const Grid& grid);
+
+// The whole 460 x 83 replay window skin, likewise.
+void DrawPlayerSkin(QPainter& painter, const Grid& grid);
+
+}  // namespace ddz::art

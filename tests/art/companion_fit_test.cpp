@@ -1,0 +1,162 @@
+// The history and replay windows' pictures fit their skins: the places of buttons and notes are
+// plain window blue, the boxes plain panel under every card and divider, each button look stands
+// on the colour around it and differs from the others, and every word is in a font that has it.
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <QString>
+
+#include "art/companion_layout.h"
+#include "art/companion_marks.h"
+#include "art/fonts.h"
+#include "picture_support.h"
+
+namespace ddz::art {
+namespace {
+
+using scene::Art;
+using testing::DeviceInside;
+using testing::kScales;
+namespace det = detail_layout;
+namespace ply = player_layout;
+
+const QRgb kWindowBlue = qRgb(58, 110, 165);
+const QRgb kPanel = qRgb(47, 92, 141);
+const QRgb kTitleStrip = qRgb(40, 80, 126);
+
+// Every pixel of `area` of `image` is `colour`.
+::testing::AssertionResult AllOf(const QImage& image, const QRect& area, QRgb colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixel(x, y) != colour) {
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
+                                             << image.pixel(x, y) << ", not " << colour;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+QImage SkinAt(Art skin, const QRect& window, int scale) {
+  return Render({skin, 0}, scale)
+      .copy(window.left() * scale, window.top() * scale, window.width() * scale,
+            window.height() * scale);
+}
+
+TEST(CompanionFit, SkinsLeaveThePlacesOfButtonsAndNotesWindowBlue) {
+  for (const qreal scale : kScales) {
+    SCOPED_TRACE(scale);
+    const QImage detail = Render({Art::kDetailSkin, 0}, scale);
+    EXPECT_TRUE(AllOf(detail, DeviceInside(det::kToggle, scale), kWindowBlue)) << "toggle";
+    EXPECT_TRUE(AllOf(detail, DeviceInside(det::kNote, scale), kWindowBlue)) << "note";
+    const QImage player = Render({Art::kPlayerSkin, 0}, scale);
+    for (int b = 1; b <= 7; ++b) {
+      const QRect place(ply::ButtonLeft(b), ply::kButtonTop, 20, 20);
+      EXPECT_TRUE(AllOf(player, DeviceInside(place, scale), kWindowBlue)) << "button " << b;
+    }
+  }
+}
+
+TEST(CompanionFit, BoxesArePlainPanelUnderEveryCardAndDivider) {
+  for (const qreal scale : kScales) {
+    SCOPED_TRACE(scale);
+    const QImage detail = Render({Art::kDetailSkin, 0}, scale);
+    for (const int top : {det::kUpperTop, det::kLowerTop}) {
+      // Twenty slots, and the dividers two pixels left of them and above and below.
+      const QRect row(det::kSlotLeft - 2, top - 2, 19 * det::kSlotPitch + 15 + 2, 24);
+      EXPECT_TRUE(AllOf(detail, DeviceInside(row, scale), kPanel)) << "row at " << top;
+    }
+    const QImage player = Render({Art::kPlayerSkin, 0}, scale);
+    for (int seat = 0; seat < 3; ++seat) {
+      // A turn of any size reaches no further than 192 pixels right of the first card.
+      const QRect box(ply::kRowStart[seat], ply::kRowTop[seat], 192 + 15, 20);
+      EXPECT_TRUE(AllOf(player, DeviceInside(box, scale), kPanel)) << "seat " << seat;
+    }
+  }
+}
+
+TEST(CompanionFit, ButtonLooksStandOnTheColourAroundThemAndDiffer) {
+  struct Looks {
+    Art normal;
+    Art hover;  // the pressed look for the toggle, which has no hover look
+    Art pressed;
+    int first;
+    int last;
+    QRgb ground;
+  };
+  const Looks looks[] = {
+      {Art::kTransport, Art::kTransportHover, Art::kTransportPressed, 1, 7, kWindowBlue},
+      {Art::kToggleFace, Art::kTogglePressed, Art::kTogglePressed, 1, 2, kWindowBlue},
+  };
+  for (const int scale : {1, 2}) {
+    for (const Looks& l : looks) {
+      for (int i = l.first; i <= l.last; ++i) {
+        SCOPED_TRACE(
+            QString("art %1 index %2 scale %3").arg(int(l.normal)).arg(i).arg(scale).toStdString());
+        const QImage normal = Render({l.normal, i}, scale);
+        const QImage hover = Render({l.hover, i}, scale);
+        const QImage pressed = Render({l.pressed, i}, scale);
+        EXPECT_NE(normal, hover);
+        EXPECT_NE(normal, pressed);
+        for (const QImage* look : {&normal, &hover, &pressed}) {
+          EXPECT_EQ(look->pixel(0, 0), l.ground) << "a rounded corner shows the ground";
+        }
+        for (int j = i + 1; j <= l.last; ++j) {
+          EXPECT_NE(normal, Render({l.normal, j}, scale)) << "faces " << i << " and " << j;
+        }
+      }
+    }
+    // The close marks hang from the title strip like the skin's own, and pressing turns red.
+    const QImage strip = SkinAt(Art::kDetailSkin, companion_layout::kClose, scale);
+    const QImage hover = Render({Art::kCloseMark, 0}, scale);
+    const QImage pressed = Render({Art::kCloseMark, 1}, scale);
+    const int bottom = strip.height() - 1;
+    EXPECT_EQ(strip.pixel(0, bottom), kTitleStrip);
+    EXPECT_EQ(hover.pixel(0, bottom), kTitleStrip);
+    EXPECT_EQ(pressed.pixel(0, bottom), kTitleStrip);
+    EXPECT_NE(hover, strip);
+    const QRgb red = pressed.pixel(4 * scale, 6 * scale);
+    EXPECT_GT(qRed(red), 150);
+    EXPECT_LT(qGreen(red), 90);
+  }
+}
+
+TEST(CompanionFit, PlayedCardsAndThePassAreAllToldApart) {
+  std::vector<QImage> pictures;
+  for (int rank = 3; rank <= 17; ++rank) pictures.push_back(Render({Art::kSmallRankFace, rank}, 1));
+  pictures.push_back(Render({Art::kPassMark, 0}, 1));
+  for (std::size_t a = 0; a < pictures.size(); ++a) {
+    for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+      EXPECT_NE(pictures[a], pictures[b]) << "pictures " << a << " and " << b;
+    }
+  }
+  EXPECT_NE(Render({Art::kOrderNote, 1}, 1), Render({Art::kOrderNote, 2}, 1));
+}
+
+TEST(CompanionFit, TheTickLeavesTheFrameShowingAroundIt) {
+  for (const qreal scale : kScales) {
+    const QImage tick = Render({Art::kCheckMark, 0}, scale);
+    EXPECT_EQ(qAlpha(tick.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(tick.pixel(tick.width() - 1, tick.height() - 1)), 0);
+    // Green where the stroke turns, at the bottom of the tick.
+    const QRgb turn = tick.pixel(static_cast<int>(6 * scale), static_cast<int>(8.3 * scale));
+    EXPECT_GT(qGreen(turn), qRed(turn) + 60) << scale;
+  }
+}
+
+TEST(CompanionFit, WordsFitTheirPlacesInAFontThatHasThem) {
+  for (int index = 1; index <= 2; ++index) {
+    EXPECT_LE(QFontMetricsF(CjkFont(11)).horizontalAdvance(OrderNoteText(index)),
+              det::kNote.width());
+  }
+  EXPECT_LE(QFontMetricsF(CjkFont(10)).horizontalAdvance(QStringLiteral("跟随播放")),
+            ply::kFollowWords.width());
+  const QRawFont font = QRawFont::fromFont(CjkFont(12));
+  for (const QChar c : QStringLiteral("出牌查看器播放左右我跟随顺序大小不要")) {
+    EXPECT_TRUE(font.supportsCharacter(c)) << static_cast<int>(c.unicode());
+  }
+}
+
+}  // namespace
+}  // namespace ddz::art
