@@ -5,9 +5,11 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev nlohmann-json3-dev qt6-base-dev qt6-qpa-plugins
+  libpng-dev zlib1g-dev nlohmann-json3-dev qt6-base-dev qt6-qpa-plugins
   fonts-wqy-microhei fonts-dejavu-core
-  libxcb1-dev libxcb-shm0-dev libxcb-ewmh-dev libxcb-icccm4-dev xvfb openbox xdotool wmctrl
+  libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-ewmh-dev libxcb-icccm4-dev xvfb openbox
+  xdotool wmctrl
+  dpkg-dev file desktop-file-utils man-db
 )
 
 missing=()
