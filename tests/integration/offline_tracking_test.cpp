@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "crafted_png.h"
 #include "deal_checks.h"
 #include "offline/offline_run.h"
 #include "offline/recorded_frames.h"
@@ -151,6 +152,7 @@ TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
   struct Case {
     const char* what;
     std::function<void()> make;
+    std::string says = "";  // part of the line, when it must name the file and the fault
   };
   const Case cases[] = {
       {"missing folder", [this] { fs::remove_all(dir_); }},
@@ -163,6 +165,12 @@ TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
          Save(0, Picture(800, 600));
          Save(100, Picture(799, 600));
        }},
+      {"a picture declaring a huge size",
+       [this] {
+         Save(0, Picture(800, 600));
+         ASSERT_TRUE(WritePngDeclaring((dir_ / "000100.png").string(), 20000, 20000));
+       },
+       "000100.png: declares 20000 x 20000 pixels, past the largest picture"},
   };
   for (const Case& c : cases) {
     fs::remove_all(dir_);
@@ -173,6 +181,7 @@ TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
     EXPECT_EQ(run.status, 2) << c.what;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
     EXPECT_EQ(run.err.rfind("ddz-track: ", 0), 0U) << c.what << ": " << run.err;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
   }
   EXPECT_EQ(Track("--bogus x").status, 2);
   EXPECT_EQ(Track("").status, 2);

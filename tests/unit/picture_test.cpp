@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <string>
 
+#include "crafted_png.h"
 #include "platform/picture/picture_backend.h"
 #include "platform/picture/png_io.h"
 #include "platform/picture/timeline.h"
@@ -65,6 +68,59 @@ TEST(Png, UnreadableFilesGiveAReasonNotAPicture) {
     std::string error;
     EXPECT_FALSE(LoadPng(path, &error).has_value());
     EXPECT_NE(error.find(path), std::string::npos) << error;
+  }
+}
+
+// The most memory this process has held at once so far, in kB (VmHWM); nothing without /proc.
+std::optional<long> PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return std::nullopt;
+}
+
+TEST(Png, HugeDeclaredSizesAreRefusedWithoutTakingTheirMemory) {
+  struct Case {
+    std::uint32_t width, height;
+  };
+  const Case cases[] = {
+      {20000, 20000},  {100000, 100000}, {2147483647, 1}, {1, 2147483647},
+      {0xFFFFFFFF, 1}, {16385, 16},      {4097, 4096},  // one side or the pixel count just past
+  };
+  const std::optional<long> peak_before = PeakResidentKb();
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+    const std::string path = std::string(DDZ_TEST_TMP) + "/declares_" + std::to_string(c.width) +
+                             "x" + std::to_string(c.height) + ".png";
+    ASSERT_TRUE(testing::WritePngDeclaring(path, c.width, c.height));
+    std::string error;
+    EXPECT_FALSE(LoadPng(path, &error).has_value()) << size;
+    EXPECT_EQ(error.rfind(path + ": declares " + size + " pixels, past the largest picture", 0), 0U)
+        << error;
+    std::string header_error;
+    EXPECT_FALSE(PngSize(path, &header_error).has_value()) << size;
+    EXPECT_EQ(header_error, error);
+  }
+  const std::optional<long> peak_after = PeakResidentKb();
+  if (!peak_before || !peak_after) GTEST_SKIP() << "no /proc/self/status to read the peak from";
+  EXPECT_LT(*peak_after - *peak_before, 64 * 1024) << "kB more at the peak";
+}
+
+TEST(Png, SizesWithinTheBoundsAreRead) {
+  // The crafted file is sound where its data covers the picture: one row of 64 black pixels.
+  const std::string small = std::string(DDZ_TEST_TMP) + "/declares_64x1.png";
+  ASSERT_TRUE(testing::WritePngDeclaring(small, 64, 1));
+  std::string error;
+  const auto picture = LoadPng(small, &error);
+  ASSERT_TRUE(picture.has_value()) << error;
+  EXPECT_EQ(*picture, Picture(64, 1, kBlack));
+  // At the bounds, the header is accepted.
+  for (const Size size : {Size{kMaxPngSide, 1024}, Size{4096, 4096}, Size{1024, kMaxPngSide}}) {
+    const std::string path = std::string(DDZ_TEST_TMP) + "/at_bound.png";
+    ASSERT_TRUE(testing::WritePngDeclaring(path, static_cast<std::uint32_t>(size.width),
+                                           static_cast<std::uint32_t>(size.height)));
+    EXPECT_EQ(PngSize(path, &error), std::optional<Size>(size)) << error;
   }
 }
 

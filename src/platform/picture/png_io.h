@@ -1,6 +1,7 @@
 // Reading and writing pictures as PNG files (through libpng).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,12 +9,19 @@
 
 namespace ddz::platform {
 
+// The largest picture the reader decodes. The game client's area is under 2000 x 2000 (4
+// megapixels); 16 megapixels leave room for a whole 4K screen while a decoded picture stays
+// within 64 MB, whatever size a file declares.
+inline constexpr int kMaxPngSide = 16384;
+inline constexpr std::int64_t kMaxPngPixels = std::int64_t{16} * 1024 * 1024;
+
 // The picture in the PNG file at `path`, converted to 8-bit colour; nothing, with a one-line
-// reason in `error`, when the file cannot be read or is not a PNG.
+// reason in `error`, when the file cannot be read, is not a PNG or declares a size past the
+// bounds above.
 std::optional<Picture> LoadPng(const std::string& path, std::string* error = nullptr);
 
 // The size a PNG file declares, read from its header only; nothing, with a reason, when the file
-// cannot be read or is not a PNG.
+// cannot be read, is not a PNG or declares a size past the bounds above.
 std::optional<Size> PngSize(const std::string& path, std::string* error = nullptr);
 
 // Writes `picture` as an 8-bit RGB PNG. False, with a reason in `error`, on failure.
