@@ -6,6 +6,9 @@
 
 namespace ddzsim {
 
+// The caption of the stand-in's window: the game client's own.
+inline constexpr const char* kWindowCaption = "斗地主1.53";
+
 // Wider than the classic 800 pixels so that a play of 20 cards fits on the right seat's line.
 inline constexpr int kClientWidth = 960;
 inline constexpr int kClientHeight = 600;

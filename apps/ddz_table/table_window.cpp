@@ -4,12 +4,13 @@
 #include <QPainter>
 
 #include "frames_writer.h"
+#include "sim/table_layout.h"
 
 namespace ddztable {
 
 TableWindow::TableWindow(TableShow& show, double speed, std::function<void()> on_deal_begun)
     : show_(show), speed_(speed), on_deal_begun_(std::move(on_deal_begun)) {
-  setWindowTitle(QString::fromUtf8("斗地主1.53"));
+  setWindowTitle(QString::fromUtf8(ddzsim::kWindowCaption));
   setFixedSize(ddzsim::kClientWidth, ddzsim::kClientHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   timer_.setSingleShot(true);

@@ -1,6 +1,6 @@
 // The game start: one phase per tick of tmrStart, from the table's appearance to the own hand.
-#include "game/client_layout.h"
 #include "game/tracker.h"
+#include "recognition/client_layout.h"
 #include "recognition/detectors.h"
 
 namespace ddz {
@@ -22,17 +22,12 @@ void Tracker::OnStartTick() {
 }
 
 void Tracker::TablePhase() {
-  platform::Bgr c = capture_.Probe(kTablePixel1.x, kTablePixel1.y);
-  if (!(c.b > 10 && c.b < 50 && c.g > 60 && c.g < 100 && c.r > 140 && c.r < 180)) return;
-  c = capture_.Probe(kTablePixel2.x, kTablePixel2.y);
-  if (!(c.r < 50 && c.b > 50)) return;
-  c = capture_.Probe(kTablePixel3.x, kTablePixel3.y);
-  if (!(c.b > 200 && c.g > 200 && c.r > 200)) return;
+  if (!CheckNewTable(capture_)) return;
 
   model_.TableSeen = true;
   model_.TurnMarkSeen = false;
   // A failed read has reset the deal; the rest of the phase would act on the cleared state.
-  if (!RecogniseCards(kFaceUpOrigin.x, kFaceUpOrigin.y, RecogniseMode::kFaceUp)) return;
+  if (!RecogniseCards(kFaceUpGlyph.x, kFaceUpGlyph.y, RecogniseMode::kFaceUp)) return;
   display_.StopTips();
   if (deal_start_observer_) deal_start_observer_(model_);
 }
@@ -49,8 +44,8 @@ void Tracker::FirstTurnPhase() {
 }
 
 void Tracker::BaseCardsPhase() {
-  if (!(capture_.Probe(kBaseCardsPixel.x, kBaseCardsPixel.y).b > 200)) return;
-  if (!RecogniseCards(kBaseCardsOrigin.x, kBaseCardsOrigin.y, RecogniseMode::kBaseCards)) return;
+  if (!CheckBaseCardsFaceUp(capture_)) return;
+  if (!RecogniseCards(kBaseCardsGlyph.x, kBaseCardsGlyph.y, RecogniseMode::kBaseCards)) return;
   model_.BaseCardsRead = true;
   model_.LandlordFound = false;
 }
@@ -71,8 +66,8 @@ void Tracker::LandlordPhase() {
 }
 
 void Tracker::OwnHandPhase() {
-  if (!(capture_.Probe(kHandPixel.x, kHandPixel.y).b < 100)) return;
-  const platform::Point origin = model_.LandlordSeat == 0 ? kLandlordHandOrigin : kFarmerHandOrigin;
+  if (!CheckHandsLaidOut(capture_)) return;
+  const platform::Point origin = model_.LandlordSeat == 0 ? kLandlordHandGlyph : kFarmerHandGlyph;
   if (!RecogniseCards(origin.x, origin.y, RecogniseMode::kOwnHand)) return;
   tally_.ArmLights();
   model_.TurnSeat = model_.LandlordSeat;

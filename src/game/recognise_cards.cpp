@@ -1,5 +1,6 @@
 #include "game/tracker.h"
 #include "recognition/card_row.h"
+#include "recognition/client_layout.h"
 
 namespace ddz {
 

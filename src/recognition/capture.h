@@ -8,6 +8,7 @@
 
 #include "platform/geometry.h"
 #include "platform/platform.h"
+#include "recognition/client_layout.h"
 
 namespace ddz {
 
@@ -16,8 +17,8 @@ namespace ddz {
 // a row (1..W*4), j over the rows (1..H). Blue/Green/Red take a pixel offset from the top-left.
 class Pixels {
  public:
-  static constexpr int kMaxWidth = 11;
-  static constexpr int kMaxHeight = 16;
+  static constexpr int kMaxWidth = kGlyphWidth;
+  static constexpr int kMaxHeight = kGlyphHeight;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -37,9 +38,9 @@ class Pixels {
   std::array<std::uint8_t, kMaxWidth * kMaxHeight * 4> bytes_{};
 };
 
-// 1 when the colour byte is below 150, else 0. Callers compare the result with 1 and 0.
+// 1 when the colour byte reads as dark ink, else 0. Callers compare the result with 1 and 0.
 constexpr int IsDark(std::uint8_t b) {
-  return b < 150 ? 1 : 0;
+  return kDarkInk.Holds(b) ? 1 : 0;
 }
 
 class Capture {

@@ -1,11 +1,12 @@
 #include "recognition/card_row.h"
 
+#include "recognition/client_layout.h"
 #include "recognition/glyph_templates.h"
 
 namespace ddz {
 
 RowResult ReadOneCard(Capture& capture, int x, int y, CardCode& card) {
-  if (!capture.CapturePixels(x, y, kIndexWidth, kIndexHeight)) {
+  if (!capture.CapturePixels(x, y, kGlyphWidth, kGlyphHeight)) {
     return RowResult::kCoordinateOverflow;
   }
   const int face = ReadFace(capture.pixels());
@@ -13,8 +14,8 @@ RowResult ReadOneCard(Capture& capture, int x, int y, CardCode& card) {
     card = ReadJoker(capture.pixels());
     return RowResult::kRead;
   }
-  if (!FitsCoordinates(x, y, kPipOffsetX + 1, kPipOffsetY + 1) ||
-      !capture.CapturePixels(x + kPipOffsetX, y + kPipOffsetY, kIndexWidth, kPipHeight)) {
+  if (!FitsCoordinates(x, y, kPipOffset.x + 1, kPipOffset.y + 1) ||
+      !capture.CapturePixels(x + kPipOffset.x, y + kPipOffset.y, kPipWidth, kPipHeight)) {
     return RowResult::kCoordinateOverflow;
   }
   card = MakeCardCode(face, ReadSuit(capture.pixels()).value_or(Suit::kDiamonds));
@@ -30,11 +31,11 @@ RowResult ReadCardRow(Capture& capture, int x, int y, int pitch, CardList& read,
     last_card = card;
     if (read.count == CardList::kCapacity) return RowResult::kTooManyCards;
     read[read.count++] = card;
-    // The next card's dark left border, one pitch on and 4 pixels left of its glyph.
+    // The next card's dark left border, one pitch on, left of its glyph.
     if (!FitsCoordinates(x, y, pitch + 1)) return RowResult::kCoordinateOverflow;
-    const platform::Bgr probe = capture.Probe(x + pitch - 4, y);
+    const platform::Bgr probe = capture.Probe(x + pitch - kGlyphRightOfBorder, y);
     x += pitch;
-    if (probe.r >= 10) return RowResult::kRead;
+    if (!kNextCardBorderColour.Holds(probe)) return RowResult::kRead;
   }
 }
 

@@ -1,5 +1,6 @@
 // Reading a horizontal row of face-up cards: each card's index glyph and suit pip, then a probe
-// for the next card's dark border one pitch to the right, until the row ends.
+// for the next card's dark border one pitch to the right, until the row ends. The glyph, pip and
+// border places are in recognition/client_layout.h.
 #pragma once
 
 #include <array>
@@ -9,15 +10,6 @@
 #include "recognition/cards.h"
 
 namespace ddz {
-
-inline constexpr int kCardPitch = 22;      // played cards, the face-up card and the own hand
-inline constexpr int kBaseCardPitch = 86;  // the three base cards
-inline constexpr int kIndexWidth = 11;
-inline constexpr int kIndexHeight = 16;
-// The pip block lies one pixel right of and 21 pixels below the glyph block's corner.
-inline constexpr int kPipOffsetX = 1;
-inline constexpr int kPipOffsetY = 21;
-inline constexpr int kPipHeight = 5;
 
 // The cards of one read, in reading order (left to right). Holds CardCodes after the read; the
 // tally may turn them into ranks in place. Slots past `count` hold 0.

@@ -1,44 +1,62 @@
 #include "recognition/detectors.h"
 
+#include <span>
+
+#include "recognition/client_layout.h"
+
 namespace ddz {
 namespace {
 
-platform::Bgr ProbeAt(Capture& capture, platform::Point p) {
-  return capture.Probe(p.x, p.y);
+bool Shows(Capture& capture, platform::Point at, const ColourBounds& colour) {
+  return colour.Holds(capture.Probe(at.x, at.y));
+}
+
+// Tests the marks in order and stops at the first that does not show.
+bool ShowsAll(Capture& capture, std::span<const PixelMark> marks) {
+  for (const PixelMark& mark : marks) {
+    if (!Shows(capture, mark.at, mark.colour)) return false;
+  }
+  return true;
 }
 
 bool ValidSeat(int seat) {
   return seat >= 0 && seat <= 2;
 }
 
+platform::Point AtSeat(const SeatPoints& points, int seat) {
+  return points[static_cast<std::size_t>(seat)];
+}
+
 }  // namespace
 
-bool CheckPass(Capture& capture, int seat) {
-  if (!ValidSeat(seat)) return false;
-  const platform::Bgr c = ProbeAt(capture, PassMarkPoint[static_cast<std::size_t>(seat)]);
-  return c.g >= 101 && c.b <= 29 && c.r <= 59;
+bool CheckNewTable(Capture& capture) {
+  return ShowsAll(capture, kNewTablePixels);
+}
+
+bool CheckBaseCardsFaceUp(Capture& capture) {
+  return Shows(capture, kBaseCardsFaceUpPixel.at, kBaseCardsFaceUpPixel.colour);
+}
+
+bool CheckHandsLaidOut(Capture& capture) {
+  return Shows(capture, kHandsLaidOutPixel.at, kHandsLaidOutPixel.colour);
 }
 
 bool CheckTurnMark(Capture& capture, int seat) {
-  if (!ValidSeat(seat)) return false;
-  const platform::Bgr c = ProbeAt(capture, TurnMarkPoint[static_cast<std::size_t>(seat)]);
-  return c.b > 20 && c.b < 50 && c.g > 150 && c.g < 210 && c.r > 200;
+  return ValidSeat(seat) && Shows(capture, AtSeat(kTurnMarkPoints, seat), kTurnMarkColour);
 }
 
 bool CheckLandlordMark(Capture& capture, int seat) {
-  if (!ValidSeat(seat)) return false;
-  const auto s = static_cast<std::size_t>(seat);
-  const platform::Bgr base = ProbeAt(capture, LandlordBasePoint[s]);
-  if (!(base.b > 200 && base.g > 200 && base.r > 200)) return false;
-  const platform::Bgr hat = ProbeAt(capture, LandlordHatPoint[s]);
-  return hat.g > 200 && hat.b < 20 && hat.r > 170;
+  return ValidSeat(seat) &&
+         Shows(capture, AtSeat(kLandlordBasePoints, seat), kLandlordBaseColour) &&
+         Shows(capture, AtSeat(kLandlordHatPoints, seat), kLandlordHatColour);
+}
+
+bool CheckPass(Capture& capture, int seat) {
+  return ValidSeat(seat) && Shows(capture, AtSeat(kPassMarkPoints, seat), kPassMarkColour);
 }
 
 bool CheckGameEnd(Capture& capture) {
-  const platform::Bgr p = ProbeAt(capture, GameEndPointP);
-  if (!(p.b > 30 && p.b < 100 && p.r > 200)) return false;
-  const platform::Bgr q = ProbeAt(capture, GameEndPointQ);
-  return q.b > 30 && q.b < 100 && q.g > 200 && q.r > 200;
+  return ShowsAll(capture, kGameEndPixels);
 }
 
 }  // namespace ddz

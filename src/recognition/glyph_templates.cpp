@@ -1,5 +1,7 @@
 #include "recognition/glyph_templates.h"
 
+#include "recognition/client_layout.h"
+
 namespace ddz {
 namespace {
 
@@ -43,7 +45,8 @@ int ReadFace(const Pixels& index_block) {
 }
 
 CardCode ReadJoker(const Pixels& index_block) {
-  return index_block.Red(4, 11) > 200 ? kBigJoker : kSmallJoker;
+  const platform::Point at = kBigJokerInk.at;
+  return kBigJokerInk.colour.Holds(index_block.At(at.x, at.y)) ? kBigJoker : kSmallJoker;
 }
 
 std::optional<Suit> ReadSuit(const Pixels& pip_block) {

@@ -32,7 +32,7 @@ extern const std::array<FaceTemplate, 14> kFaceTemplates;
 // Face 3..15 of an index glyph, or kJokerFace. A glyph no template matches reads as 15.
 int ReadFace(const Pixels& index_block);
 
-// Big or small joker, from the red byte of glyph pixel (4, 11).
+// Big or small joker, from the red of one glyph pixel (kBigJokerInk).
 CardCode ReadJoker(const Pixels& index_block);
 
 // The pip-block pixel whose lightness names each suit, in the order they are tested.

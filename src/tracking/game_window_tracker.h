@@ -8,11 +8,11 @@
 #include "clock/timer.h"
 #include "game/tracker.h"
 #include "platform/platform.h"
+#include "recognition/client_layout.h"
 #include "settings/settings_file.h"
 
 namespace ddz {
 
-inline constexpr const char* kGameCaption = "斗地主1.53";
 // A window found at this spot is put back at the remembered place.
 inline constexpr platform::Point kSendBackPosition = {237, 164};
 

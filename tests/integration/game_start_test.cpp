@@ -3,6 +3,7 @@
 
 #include "deal_checks.h"
 #include "deal_script.h"
+#include "recognition/client_layout.h"
 #include "sample_deals.h"
 
 namespace ddz::testing {
@@ -75,7 +76,7 @@ TEST(GameStart, TableColourBoundsAreStrict) {
         Case{{10, 80, 160}, false}, Case{{30, 100, 160}, false}, Case{{30, 80, 180}, false}}) {
     TrackerRig rig;
     TablePicture table;
-    table.Table().FaceUp(5).Dot({360, 98}, c.colour);
+    table.Table().FaceUp(5).Dot(kNewTablePixels[0].at, c.colour);
     rig.Show(table.picture(), 100);
     EXPECT_EQ(rig.model().TableSeen, c.table);
     EXPECT_EQ(rig.display.Matching("StopTips").size(), c.table ? 1U : 0U);
@@ -88,7 +89,7 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
   {
     TrackerRig rig;
     TablePicture table(1600, 600);
-    table.Table().Row({368, 214}, long_row, kCardPitch);
+    table.Table().Row(kFaceUpGlyph, long_row, kCardPitch);
     rig.Show(table.picture(), 50);
     ASSERT_EQ(rig.resets.size(), 1U);
     EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);

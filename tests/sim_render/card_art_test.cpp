@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client_probe.h"
-#include "game/client_layout.h"
+#include "recognition/client_layout.h"
 #include "recognition/glyph_templates.h"
 #include "sim/renderer.h"
 
@@ -58,8 +58,8 @@ TEST(CardArtTest, EachGlyphIsDecidedByItsOwnTemplate) {
         MakeCard(8, 1), MakeCard(9, 1), MakeCard(10, 1), MakeCard(11, 1), MakeCard(12, 1),
         MakeCard(13, 1), MakeCard(14, 1), MakeCard(15, 1), kSmallJoker, kBigJoker}) {
     ClientProbe probe(ImageWithFaceUp(card));
-    ASSERT_TRUE(probe.capture().CapturePixels(ddz::kFaceUpOrigin.x, ddz::kFaceUpOrigin.y,
-                                              ddz::kIndexWidth, ddz::kIndexHeight));
+    ASSERT_TRUE(probe.capture().CapturePixels(ddz::kFaceUpGlyph.x, ddz::kFaceUpGlyph.y,
+                                              ddz::kGlyphWidth, ddz::kGlyphHeight));
     const int face = card >= kSmallJoker ? ddz::kJokerFace : RankOf(card);
     EXPECT_EQ(FirstHoldingTemplate(probe.capture().pixels()), face) << "card " << card;
   }
@@ -69,9 +69,9 @@ TEST(CardArtTest, EachGlyphIsDecidedByItsOwnTemplate) {
 TEST(CardArtTest, EachPipLightsItsOwnSuitTest) {
   for (int slot = 1; slot <= 4; ++slot) {
     ClientProbe probe(ImageWithFaceUp(MakeCard(9, slot)));
-    ASSERT_TRUE(probe.capture().CapturePixels(ddz::kFaceUpOrigin.x + ddz::kPipOffsetX,
-                                              ddz::kFaceUpOrigin.y + ddz::kPipOffsetY,
-                                              ddz::kIndexWidth, ddz::kPipHeight));
+    ASSERT_TRUE(probe.capture().CapturePixels(ddz::kFaceUpGlyph.x + ddz::kPipOffset.x,
+                                              ddz::kFaceUpGlyph.y + ddz::kPipOffset.y,
+                                              ddz::kGlyphWidth, ddz::kPipHeight));
     EXPECT_EQ(ddz::ReadSuit(probe.capture().pixels()), static_cast<ddz::Suit>(slot))
         << "slot " << slot;
   }
@@ -80,7 +80,7 @@ TEST(CardArtTest, EachPipLightsItsOwnSuitTest) {
 TEST(CardArtTest, EverySingleCardReadsBack) {
   for (Card card = 1; card <= kDeckSize; ++card) {
     ClientProbe probe(ImageWithFaceUp(card));
-    EXPECT_EQ(probe.ReadRow(ddz::kFaceUpOrigin, ddz::kCardPitch), std::vector<int>{card})
+    EXPECT_EQ(probe.ReadRow(ddz::kFaceUpGlyph, ddz::kCardPitch), std::vector<int>{card})
         << "card " << card;
   }
 }
@@ -94,7 +94,7 @@ TEST(CardArtTest, WholeDeckReadsBackInOverlappedRows) {
     scene.own_hand.assign(deck.begin() + static_cast<std::ptrdiff_t>(first),
                           deck.begin() + static_cast<std::ptrdiff_t>(first + 18));
     ClientProbe probe(RenderTable(scene));
-    EXPECT_EQ(probe.ReadRow(ddz::kFarmerHandOrigin, ddz::kCardPitch), scene.own_hand);
+    EXPECT_EQ(probe.ReadRow(ddz::kFarmerHandGlyph, ddz::kCardPitch), scene.own_hand);
   }
 }
 

@@ -24,8 +24,6 @@ class ClientProbe {
   ClientProbe& operator=(const ClientProbe&) = delete;
 
   ddz::Capture& capture() { return capture_; }
-  // Height of the area the capture reads, as the play loop bounds its walk down a card.
-  int picture_height() const { return backend_.CaptureArea().height; }
   ddz::platform::Bgr Probe(ddz::platform::Point p) { return capture_.Probe(p.x, p.y); }
 
   // The cards of the row whose first glyph is at `glyph`, or nothing when the read fails.

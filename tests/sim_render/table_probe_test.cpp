@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "client_probe.h"
-#include "game/client_layout.h"
 #include "play_loop_probes.h"
+#include "recognition/client_layout.h"
 #include "recognition/detectors.h"
 #include "seeded_deals.h"
 #include "sim/renderer.h"
@@ -21,7 +21,7 @@ const std::optional<std::vector<Card>>& ShownAt(const TableScene& scene, int sea
 }
 
 void ExpectStartProbes(const TableScene& scene, ClientProbe& probe) {
-  EXPECT_EQ(TablePixelsMatch(probe), scene.new_deal_table);
+  EXPECT_EQ(ddz::CheckNewTable(probe.capture()), scene.new_deal_table);
   for (int seat = 0; seat < kSeats; ++seat) {
     EXPECT_EQ(ddz::CheckTurnMark(probe.capture(), seat), seat == scene.turn_mark_seat)
         << "turn mark, seat " << seat;
@@ -30,12 +30,12 @@ void ExpectStartProbes(const TableScene& scene, ClientProbe& probe) {
   }
   // Light only over face-up base cards; certainly light while they lie at the start place.
   const bool base_up = scene.base_shown == BaseCardsShown::kFaceUp;
-  const bool base_light = BaseCardsPixelLight(probe);
+  const bool base_light = ddz::CheckBaseCardsFaceUp(probe.capture());
   EXPECT_TRUE(!base_light || base_up) << "base cards pixel light, base cards not face up";
   EXPECT_TRUE(base_light || !(scene.new_deal_table && base_up)) << "base cards pixel not light";
   // Dark only once the hands are out; certainly dark while the table is still new.
   const bool hand_out = !scene.own_hand.empty();
-  const bool hand_dark = HandPixelDark(probe);
+  const bool hand_dark = ddz::CheckHandsLaidOut(probe.capture());
   EXPECT_TRUE(!hand_dark || hand_out) << "hand pixel dark before the hands are out";
   EXPECT_TRUE(hand_dark || !(scene.new_deal_table && hand_out)) << "hand pixel not dark";
 }
@@ -43,18 +43,17 @@ void ExpectStartProbes(const TableScene& scene, ClientProbe& probe) {
 void ExpectStartRows(const TableScene& scene, ClientProbe& probe) {
   if (!scene.new_deal_table) return;
   if (scene.face_up != 0) {
-    EXPECT_EQ(probe.ReadRow(ddz::kFaceUpOrigin, ddz::kCardPitch), std::vector<int>{scene.face_up})
+    EXPECT_EQ(probe.ReadRow(ddz::kFaceUpGlyph, ddz::kCardPitch), std::vector<int>{scene.face_up})
         << "face-up card";
   }
   if (scene.base_shown == BaseCardsShown::kFaceUp) {
-    EXPECT_EQ(probe.ReadRow(ddz::kBaseCardsOrigin, ddz::kBaseCardPitch),
+    EXPECT_EQ(probe.ReadRow(ddz::kBaseCardsGlyph, ddz::kBaseCardPitch),
               std::vector<int>(scene.base.begin(), scene.base.end()))
         << "base cards";
   }
   if (!scene.own_hand.empty()) {
     // The counter picks the origin from the landlord it has found.
-    const auto origin =
-        scene.landlord_seat == 0 ? ddz::kLandlordHandOrigin : ddz::kFarmerHandOrigin;
+    const auto origin = scene.landlord_seat == 0 ? ddz::kLandlordHandGlyph : ddz::kFarmerHandGlyph;
     EXPECT_EQ(probe.ReadRow(origin, ddz::kCardPitch), scene.own_hand) << "own hand";
   }
 }

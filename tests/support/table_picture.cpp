@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/client_layout.h"
 #include "recognition/card_row.h"
+#include "recognition/client_layout.h"
 #include "recognition/detectors.h"
 #include "recognition/glyph_templates.h"
 
@@ -31,7 +31,7 @@ std::string GlyphInkOf(int face) {
 }
 
 void PaintGlyph(Picture& picture, Point origin, const std::string& ink, Bgr colour) {
-  picture.Fill({origin.x, origin.y, origin.x + kIndexWidth, origin.y + kIndexHeight},
+  picture.Fill({origin.x, origin.y, origin.x + kGlyphWidth, origin.y + kGlyphHeight},
                platform::kWhite);
   for (std::size_t p = 0; p < kGlyphPoints.size(); ++p) {
     if (ink.at(p) == 'D') {
@@ -41,8 +41,8 @@ void PaintGlyph(Picture& picture, Point origin, const std::string& ink, Bgr colo
 }
 
 void PaintPip(Picture& picture, Point origin, int slot, Bgr colour) {
-  const Point pip{origin.x + kPipOffsetX, origin.y + kPipOffsetY};
-  picture.Fill({pip.x, pip.y, pip.x + kIndexWidth, pip.y + kPipHeight}, platform::kWhite);
+  const Point pip{origin.x + kPipOffset.x, origin.y + kPipOffset.y};
+  picture.Fill({pip.x, pip.y, pip.x + kPipWidth, pip.y + kPipHeight}, platform::kWhite);
   for (std::size_t i = 0; i < kSuitPoints.size(); ++i) {
     const bool light = static_cast<int>(i) + 1 == slot;
     const Point p = kSuitPoints[i].first;
@@ -59,9 +59,9 @@ TablePicture& TablePicture::Dot(Point p, Bgr colour) {
 }
 
 TablePicture& TablePicture::Card(Point glyph, CardCode code) {
-  const int left = glyph.x - 4;
+  const int left = glyph.x - kGlyphRightOfBorder;
   const int top = glyph.y - kCardTopAboveGlyph;
-  const int bottom = glyph.y + kLowerBorderBelowGlyph;
+  const int bottom = glyph.y + kGlyphAboveLowerBorder;
   picture_.Fill({left, top, left + kCardWidth, bottom}, platform::kWhite);
   picture_.Fill({left, top, left + 1, bottom + 1}, platform::kBlack);
   picture_.Fill({left + 1, bottom, left + kCardWidth, bottom + 1}, kLowerBorder);
@@ -83,37 +83,37 @@ TablePicture& TablePicture::Row(Point glyph, std::span<const CardCode> codes, in
 }
 
 TablePicture& TablePicture::Table() {
-  Dot(kTablePixel1, {30, 80, 160});
-  Dot(kTablePixel2, {120, 100, 40});
-  return Dot(kTablePixel3, platform::kWhite);
+  Dot(kNewTablePixels[0].at, {30, 80, 160});
+  Dot(kNewTablePixels[1].at, {120, 100, 40});
+  return Dot(kNewTablePixels[2].at, platform::kWhite);
 }
 
 TablePicture& TablePicture::TurnMark(int seat) {
-  return Dot(TurnMarkPoint[static_cast<std::size_t>(seat)], {35, 180, 230});
+  return Dot(kTurnMarkPoints[static_cast<std::size_t>(seat)], {35, 180, 230});
 }
 
 TablePicture& TablePicture::FaceUp(CardCode code) {
-  return Card(kFaceUpOrigin, code);
+  return Card(kFaceUpGlyph, code);
 }
 
 TablePicture& TablePicture::BaseCards(std::span<const CardCode> codes) {
-  Row(kBaseCardsOrigin, codes, kBaseCardPitch);
-  return Dot(kBaseCardsPixel, platform::kWhite);
+  Row(kBaseCardsGlyph, codes, kBaseCardPitch);
+  return Dot(kBaseCardsFaceUpPixel.at, platform::kWhite);
 }
 
 TablePicture& TablePicture::LandlordMark(int seat) {
   const auto s = static_cast<std::size_t>(seat);
-  Dot(LandlordBasePoint[s], platform::kWhite);
-  return Dot(LandlordHatPoint[s], {0, 230, 240});
+  Dot(kLandlordBasePoints[s], platform::kWhite);
+  return Dot(kLandlordHatPoints[s], {0, 230, 240});
 }
 
 TablePicture& TablePicture::OwnHand(std::span<const CardCode> codes, bool own_seat_is_landlord) {
-  Row(own_seat_is_landlord ? kLandlordHandOrigin : kFarmerHandOrigin, codes, kCardPitch);
-  return Dot(kHandPixel, {40, 40, 40});
+  Row(own_seat_is_landlord ? kLandlordHandGlyph : kFarmerHandGlyph, codes, kCardPitch);
+  return Dot(kHandsLaidOutPixel.at, {40, 40, 40});
 }
 
 TablePicture& TablePicture::PassMark(int seat) {
-  return Dot(PassMarkPoint[static_cast<std::size_t>(seat)], {10, 160, 30});
+  return Dot(kPassMarkPoints[static_cast<std::size_t>(seat)], {10, 160, 30});
 }
 
 Point TablePicture::PlayGlyph(int seat) {
@@ -121,7 +121,7 @@ Point TablePicture::PlayGlyph(int seat) {
   // Border 10 pixels into the line; the scan line crosses the card below its pip, and the own
   // seat's cards stay clear of the own hand.
   const int glyph_above_line = seat == 0 ? 100 : 34;
-  return Point{line.first_x + 10 + 4, line.y - glyph_above_line};
+  return Point{line.first_x + 10 + kGlyphRightOfBorder, line.y - glyph_above_line};
 }
 
 TablePicture& TablePicture::Play(int seat, std::span<const CardCode> codes) {
@@ -129,8 +129,8 @@ TablePicture& TablePicture::Play(int seat, std::span<const CardCode> codes) {
 }
 
 TablePicture& TablePicture::GameEnd() {
-  Dot(GameEndPointP, {60, 10, 230});
-  return Dot(GameEndPointQ, {60, 220, 230});
+  Dot(kGameEndPixels[0].at, {60, 10, 230});
+  return Dot(kGameEndPixels[1].at, {60, 220, 230});
 }
 
 }  // namespace ddz::testing

@@ -23,9 +23,9 @@ inline constexpr Bgr kRedInk{0, 0, 210};
 inline constexpr Bgr kLowerBorder{60, 60, 60};
 
 inline constexpr int kCardWidth = 30;
-// A card's top edge lies this far above its glyph; its lower border 109 below the glyph's top.
+// A card's top edge lies this far above its glyph. Its border, lower border, glyph and pip lie
+// where recognition/client_layout.h says.
 inline constexpr int kCardTopAboveGlyph = 5;
-inline constexpr int kLowerBorderBelowGlyph = 109;
 
 // Dark/light choice for the ten template points a..j ('D' or 'L') of each face 3..15, and of
 // the joker (index 16), chosen so that the face's own template is the first to hold.

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "game/client_layout.h"
+#include "recognition/client_layout.h"
 #include "still_picture.h"
 #include "table_picture.h"
 
@@ -73,12 +73,12 @@ TEST_F(CardRowTest, BaseCardsStandEightySixApart) {
   const std::vector<CardCode> base = {3, 54, 46};
   TablePicture table;
   table.BaseCards(base);
-  ASSERT_EQ(Read(table, kBaseCardsOrigin.x, kBaseCardsOrigin.y, kBaseCardPitch), RowResult::kRead);
+  ASSERT_EQ(Read(table, kBaseCardsGlyph.x, kBaseCardsGlyph.y, kBaseCardPitch), RowResult::kRead);
   EXPECT_EQ(ReadCodes(), base);
   // A dark pixel where the third card's probe looks (x 541) makes the row go on at x 545.
   table.Dot({541, 177}, platform::kBlack);
   table.Card({545, 177}, 9);
-  ASSERT_EQ(Read(table, kBaseCardsOrigin.x, kBaseCardsOrigin.y, kBaseCardPitch), RowResult::kRead);
+  ASSERT_EQ(Read(table, kBaseCardsGlyph.x, kBaseCardsGlyph.y, kBaseCardPitch), RowResult::kRead);
   EXPECT_EQ(ReadCodes(), (std::vector<CardCode>{3, 54, 46, 9}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "recognition/client_layout.h"
 #include "still_picture.h"
 
 namespace ddz {
@@ -37,6 +38,53 @@ struct ColourCase {
   bool expected;
 };
 
+TEST_F(DetectorTest, NewTableTestsItsPixelsInOrderAndStopsAtTheFirstMiss) {
+  struct Case {
+    Bgr first, second, third;
+    bool expected;
+    int probes;
+  };
+  const Bgr first{30, 80, 160};
+  const Case cases[] = {
+      {first, {51, 0, 49}, {201, 201, 201}, true, 3},
+      {first, {255, 255, 0}, {255, 255, 255}, true, 3},
+      {{10, 80, 160}, {51, 0, 49}, {201, 201, 201}, false, 1},
+      {first, {50, 0, 0}, {201, 201, 201}, false, 2},
+      {first, {255, 0, 50}, {201, 201, 201}, false, 2},
+      {first, {51, 0, 49}, {200, 255, 255}, false, 3},
+      {first, {51, 0, 49}, {255, 200, 255}, false, 3},
+      {first, {51, 0, 49}, {255, 255, 200}, false, 3},
+  };
+  for (const Case& c : cases) {
+    Paint({{kNewTablePixels[0].at, c.first},
+           {kNewTablePixels[1].at, c.second},
+           {kNewTablePixels[2].at, c.third}});
+    EXPECT_EQ(Ask([](Capture& cap) { return CheckNewTable(cap); }), c.expected);
+    EXPECT_EQ(probes_, c.probes);
+  }
+}
+
+TEST_F(DetectorTest, BaseCardsAndHandsLookAtTheBlueByteOnly) {
+  struct Case {
+    const char* name;
+    bool (*check)(Capture&);
+    Point at;
+    Bgr colour;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"base cards", CheckBaseCardsFaceUp, kBaseCardsFaceUpPixel.at, {201, 0, 0}, true},
+      {"base cards", CheckBaseCardsFaceUp, kBaseCardsFaceUpPixel.at, {200, 255, 255}, false},
+      {"hands", CheckHandsLaidOut, kHandsLaidOutPixel.at, {99, 255, 255}, true},
+      {"hands", CheckHandsLaidOut, kHandsLaidOutPixel.at, {100, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    Paint({{c.at, c.colour}});
+    EXPECT_EQ(Ask(c.check), c.expected)
+        << c.name << " bgr " << int(c.colour.b) << "," << int(c.colour.g) << "," << int(c.colour.r);
+  }
+}
+
 TEST_F(DetectorTest, PassMarkBoundsForEverySeat) {
   const ColourCase cases[] = {
       {{29, 101, 59}, true},  {{0, 255, 0}, true},    {{29, 100, 59}, false},
@@ -44,7 +92,7 @@ TEST_F(DetectorTest, PassMarkBoundsForEverySeat) {
   };
   for (int seat = 0; seat < 3; ++seat) {
     for (const ColourCase& c : cases) {
-      Paint({{PassMarkPoint[static_cast<std::size_t>(seat)], c.colour}});
+      Paint({{kPassMarkPoints[static_cast<std::size_t>(seat)], c.colour}});
       EXPECT_EQ(Ask([&](Capture& cap) { return CheckPass(cap, seat); }), c.expected)
           << "seat " << seat << " bgr " << int(c.colour.b) << "," << int(c.colour.g) << ","
           << int(c.colour.r);
@@ -59,7 +107,7 @@ TEST_F(DetectorTest, TurnMarkBoundsAreStrict) {
       {{35, 180, 200}, false},
   };
   for (const ColourCase& c : cases) {
-    Paint({{TurnMarkPoint[1], c.colour}});
+    Paint({{kTurnMarkPoints[1], c.colour}});
     EXPECT_EQ(Ask([](Capture& cap) { return CheckTurnMark(cap, 1); }), c.expected)
         << int(c.colour.b) << "," << int(c.colour.g) << "," << int(c.colour.r);
   }
@@ -78,7 +126,7 @@ TEST_F(DetectorTest, LandlordMarkNeedsAWhiteBaseBeforeLookingAtTheHat) {
       {{255, 255, 200}, {0, 255, 255}, false, 1},
   };
   for (const Case& c : cases) {
-    Paint({{LandlordBasePoint[2], c.base}, {LandlordHatPoint[2], c.hat}});
+    Paint({{kLandlordBasePoints[2], c.base}, {kLandlordHatPoints[2], c.hat}});
     EXPECT_EQ(Ask([](Capture& cap) { return CheckLandlordMark(cap, 2); }), c.expected);
     EXPECT_EQ(probes_, c.probes);
   }
@@ -97,7 +145,7 @@ TEST_F(DetectorTest, GameEndIgnoresTheGreenOfItsFirstPoint) {
       {{60, 0, 255}, {30, 255, 255}, false, 2}, {{60, 0, 255}, {60, 255, 200}, false, 2},
   };
   for (const Case& c : cases) {
-    Paint({{GameEndPointP, c.p}, {GameEndPointQ, c.q}});
+    Paint({{kGameEndPixels[0].at, c.p}, {kGameEndPixels[1].at, c.q}});
     EXPECT_EQ(Ask([](Capture& cap) { return CheckGameEnd(cap); }), c.expected);
     EXPECT_EQ(probes_, c.probes);
   }
