@@ -7,7 +7,7 @@
 #include "options.h"
 #include "platform/x11/x11_backend.h"
 #include "settings/settings_file.h"
-#include "shell/companion_windows.h"
+#include "shell/companions.h"
 #include "shell/counter_app.h"
 #include "ui/qt/qt_clock.h"
 #include "ui/qt/scene_widget.h"
@@ -55,12 +55,17 @@ int main(int argc, char** argv) {
       QFileInfo(QApplication::applicationFilePath()).absolutePath().toStdString();
   ddz::SettingsFile settings(ddz::SettingsPath(exe_dir, kProgram));
 
-  ddz::NoCompanionWindows companions;
+  ddz::Companions companions(settings);
   ddz::CounterApp app(*backend, settings, companions, [] { QApplication::quit(); });
   ddz::ui::QtClock clock;
   ddz::ui::SceneWidget main_window(app.main_window(), clock, ddz::ui::TaskBarEntry::kOwn);
+  // The history and replay windows have toolkit windows for the whole run, hidden while closed.
+  ddz::ui::SceneWidget history_window(companions.history(), clock, ddz::ui::TaskBarEntry::kNone);
+  ddz::ui::SceneWidget replay_window(companions.replay(), clock, ddz::ui::TaskBarEntry::kNone);
   app.main_window().AttachHost(main_window);
+  companions.AttachHosts(history_window, replay_window);
   app.AddTimersTo(clock);
+  companions.AddTimersTo(clock);
   app.Load();
   clock.Sync();
 

@@ -3,11 +3,15 @@
 #pragma once
 
 #include "game/deal_display.h"
+#include "game/deal_model.h"
 
 namespace ddz {
 
 class CompanionWindows : public DealWindows {
  public:
+  // The deal whose log the windows show and whose open flags (DetailOpen, PlayerOpen) they keep;
+  // given once, before anything else.
+  virtual void FollowDeal(DealModel& /*model*/) {}
   // At start: the history window, then the replay window, each placed from its own record.
   virtual void LoadAtStart() = 0;
   // Shows the window, loading it first when it is closed.
@@ -17,21 +21,6 @@ class CompanionWindows : public DealWindows {
   virtual void Raise() = 0;
   // At the program's end: the history window unloads (saving its record), then the replay window.
   virtual void UnloadAll() = 0;
-};
-
-// Until the history and replay windows exist: they never open and follow nothing.
-class NoCompanionWindows : public CompanionWindows {
- public:
-  void LoadAtStart() override {}
-  void ShowHistory() override {}
-  void ShowReplay() override {}
-  void Raise() override {}
-  void UnloadAll() override {}
-  void ShowDetail() override {}
-  void Play() override {}
-  void InitDetail() override {}
-  void InitPlayer() override {}
-  bool PlayerFollowsGame() const override { return false; }
 };
 
 }  // namespace ddz

@@ -22,7 +22,9 @@ CounterApp::CounterApp(platform::Platform& platform, SettingsStore& settings,
       companions_(companions),
       quit_(std::move(quit)),
       main_window_(*this),
-      core_(platform, settings, main_window_.board(), companions) {}
+      core_(platform, settings, main_window_.board(), companions) {
+  companions_.FollowDeal(core_.tracker.model());
+}
 
 void CounterApp::Load() {
   if (loaded_) return;

@@ -1,0 +1,113 @@
+// The play replay window: the current deal replayed turn by turn the way the table looked, one
+// box per seat showing that seat's latest play or pass, with the box of the seat to play next
+// emptied. A timer shows one turn per tick; buttons replay from the start, play, pause, step back
+// and forward, and change the speed; with follow playback ticked the deal's new turns start the
+// replay again. It reads the deal's turn log and draws; the window's owner loads, places and
+// closes it.
+#pragma once
+
+#include <array>
+
+#include "clock/timer.h"
+#include "game/deal_model.h"
+#include "replay/replay_layout.h"
+#include "scene/scene_window.h"
+#include "scene/window_host.h"
+#include "shell/hover_buttons.h"
+
+namespace ddz::replay {
+
+inline constexpr int kShowIntervalAtLoad = 500;
+
+// What the replay window asks of its owner.
+class ReplayWindowActions {
+ public:
+  virtual ~ReplayWindowActions() = default;
+  // The close button or the window manager's close: the window saves its place and goes.
+  virtual void CloseReplay() = 0;
+};
+
+class ReplayWindow : public scene::SceneWindow {
+ public:
+  explicit ReplayWindow(ReplayWindowActions& actions);
+  ReplayWindow(const ReplayWindow&) = delete;
+  ReplayWindow& operator=(const ReplayWindow&) = delete;
+
+  // The deal whose log is replayed; until then there is nothing to replay.
+  void SetDeal(const DealModel& model) { model_ = &model; }
+  void AttachHost(scene::WindowHost& host);
+
+  scene::Scene& scene() override { return scene_; }
+  std::string Caption() const override { return kReplayCaption; }
+  void OnMouseMove(scene::Point p) override;
+  void OnPress(scene::Point p) override;
+  void OnRelease(scene::Point p) override;
+  void OnCloseRequest() override { actions_.CloseReplay(); }
+
+  // The window loads: empty boxes, follow playback ticked, the speed as at first, and the deal
+  // so far replayed from its first turn.
+  void Load();
+  // The window goes: the replay and the hover timer stop, no press stays held.
+  void Unload();
+
+  // Runs the replay when there is a turn left to show.
+  void Play();
+  // Rewinds to the first turn of a new deal and empties the boxes; a running replay waits for it.
+  void InitPlayer();
+  // Follow playback is ticked: the deal's new turns start the replay.
+  bool FollowsGame() const;
+
+  // The replay timer: one turn per tick.
+  Timer tmrShow{kShowIntervalAtLoad, false};
+  void OnShowTick();
+
+  // The next turn of the log to show.
+  int ReplayPos() const { return replay_pos_; }
+  // The button the shared place offers: play (7) or pause (2).
+  int PlayPauseButton() const { return play_pause_; }
+  HoverButtons& hover() { return hover_; }
+
+  template <typename Clock>
+  void AddTimersTo(Clock& clock) {
+    clock.Add(hover_.tmrPOS, [this] { OnHoverTick(); });
+    clock.Add(tmrShow, [this] { OnShowTick(); });
+  }
+
+ private:
+  bool TurnExists(int t) const;
+  // Lays out and draws turn `t` in its seat's box, and empties the box of turn `t`.
+  void ShowTurn(int t);
+  void ClearTurn(int t);
+  void ClearBoxes();
+  void OnHoverTick();
+  // The shared place shows the current button: its hover face while the cursor is on it, its
+  // normal face otherwise; the other button's faces are hidden.
+  void ShowPlayPausePlace();
+  void Stop();
+  void OnButtonRelease(int button, scene::Point p);
+  bool IsFace(scene::ImageId image, int* button) const;
+
+  scene::ImageId Slot(int seat, int k) const {
+    return slots_[static_cast<std::size_t>(SlotIndex(seat, k))];
+  }
+  scene::ImageId Face(const std::array<scene::ImageId, kCloseButton + 1>& faces, int b) const {
+    return faces[static_cast<std::size_t>(b)];
+  }
+
+  ReplayWindowActions& actions_;
+  const DealModel* model_ = nullptr;
+  scene::Scene scene_;
+  HoverButtons hover_;
+  int replay_pos_ = 0;
+  int play_pause_ = kPlayButton;
+  // A press on the follow-playback box, waiting for its release there.
+  bool mark_pressed_ = false;
+  // Image ids by their index, looked up once: every tick touches a box.
+  std::array<scene::ImageId, 3 * kSlotsPerBox + 1> slots_{};
+  std::array<scene::ImageId, kCloseButton + 1> buttons_{};
+  std::array<scene::ImageId, kCloseButton + 1> mouse_on_{};
+  std::array<scene::ImageId, kCloseButton + 1> mouse_down_{};
+  scene::ImageId mark_ = 0;
+};
+
+}  // namespace ddz::replay

@@ -1,0 +1,269 @@
+// The history and replay windows in the whole counter: loaded at start where their records say,
+// following a deal from the tracker, closed and opened again from the main window, loaded again
+// hidden by a reset, and saved in their turn when the program ends. On the virtual clock, with
+// fake toolkit windows that share one screen cursor.
+#include "shell/companions.h"
+
+#include <gtest/gtest.h>
+
+#include "board/main_layout.h"
+#include "deal_script.h"
+#include "fake_window_host.h"
+#include "platform/picture/picture_backend.h"
+#include "sample_deals.h"
+#include "shell/counter_app.h"
+#include "window_rows.h"
+
+namespace ddz::testing {
+namespace {
+
+using history::HistoryWindow;
+using replay::ReplayWindow;
+
+// A toolkit window whose cursor is the screen's, the same for every window.
+class ScreenHost : public FakeWindowHost {
+ public:
+  explicit ScreenHost(const scene::Point& screen_cursor) : screen_cursor_(screen_cursor) {}
+  scene::Point CursorPos() override { return screen_cursor_; }
+
+ private:
+  const scene::Point& screen_cursor_;
+};
+
+// Records in memory that note the order of every write.
+class LoggedSettings : public MemorySettings {
+ public:
+  std::vector<int> writes;
+  void Write(SettingsRecord record, PosRecord value) override {
+    writes.push_back(static_cast<int>(record));
+    MemorySettings::Write(record, value);
+  }
+};
+
+// Seat 1 is landlord; the log follows the script turn for turn: seat 1's rocket is logged with
+// the two passes that follow it on the table.
+constexpr const char* kSeat1AfterTurn12 = "3 3 | B s | A A A 4 | 2";
+constexpr const char* kSeat2AfterTurn12 = "Q Q Q Q | 7";
+
+class CompanionsTest : public ::testing::Test {
+ protected:
+  CompanionsTest() {
+    settings.Write(SettingsRecord::kHistoryWindow, {1500, 9000});  // 100, 600 pixels
+    settings.Write(SettingsRecord::kReplayWindow, {9000, 9000});   // 600, 600
+    app.main_window().AttachHost(main_host);
+    companions.AttachHosts(history_host, replay_host);
+    app.AddTimersTo(clock);
+    companions.AddTimersTo(clock);
+    app.Load();
+    backend.ShowGameWindow("斗地主1.53", {175, 8, 175 + 1006, 8 + 629});
+    clock.AdvanceTo(1000);
+    settings.writes.clear();
+  }
+
+  // Puts the deal's pictures on the timeline from now on; with `held_after` turns only, and the
+  // table left without an end, as a deal in the middle of its play.
+  void LoadDeal(DealScript deal, std::optional<std::size_t> held_after = std::nullopt) {
+    if (held_after) {
+      deal.turns.resize(*held_after);
+      deal.end_screen = false;
+    }
+    deal_start_ = clock.Now();
+    for (auto& [at, picture] : TimedPictures(deal, deal_start_)) {
+      backend.timeline().Show(at, std::move(picture));
+    }
+  }
+  // Runs until 150 ms into the picture of turn `turn`.
+  void RunToTurn(std::size_t turn) {
+    clock.AdvanceTo(deal_start_ + 6 * kStartStateMs + static_cast<std::int64_t>(turn) * kTurnMs +
+                    150);
+  }
+
+  // The pointer over one window, in its own pixels: a move, a hover tick, a press and a release.
+  void Click(scene::SceneWindow& window, FakeWindowHost& host, scene::Point p) {
+    cursor = {host.position.x + p.x, host.position.y + p.y};
+    window.OnMouseMove(p);
+    clock.Advance(100);
+    window.OnPress(p);
+    window.OnRelease(p);
+  }
+  void ClickMainButton(int button) {
+    Click(app.main_window(), main_host, {25 + 37 * (button - 1), 594});
+  }
+  void CloseHistoryByItsButton() { Click(companions.history(), history_host, {436, 6}); }
+  void CloseReplayByItsButton() { Click(companions.replay(), replay_host, {436, 6}); }
+  void ClickReplayButton(int button) {
+    const scene::Point cell = replay::ButtonCellOf(button);
+    Click(companions.replay(), replay_host, {cell.x + 10, cell.y + 10});
+  }
+
+  std::string Row(int seat) { return HistoryRow(companions.history().scene(), seat); }
+  std::string Box(int seat) { return ReplayBox(companions.replay().scene(), seat); }
+  const DealModel& model() const { return app.model(); }
+  ReplayWindow& replay() { return companions.replay(); }
+
+  LoggedSettings settings;
+  VirtualClock clock;
+  platform::PictureBackend backend{[this] { return clock.Now(); }};
+  scene::Point cursor{1500, 1000};
+  ScreenHost main_host{cursor};
+  ScreenHost history_host{cursor};
+  ScreenHost replay_host{cursor};
+  Companions companions{settings};
+  int quits = 0;
+  CounterApp app{backend, settings, companions, [this] { ++quits; }};
+  std::int64_t deal_start_ = 0;
+};
+
+TEST_F(CompanionsTest, AtStartBothWindowsOpenWhereTheirRecordsSay) {
+  for (FakeWindowHost* host : {&history_host, &replay_host}) {
+    EXPECT_TRUE(host->shown);
+    EXPECT_TRUE(host->layered);
+  }
+  EXPECT_EQ(history_host.position, (scene::Point{100, 600}));
+  EXPECT_EQ(replay_host.position, (scene::Point{600, 600}));
+  EXPECT_TRUE(model().DetailOpen);
+  EXPECT_TRUE(model().PlayerOpen);
+  EXPECT_TRUE(replay().FollowsGame());
+}
+
+TEST_F(CompanionsTest, TheHistoryShowsEachPlayAsItIsLoggedAndEmptiesAtTheDealsEnd) {
+  LoadDeal(FarmerDeal());
+  RunToTurn(0);
+  EXPECT_EQ(Row(1), "3 3");
+  RunToTurn(12);
+  EXPECT_EQ(Row(1), kSeat1AfterTurn12);
+  EXPECT_EQ(Row(2), kSeat2AfterTurn12);
+  RunToTurn(16);  // the landlord's last play ends the deal
+  EXPECT_EQ(model().LogCount, 0);
+  EXPECT_EQ(Row(1), "");
+  EXPECT_EQ(Row(2), "");
+}
+
+TEST_F(CompanionsTest, TickedTheReplayFollowsTheGameAndAPausedOneRunsAgainOnTheNextTurn) {
+  LoadDeal(FarmerDeal(), 8);
+  RunToTurn(0);
+  EXPECT_TRUE(replay().tmrShow.enabled) << "the first logged turn starts it";
+  RunToTurn(3);
+  ClickReplayButton(replay::kPause);
+  ASSERT_FALSE(replay().tmrShow.enabled);
+  const int paused_at = replay().ReplayPos();
+  RunToTurn(5);  // the table's two passes after the rocket were logged with it
+  EXPECT_FALSE(replay().tmrShow.enabled);
+  RunToTurn(6);
+  EXPECT_TRUE(replay().tmrShow.enabled) << "a turn logged while paused";
+  clock.Advance(10000);  // the deal is held after turn 7: the replay catches up and stops
+  EXPECT_GT(replay().ReplayPos(), paused_at);
+  EXPECT_EQ(replay().ReplayPos(), 8);
+  EXPECT_FALSE(replay().tmrShow.enabled);
+  EXPECT_EQ(Box(1), "A A A 4");  // turn 6
+  EXPECT_EQ(Box(2), "Q Q Q Q");  // turn 7, the bomb
+  EXPECT_EQ(Box(0), "") << "the own seat plays next";
+}
+
+TEST_F(CompanionsTest, UntickedTheReplayLeavesNewTurnsAlone) {
+  Click(replay(), replay_host, {408, 66});
+  ASSERT_FALSE(replay().FollowsGame());
+  LoadDeal(FarmerDeal(), 8);
+  RunToTurn(7);
+  EXPECT_EQ(model().LogCount, 8);
+  EXPECT_FALSE(replay().tmrShow.enabled);
+  EXPECT_EQ(replay().ReplayPos(), 0);
+  for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(Box(seat), "") << seat;
+  ClickReplayButton(replay::kPlayButton);  // the user plays it by hand
+  clock.Advance(500);
+  EXPECT_EQ(Box(1), "3 3");
+}
+
+TEST_F(CompanionsTest, ClosingAWindowSavesItsPlaceAndTheMainWindowsButtonBringsItBack) {
+  history_host.position = {130, 420};
+  CloseHistoryByItsButton();
+  EXPECT_FALSE(history_host.shown);
+  EXPECT_FALSE(model().DetailOpen);
+  EXPECT_EQ(settings.writes, std::vector<int>{2});
+  EXPECT_EQ(settings.Read(SettingsRecord::kHistoryWindow), (PosRecord{1950, 6300}));
+
+  // While it is closed the deal goes on without it; opened, it shows every play so far at once.
+  LoadDeal(FarmerDeal(), 13);
+  RunToTurn(12);
+  EXPECT_EQ(Row(1), "");
+  history_host.position = {0, 0};
+  ClickMainButton(2);
+  EXPECT_TRUE(history_host.shown);
+  EXPECT_EQ(history_host.raises, 1);
+  EXPECT_EQ(history_host.position, (scene::Point{130, 420}));
+  EXPECT_TRUE(model().DetailOpen);
+  EXPECT_EQ(Row(1), kSeat1AfterTurn12);
+  EXPECT_EQ(Row(2), kSeat2AfterTurn12);
+}
+
+TEST_F(CompanionsTest, AReplayOpenedMidDealReplaysItFromTheFirstTurn) {
+  CloseReplayByItsButton();
+  EXPECT_FALSE(replay_host.shown);
+  EXPECT_FALSE(model().PlayerOpen);
+  LoadDeal(FarmerDeal(), 8);
+  RunToTurn(7);
+  ClickMainButton(3);
+  EXPECT_TRUE(replay_host.shown);
+  EXPECT_EQ(replay().ReplayPos(), 0);
+  EXPECT_TRUE(replay().tmrShow.enabled);
+  clock.Advance(500);
+  EXPECT_EQ(Box(1), "3 3");
+  EXPECT_EQ(replay().ReplayPos(), 1);
+}
+
+TEST_F(CompanionsTest, AResetLoadsAClosedWindowAgainHiddenAndItKeepsItsRowsCurrent) {
+  CloseHistoryByItsButton();
+  CloseReplayByItsButton();
+  ClickMainButton(1);  // restart counting
+  EXPECT_TRUE(model().DetailOpen);
+  EXPECT_TRUE(model().PlayerOpen);
+  EXPECT_FALSE(history_host.shown);
+  EXPECT_FALSE(replay_host.shown);
+  EXPECT_EQ(history_host.position, (scene::Point{100, 600})) << "placed from its record";
+
+  LoadDeal(FarmerDeal(), 13);
+  RunToTurn(12);
+  EXPECT_EQ(Row(1), kSeat1AfterTurn12) << "kept current while hidden";
+  EXPECT_GT(replay().ReplayPos(), 0) << "following while hidden";
+  ClickMainButton(2);
+  EXPECT_TRUE(history_host.shown);
+  EXPECT_EQ(Row(2), kSeat2AfterTurn12);
+}
+
+TEST_F(CompanionsTest, AWindowManagersCloseClosesOnlyThatWindow) {
+  replay_host.position = {50, 60};
+  replay().OnCloseRequest();
+  EXPECT_FALSE(replay_host.shown);
+  EXPECT_FALSE(model().PlayerOpen);
+  EXPECT_EQ(settings.Read(SettingsRecord::kReplayWindow), (PosRecord{750, 900}));
+  EXPECT_EQ(quits, 0);
+  EXPECT_TRUE(history_host.shown);
+  app.BringToFront();
+  EXPECT_EQ(history_host.raises, 1);
+  EXPECT_EQ(replay_host.raises, 0) << "a closed window stays closed";
+}
+
+TEST_F(CompanionsTest, TheProgramsEndSavesTheMainWindowFirstThenHistoryThenReplay) {
+  history_host.position = {10, 20};
+  replay_host.position = {2200, -5};
+  clock.AdvanceTo(2000);  // the game window's place sampled
+  settings.writes.clear();
+  app.CloseProgram();
+  EXPECT_EQ(settings.writes, (std::vector<int>{1, 4, 2, 3}));
+  EXPECT_EQ(settings.Read(SettingsRecord::kHistoryWindow), (PosRecord{150, 300}));
+  EXPECT_EQ(settings.Read(SettingsRecord::kReplayWindow), (PosRecord{32767, -75}))
+      << "clamped to the record's range";
+  EXPECT_FALSE(history_host.shown);
+  EXPECT_FALSE(replay_host.shown);
+  EXPECT_FALSE(replay().tmrShow.enabled);
+}
+
+TEST_F(CompanionsTest, AWindowTheUserClosedIsNotSavedAgainAtTheEnd) {
+  CloseReplayByItsButton();
+  settings.writes.clear();
+  app.CloseProgram();
+  EXPECT_EQ(settings.writes, (std::vector<int>{1, 2}));
+}
+
+}  // namespace
+}  // namespace ddz::testing

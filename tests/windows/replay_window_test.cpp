@@ -1,0 +1,336 @@
+// The replay window on its own: turns replayed tick by tick from hand-written logs, the boxes'
+// spacing, the transport buttons, the follow-playback box, and the window loaded again.
+#include "replay/replay_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "clock/virtual_clock.h"
+#include "fake_window_host.h"
+#include "turn_log.h"
+#include "window_rows.h"
+
+namespace ddz::testing {
+namespace {
+
+using namespace replay;
+using scene::Art;
+using scene::PictureId;
+
+scene::Point CentreOf(int button) {
+  const scene::Point cell = ButtonCellOf(button);
+  return {cell.x + 10, cell.y + 10};
+}
+
+class ReplayTest : public ::testing::Test, public ReplayWindowActions {
+ protected:
+  ReplayTest() {
+    host.position = {476, 650};
+    window.SetDeal(model);
+    window.AttachHost(host);
+    window.AddTimersTo(clock);
+  }
+  void CloseReplay() override { ++closes; }
+
+  // The window loads with `turns` logged so far.
+  void LoadWith(int landlord, const std::vector<LoggedTurn>& turns) {
+    model = ModelWithLog(landlord, turns);
+    window.Load();
+  }
+  // Replay ticks until `pos` turns have been shown.
+  void RunTo(int pos) {
+    for (int guard = 0; window.ReplayPos() < pos && guard < 200; ++guard) clock.Advance(50);
+  }
+
+  std::string Box(int seat) { return ReplayBox(window.scene(), seat); }
+  // What the place that play and pause share shows: "play", "pause", either with "-hover" when its
+  // hover face is up, and each further face shown there after a "+".
+  std::string Place() {
+    std::string shown;
+    const std::pair<const char*, int> faces[] = {{kImgButton, kPlayButton},
+                                                 {kImgMouseOn, kPlayButton},
+                                                 {kImgButton, kPause},
+                                                 {kImgMouseOn, kPause}};
+    for (const auto& [name, b] : faces) {
+      if (!Image(name, b).shown) continue;
+      if (!shown.empty()) shown += "+";
+      shown += std::string(b == kPlayButton ? "play" : "pause") +
+               (std::string(name) == kImgMouseOn ? "-hover" : "");
+    }
+    return shown;
+  }
+  const scene::SceneImage& Image(const char* name, int index) {
+    return window.scene().image(window.scene().Get(name, index));
+  }
+
+  // The pointer in window pixels, as a host hands it over.
+  void Move(scene::Point p) {
+    host.cursor = {host.position.x + p.x, host.position.y + p.y};
+    window.OnMouseMove(p);
+  }
+  void Press(scene::Point p) {
+    host.cursor = {host.position.x + p.x, host.position.y + p.y};
+    window.OnPress(p);
+  }
+  void Release(scene::Point p) {
+    host.cursor = {host.position.x + p.x, host.position.y + p.y};
+    window.OnRelease(p);
+  }
+  // Onto the button, a hover tick, pressed there and released at `release` (its middle unless
+  // given); no replay tick falls between.
+  void Click(int button, std::optional<scene::Point> release = std::nullopt) {
+    const scene::Point at = button == kCloseButton ? scene::Point{436, 6} : CentreOf(button);
+    Move(at);
+    HoverTick();
+    Press(at);
+    Release(release.value_or(at));
+  }
+  void HoverTick() {
+    // Fire the hover timer alone: step the clock to its next tick while the replay is held off.
+    const bool running = window.tmrShow.enabled;
+    window.tmrShow.enabled = false;
+    clock.Advance(50);
+    window.tmrShow.enabled = running;
+  }
+
+  DealModel model;
+  FakeWindowHost host;
+  VirtualClock clock;
+  ReplayWindow window{*this};
+  int closes = 0;
+};
+
+TEST_F(ReplayTest, WithAnEmptyLogPlayDoesNothingAndPlayStaysShown) {
+  LoadWith(0, {});
+  window.Play();
+  EXPECT_FALSE(window.tmrShow.enabled);
+  clock.Advance(2000);
+  EXPECT_EQ(Place(), "play");
+  EXPECT_TRUE(window.FollowsGame());
+  EXPECT_EQ(Image(kImgMark, 0).picture, (PictureId{Art::kCheckMark, 0}));
+  for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(Box(seat), "");
+}
+
+TEST_F(ReplayTest, OneTurnPerTickUntilCaughtUpWithTheNextSeatsBoxEmptied) {
+  // The own seat leads a single card, seat 1 passes, seat 2 plays a pair, the own seat again.
+  LoadWith(0, {{3}, kPass, {4, 4}, {9}});
+  EXPECT_TRUE(window.tmrShow.enabled);
+  clock.Advance(499);
+  EXPECT_EQ(Box(0), "");
+  clock.Advance(1);
+  EXPECT_EQ(Box(0), "3");
+  EXPECT_EQ(Place(), "pause");
+  clock.Advance(500);
+  EXPECT_EQ(Box(1), "pass");
+  EXPECT_EQ(Image(kImgEmit, SlotIndex(1, 1)).pos, (scene::Point{240, 23}));
+  clock.Advance(500);
+  ASSERT_EQ(window.ReplayPos(), 3);
+  EXPECT_EQ(Box(0), "") << "the box of the seat to play next is empty";
+  EXPECT_EQ(Box(1), "pass");
+  EXPECT_EQ(Box(2), "4 4");
+  clock.Advance(500);
+  EXPECT_EQ(Box(0), "9");
+  EXPECT_EQ(Box(1), "") << "emptied for seat 1's turn";
+  EXPECT_EQ(Box(2), "4 4");
+  EXPECT_FALSE(window.tmrShow.enabled) << "caught up";
+  EXPECT_EQ(Place(), "play");
+}
+
+TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
+  const std::pair<int, int> cases[] = {{1, 16}, {2, 16}, {13, 16}, {14, 14}, {17, 12}, {20, 10}};
+  for (const auto& [cards, step] : cases) {
+    LoggedTurn turn;
+    for (int k = 0; k < cards; ++k) turn.push_back(3 + k % 13);
+    LoadWith(1, {turn});
+    RunTo(1);
+    for (int k = 1; k <= cards; ++k) {
+      const scene::SceneImage& slot = Image(kImgEmit, SlotIndex(1, k));
+      EXPECT_EQ(slot.pos, (scene::Point{240 + (k - 1) * step, 23}))
+          << cards << " cards, slot " << k;
+      EXPECT_EQ(slot.picture, (PictureId{Art::kSmallRankFace, 3 + (k - 1) % 13}));
+    }
+  }
+}
+
+TEST_F(ReplayTest, StepBackShowsTheTurnBeforeButNeverPastTheFirstTwo) {
+  LoadWith(2, {{3}, {4}, {5}, {6}, {7}});
+  RunTo(3);  // turns 0..2 shown: seats 2, 0, 1
+  ASSERT_TRUE(window.tmrShow.enabled);
+  Click(kStepBack);
+  EXPECT_FALSE(window.tmrShow.enabled);
+  EXPECT_EQ(Place(), "play");
+  EXPECT_EQ(window.ReplayPos(), 2);
+  EXPECT_EQ(Box(1), "") << "turn 2 taken back";
+  EXPECT_EQ(Box(2), "3") << "turn 0 shown again";
+  EXPECT_EQ(Box(0), "4");
+  Click(kStepBack);
+  EXPECT_EQ(window.ReplayPos(), 2) << "turns 0 and 1 are the first picture";
+  EXPECT_EQ(Box(2), "3");
+  EXPECT_EQ(Box(0), "4");
+  clock.Advance(2000);
+  EXPECT_EQ(window.ReplayPos(), 2) << "stopped";
+
+  Click(kStepForward);
+  EXPECT_EQ(window.ReplayPos(), 3);
+  EXPECT_EQ(Box(1), "5");
+  EXPECT_EQ(Box(2), "") << "the seat of turn 3 is next";
+}
+
+TEST_F(ReplayTest, StepForwardAtTheEndOnlyStops) {
+  LoadWith(1, {{3}, {4}});
+  RunTo(2);
+  window.Play();  // running, waiting for a turn that is not there yet
+  EXPECT_FALSE(window.tmrShow.enabled);
+  AppendTurns(model, {{5}});
+  window.Play();
+  ASSERT_TRUE(window.tmrShow.enabled);
+  Click(kStepForward);  // shows turn 2 itself, the last one
+  EXPECT_EQ(window.ReplayPos(), 3);
+  Click(kStepForward);
+  EXPECT_EQ(window.ReplayPos(), 3);
+  EXPECT_FALSE(window.tmrShow.enabled);
+  EXPECT_EQ(Place(), "play");
+  EXPECT_EQ(Box(0), "5");
+  EXPECT_EQ(Box(2), "4");
+}
+
+TEST_F(ReplayTest, FasterAndSlowerStayBetween250And1000Milliseconds) {
+  const std::pair<std::vector<int>, int> cases[] = {
+      {{kFaster}, 250},          {{kFaster, kFaster}, 250},
+      {{kSlower}, 1000},         {{kSlower, kSlower}, 1000},
+      {{kFaster, kSlower}, 500}, {{kSlower, kFaster, kFaster, kFaster}, 250},
+  };
+  for (const auto& [buttons, interval] : cases) {
+    LoadWith(0, {});
+    for (const int b : buttons) Click(b);
+    EXPECT_EQ(window.tmrShow.interval_ms, interval);
+  }
+  // The replay runs at the new pace.
+  LoadWith(0, {{3}, {4}, {5}});
+  Click(kFaster);
+  clock.Advance(250);
+  EXPECT_EQ(window.ReplayPos(), 1);
+}
+
+TEST_F(ReplayTest, AButtonReleasedOffItDoesNothingAndShowsItsNormalFace) {
+  for (int b = kReplayFromStart; b <= kCloseButton; ++b) {
+    LoadWith(0, {{3}, {4}, {5}, {6}});
+    RunTo(3);
+    const int pos = window.ReplayPos();
+    const scene::Point cell = ButtonCellOf(b);
+    Click(b, scene::Point{cell.x + 10, cell.y + 30});
+    EXPECT_EQ(window.ReplayPos(), pos) << "button " << b;
+    EXPECT_TRUE(window.tmrShow.enabled) << "button " << b;
+    EXPECT_EQ(window.tmrShow.interval_ms, kShowIntervalAtLoad) << "button " << b;
+    EXPECT_FALSE(Image(kImgMouseDown, b).shown) << "button " << b;
+    if (b != kPause && b != kPlayButton) {
+      EXPECT_FALSE(Image(kImgMouseOn, b).shown) << "button " << b;
+    }
+    EXPECT_EQ(Place(), "pause") << "button " << b;
+    EXPECT_EQ(closes, 0);
+  }
+}
+
+TEST_F(ReplayTest, PauseAndPlayShareAPlaceAndItsHoverFace) {
+  LoadWith(0, {{3}, {4}, {5}, {6}});
+  RunTo(1);
+  Move(CentreOf(kPause));
+  HoverTick();
+  EXPECT_EQ(Place(), "pause-hover");
+  Press(CentreOf(kPause));
+  EXPECT_EQ(window.hover().PressedButton, kPause);
+  HoverTick();
+  EXPECT_TRUE(Image(kImgMouseDown, kPause).shown);
+  Release(CentreOf(kPause));
+  EXPECT_FALSE(window.tmrShow.enabled);
+  EXPECT_EQ(Place(), "play-hover");
+  Press(CentreOf(kPause));
+  EXPECT_EQ(window.hover().PressedButton, kPlayButton);
+  Release(CentreOf(kPause));
+  EXPECT_TRUE(window.tmrShow.enabled);
+  clock.Advance(500);
+  EXPECT_EQ(window.ReplayPos(), 2);
+  EXPECT_EQ(Place(), "pause-hover");
+  Move({100, 10});
+  HoverTick();
+  EXPECT_EQ(Place(), "pause");
+}
+
+TEST_F(ReplayTest, ReplayFromTheStartEmptiesTheBoxesAndRunsFromTurnZero) {
+  LoadWith(0, {{3}, {4}, {5}});
+  RunTo(3);
+  ASSERT_FALSE(window.tmrShow.enabled);
+  Click(kReplayFromStart);
+  EXPECT_EQ(window.ReplayPos(), 0);
+  for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(Box(seat), "") << seat;
+  EXPECT_TRUE(window.tmrShow.enabled);
+  clock.Advance(500);
+  EXPECT_EQ(Box(0), "3");
+}
+
+TEST_F(ReplayTest, AClickOnTheBoxTogglesFollowPlayback) {
+  LoadWith(0, {});
+  const scene::Point box{408, 66};
+  Press(box);
+  Release(box);
+  EXPECT_FALSE(window.FollowsGame());
+  EXPECT_EQ(Image(kImgMark, 0).picture, PictureId{});
+  Press(box);
+  Release({430, 66});  // released off the box: no click
+  EXPECT_FALSE(window.FollowsGame());
+  Press(box);
+  Release(box);
+  EXPECT_TRUE(window.FollowsGame());
+  EXPECT_EQ(host.drags, 0);
+}
+
+TEST_F(ReplayTest, ANewDealRewindsARunningReplayWhichWaitsForItsFirstTurn) {
+  LoadWith(0, {{3}, {4}, {5}, {6}});
+  RunTo(2);
+  model = ModelWithLog(1, {});
+  window.InitPlayer();
+  EXPECT_EQ(window.ReplayPos(), 0);
+  for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(Box(seat), "") << seat;
+  EXPECT_TRUE(window.tmrShow.enabled);
+  clock.Advance(1500);
+  EXPECT_EQ(window.ReplayPos(), 0);
+  EXPECT_TRUE(window.tmrShow.enabled) << "waiting";
+  AppendTurns(model, {{8}});
+  clock.Advance(500);
+  EXPECT_EQ(Box(1), "8");
+}
+
+TEST_F(ReplayTest, LoadingAgainStartsAfreshAndReplaysFromTurnZero) {
+  LoadWith(0, {{3}, {4}, {5}, {6}});
+  Click(kFaster);
+  RunTo(3);
+  Click(kPause);
+  Press({408, 66});
+  Release({408, 66});
+  window.Unload();
+  EXPECT_FALSE(window.tmrShow.enabled);
+  clock.Advance(2000);
+  EXPECT_EQ(window.ReplayPos(), 3) << "an unloaded window replays nothing";
+  window.Load();
+  EXPECT_EQ(window.ReplayPos(), 0);
+  EXPECT_EQ(window.tmrShow.interval_ms, 500);
+  EXPECT_TRUE(window.FollowsGame());
+  EXPECT_EQ(Place(), "play");
+  for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(Box(seat), "") << seat;
+  clock.Advance(500);
+  EXPECT_EQ(Box(0), "3");
+}
+
+TEST_F(ReplayTest, TheCloseButtonClosesOnAReleaseOnIt) {
+  LoadWith(0, {});
+  Click(kCloseButton, scene::Point{436, 13});  // on its bottom edge: outside
+  EXPECT_EQ(closes, 0);
+  Click(kCloseButton);
+  EXPECT_EQ(closes, 1);
+  window.OnCloseRequest();
+  EXPECT_EQ(closes, 2);
+}
+
+}  // namespace
+}  // namespace ddz::testing
