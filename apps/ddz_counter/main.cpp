@@ -37,6 +37,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Before Qt, which aborts without a display instead of saying so.
+  std::string error;
+  std::unique_ptr<ddz::platform::X11Backend> backend =
+      ddz::platform::X11Backend::Connect("", error);
+  if (!backend) return Fail(error, 1);
+
   QApplication qt_app(argc, argv);
   QApplication::setApplicationName(kProgram);
   QApplication::setApplicationVersion(DDZ_VERSION);
@@ -45,11 +51,6 @@ int main(int argc, char** argv) {
 
   ddz::ui::SingleInstance instance;
   if (!instance.Claim(kProgram)) return 0;
-
-  std::string error;
-  std::unique_ptr<ddz::platform::X11Backend> backend =
-      ddz::platform::X11Backend::Connect("", error);
-  if (!backend) return Fail(error, 1);
 
   const std::filesystem::path exe_dir =
       QFileInfo(QApplication::applicationFilePath()).absolutePath().toStdString();
