@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san test test-plain test-san bench bench-counter soak demo format clean
+.PHONY: all deps build build-san test test-plain test-san bench bench-counter soak demo package format clean
 
 all: build
 
@@ -48,6 +48,10 @@ soak: build
 # Xvfb screen for two deals, with screenshots in demo-out/.
 demo: build
 	scripts/demo.sh build demo-out
+
+# The Debian package, left in build/ as ddz-counter_<version>_<arch>.deb.
+package: build
+	cmake --build build --target package
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
