@@ -4,6 +4,7 @@
 #include "game/tracker.h"
 #include "offline/headless_windows.h"
 #include "platform/picture/picture_backend.h"
+#include "recognition/client_layout.h"
 #include "table_picture.h"
 
 namespace ddz {
@@ -12,9 +13,9 @@ namespace {
 // A tracker in the play phase with the right-hand opponent (the longest scan line) to move.
 struct PlayingTracker {
   explicit PlayingTracker(platform::Picture picture) : backend([] { return 0; }) {
-    backend.ShowGameWindow("斗地主1.53", {0, 0, picture.width(), picture.height()});
+    backend.ShowGameWindow(kGameCaption, {0, 0, picture.width(), picture.height()});
     backend.timeline().Show(0, std::move(picture));
-    tracker.SetGameWindow(backend.FindTopLevelWindow("斗地主1.53"));
+    tracker.SetGameWindow(backend.FindTopLevelWindow(kGameCaption));
     Rearm();
   }
   // Puts the deal back to just before the play, so that every iteration reads the same thing.

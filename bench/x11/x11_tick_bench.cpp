@@ -11,20 +11,19 @@
 #include "naive_x11_platform.h"
 #include "offline/headless_windows.h"
 #include "platform/x11/x11_backend.h"
+#include "recognition/client_layout.h"
 #include "table_picture.h"
 #include "x_test_display.h"
 
 namespace ddz {
 namespace {
 
-const char* const kCaption = "斗地主1.53";
-
 // One game window showing the table with nothing played, for the whole run.
 struct Screen {
   Screen() {
     if (!x.ok()) return;
     const testing::TablePicture table(1000, 620);
-    window = x.CreateWindow({0, 0, 1000, 620}, kCaption);
+    window = x.CreateWindow({0, 0, 1000, 620}, kGameCaption);
     x.Paint(window, table.picture());
   }
   testing::XTestDisplay x;
@@ -71,7 +70,7 @@ void BM_X11EmitTickScanningAnEmptyLine(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  const platform::WindowHandle game = backend->FindTopLevelWindow(kCaption);
+  const platform::WindowHandle game = backend->FindTopLevelWindow(kGameCaption);
   PlayingTracker t(*backend, game);
   const int reads_before = backend->ServerReads();
   for (auto _ : state) {

@@ -9,6 +9,7 @@
 
 #include "child_process.h"
 #include "platform/x11/x11_backend.h"
+#include "recognition/client_layout.h"
 #include "sim/game.h"
 #include "sim/renderer.h"
 #include "sim/timeline.h"
@@ -51,7 +52,7 @@ TEST(TableWindowCapture, TheClientAreaReadsBackAsTheStandInDrewIt) {
   WindowHandle window = platform::kNoWindow;
   for (int i = 0; i < 100 && window == platform::kNoWindow; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    window = backend->FindTopLevelWindow("斗地主1.53");
+    window = backend->FindTopLevelWindow(kGameCaption);
   }
   ASSERT_NE(window, platform::kNoWindow);
 

@@ -1,13 +1,8 @@
 #include "client_probe.h"
 
-#include <string>
+#include "recognition/client_layout.h"
 
 namespace ddzsim::testing {
-namespace {
-
-const std::string kCaption = "斗地主1.53";
-
-}  // namespace
 
 ddz::platform::Picture ToPicture(const Image& image) {
   ddz::platform::Picture picture(image.width, image.height);
@@ -16,15 +11,15 @@ ddz::platform::Picture ToPicture(const Image& image) {
 }
 
 ClientProbe::ClientProbe(const Image& image) : backend_([] { return 0; }), capture_(backend_) {
-  backend_.ShowGameWindow(kCaption, {0, 0, image.width, image.height});
+  backend_.ShowGameWindow(ddz::kGameCaption, {0, 0, image.width, image.height});
   backend_.timeline().Show(0, ToPicture(image));
-  backend_.BeginCapture(backend_.FindTopLevelWindow(kCaption));
+  backend_.BeginCapture(backend_.FindTopLevelWindow(ddz::kGameCaption));
 }
 
 void ClientProbe::Show(const Image& image) {
   backend_.EndCapture();
   backend_.timeline().Show(0, ToPicture(image));
-  backend_.BeginCapture(backend_.FindTopLevelWindow(kCaption));
+  backend_.BeginCapture(backend_.FindTopLevelWindow(ddz::kGameCaption));
 }
 
 ClientProbe::~ClientProbe() {

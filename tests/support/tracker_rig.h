@@ -8,11 +8,10 @@
 #include "clock/virtual_clock.h"
 #include "game/tracker.h"
 #include "platform/picture/picture_backend.h"
+#include "recognition/client_layout.h"
 #include "recording_display.h"
 
 namespace ddz::testing {
-
-inline constexpr const char* kGameCaption = "斗地主1.53";
 
 // The deal as it stood when a reset began, and why.
 struct ResetSnapshot {

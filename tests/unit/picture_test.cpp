@@ -11,6 +11,7 @@
 #include "platform/picture/picture_backend.h"
 #include "platform/picture/png_io.h"
 #include "platform/picture/timeline.h"
+#include "recognition/client_layout.h"
 
 namespace ddz::platform {
 namespace {
@@ -138,16 +139,17 @@ TEST(Timeline, LatestPictureAtOrBeforeTheTime) {
 
 TEST(PictureBackend, FindsTheWindowByItsExactCaptionOnly) {
   PictureBackend backend([] { return 0; });
-  EXPECT_EQ(backend.FindTopLevelWindow("斗地主1.53"), kNoWindow);
-  backend.ShowGameWindow("斗地主1.53", {10, 20, 810, 620});
-  const WindowHandle w = backend.FindTopLevelWindow("斗地主1.53");
+  const std::string caption = kGameCaption;
+  EXPECT_EQ(backend.FindTopLevelWindow(caption), kNoWindow);
+  backend.ShowGameWindow(caption, {10, 20, 810, 620});
+  const WindowHandle w = backend.FindTopLevelWindow(caption);
   EXPECT_NE(w, kNoWindow);
   EXPECT_EQ(backend.FindTopLevelWindow("斗地主1.5"), kNoWindow);
-  EXPECT_EQ(backend.FindTopLevelWindow("斗地主1.53 "), kNoWindow);
+  EXPECT_EQ(backend.FindTopLevelWindow(caption + " "), kNoWindow);
   backend.MoveAndKeepOnTop(w, 175, 8);
   EXPECT_EQ(backend.WindowRect(w), (Rect{175, 8, 975, 608}));
   backend.CloseGameWindow();
-  EXPECT_EQ(backend.FindTopLevelWindow("斗地主1.53"), kNoWindow);
+  EXPECT_EQ(backend.FindTopLevelWindow(caption), kNoWindow);
   EXPECT_EQ(backend.WindowRect(w), std::nullopt);
 }
 

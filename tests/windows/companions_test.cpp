@@ -10,6 +10,7 @@
 #include "deal_script.h"
 #include "fake_window_host.h"
 #include "platform/picture/picture_backend.h"
+#include "recognition/client_layout.h"
 #include "sample_deals.h"
 #include "shell/counter_app.h"
 #include "window_rows.h"
@@ -55,7 +56,7 @@ class CompanionsTest : public ::testing::Test {
     app.AddTimersTo(clock);
     companions.AddTimersTo(clock);
     app.Load();
-    backend.ShowGameWindow("斗地主1.53", {175, 8, 175 + 1006, 8 + 629});
+    backend.ShowGameWindow(kGameCaption, {175, 8, 175 + 1006, 8 + 629});
     clock.AdvanceTo(1000);
     settings.writes.clear();
   }

@@ -1,5 +1,7 @@
 #include "counter_app_rig.h"
 
+#include "recognition/client_layout.h"
+
 namespace ddz::testing {
 
 void RecordingCompanions::UnloadAll() {
@@ -22,7 +24,7 @@ CounterAppRig::CounterAppRig(SettingsStore* store)
 }
 
 void CounterAppRig::ShowGameWindow() {
-  backend.ShowGameWindow("斗地主1.53", {175, 8, 175 + 1006, 8 + 629});
+  backend.ShowGameWindow(kGameCaption, {175, 8, 175 + 1006, 8 + 629});
 }
 
 void CounterAppRig::PlaceCursor(scene::Point p) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/x11/x11_backend.h"
+#include "recognition/client_layout.h"
 #include "x_test_display.h"
 
 extern char** environ;
@@ -76,7 +77,7 @@ TEST(X11ConnectTest, AServerThatGoesAwayLeavesABackendThatFindsAndReadsNothing) 
   server.Stop();
 
   // Every call must return, whatever it finds; SIGPIPE would end the test process.
-  EXPECT_EQ(backend->FindTopLevelWindow("斗地主1.53"), platform::kNoWindow);
+  EXPECT_EQ(backend->FindTopLevelWindow(kGameCaption), platform::kNoWindow);
   EXPECT_FALSE(backend->Connected());
   EXPECT_EQ(backend->WindowRect(0x200001), std::nullopt);
   backend->MoveAndKeepOnTop(0x200001, 1, 2);

@@ -24,8 +24,9 @@ TEST_F(WindowSearchTest, NoWindowWithTheCaptionFindsNothing) {
 }
 
 TEST_F(WindowSearchTest, OnlyTheExactCaptionMatches) {
-  for (const std::string similar :
-       {"斗地主1.5", "斗地主1.530", " 斗地主1.53", "斗地主1.53 ", "斗地主", "斗地主1.54"}) {
+  for (const std::string& similar :
+       {std::string("斗地主1.5"), kCaption + "0", " " + kCaption, kCaption + " ",
+        std::string("斗地主"), std::string("斗地主1.54")}) {
     x_.CreateWindow({10, 10, 110, 110}, similar);
   }
   const xcb_window_t game = x_.CreateWindow({10, 10, 110, 110}, kCaption);

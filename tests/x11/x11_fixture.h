@@ -7,11 +7,12 @@
 #include <string>
 
 #include "platform/x11/x11_backend.h"
+#include "recognition/client_layout.h"
 #include "x_test_display.h"
 
 namespace ddz::testing {
 
-inline const std::string kCaption = "斗地主1.53";
+inline const std::string kCaption = kGameCaption;
 
 class X11Test : public ::testing::Test {
  protected:

@@ -15,13 +15,12 @@
 #include "platform/picture/picture.h"
 #include "platform/picture/png_io.h"
 #include "platform/x11/x11_backend.h"
+#include "recognition/client_layout.h"
 #include "sim/game.h"
 #include "sim/renderer.h"
 #include "sim/timeline.h"
 
 namespace {
-
-constexpr const char* kCaption = "斗地主1.53";
 
 // Whether row `y` of the capture is row `y` of `image`, within `tolerance` per colour byte.
 bool RowMatches(const std::vector<std::uint8_t>& capture, const ddzsim::Image& image, int y,
@@ -60,7 +59,7 @@ int main(int argc, char** argv) {
   ddz::platform::WindowHandle window = ddz::platform::kNoWindow;
   for (int i = 0; i < 250 && window == ddz::platform::kNoWindow; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    window = backend->FindTopLevelWindow(kCaption);
+    window = backend->FindTopLevelWindow(ddz::kGameCaption);
   }
   const int w = ddzsim::kClientWidth;
   const int h = ddzsim::kClientHeight;
@@ -69,7 +68,7 @@ int main(int argc, char** argv) {
   int torn = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < end &&
-         backend->FindTopLevelWindow(kCaption) == window) {
+         backend->FindTopLevelWindow(ddz::kGameCaption) == window) {
     {
       ddz::platform::CaptureBracket bracket(*backend, window);
       if (backend->CaptureArea() != ddz::platform::Size{w, h}) continue;
