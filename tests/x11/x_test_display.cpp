@@ -51,11 +51,29 @@ XTestDisplay::XTestDisplay() {
 
 XTestDisplay::~XTestDisplay() {
   if (ok()) {
-    for (const xcb_window_t w : windows_) xcb_destroy_window(connection_, w);
+    DestroyWindows(windows_);
     for (const xcb_pixmap_t p : pixmaps_) xcb_free_pixmap(connection_, p);
     Sync();
   }
   xcb_disconnect(connection_);
+}
+
+void XTestDisplay::DestroyWindows(std::vector<xcb_window_t> windows) {
+  std::vector<xcb_window_t> frames;
+  for (const xcb_window_t w : windows) {
+    const std::optional<xcb_window_t> top = TopLevelOf(w);
+    if (top && *top != w) frames.push_back(*top);
+    xcb_destroy_window(connection_, w);
+  }
+  Sync();
+  // The next test's connection may be given the same window ids: a window manager that has
+  // not yet let go of a destroyed window would take the new one for it.
+  WaitUntil([&] {
+    const std::vector<xcb_window_t> stack = Stacking();
+    return std::none_of(frames.begin(), frames.end(), [&](xcb_window_t f) {
+      return std::find(stack.begin(), stack.end(), f) != stack.end();
+    });
+  });
 }
 
 xcb_atom_t XTestDisplay::Atom(const char* name) {
@@ -64,6 +82,14 @@ xcb_atom_t XTestDisplay::Atom(const char* name) {
       xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
       nullptr));
   return reply ? reply->atom : XCB_NONE;
+}
+
+bool XTestDisplay::HasExtension(const char* name) {
+  Owned<xcb_query_extension_reply_t> reply(xcb_query_extension_reply(
+      connection_,
+      xcb_query_extension(connection_, static_cast<std::uint16_t>(std::strlen(name)), name),
+      nullptr));
+  return reply && reply->present != 0;
 }
 
 void XTestDisplay::Sync() {
@@ -161,9 +187,8 @@ void XTestDisplay::SetWmName(xcb_window_t window, const std::string& bytes, bool
 }
 
 void XTestDisplay::Destroy(xcb_window_t window) {
-  xcb_destroy_window(connection_, window);
   windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
-  Sync();
+  DestroyWindows({window});
 }
 
 std::uint32_t XTestDisplay::PixelValue(platform::Bgr colour) const {
@@ -209,6 +234,18 @@ void XTestDisplay::Paint(xcb_window_t window, const platform::Picture& picture) 
   const std::uint32_t values[] = {pixmap};
   xcb_change_window_attributes(connection_, window, XCB_CW_BACK_PIXMAP, values);
   xcb_clear_area(connection_, 0, window, 0, 0, 0, 0);
+  Sync();
+}
+
+void XTestDisplay::FillRect(xcb_window_t window, platform::Rect area, platform::Bgr colour) {
+  const xcb_gcontext_t gc = xcb_generate_id(connection_);
+  const std::uint32_t values[] = {PixelValue(colour)};
+  xcb_create_gc(connection_, gc, window, XCB_GC_FOREGROUND, values);
+  const xcb_rectangle_t r{static_cast<std::int16_t>(area.left), static_cast<std::int16_t>(area.top),
+                          static_cast<std::uint16_t>(area.width()),
+                          static_cast<std::uint16_t>(area.height())};
+  xcb_poly_fill_rectangle(connection_, window, gc, 1, &r);
+  xcb_free_gc(connection_, gc);
   Sync();
 }
 

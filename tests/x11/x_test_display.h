@@ -58,6 +58,9 @@ class XTestDisplay {
 
   // Makes `picture` the window's contents; the server redraws it from then on by itself.
   void Paint(xcb_window_t window, const platform::Picture& picture);
+  // Draws a filled rectangle (window coordinates) into the window, as its program would draw;
+  // the window's background, shown again after it is uncovered, stays as it was.
+  void FillRect(xcb_window_t window, platform::Rect area, platform::Bgr colour);
   // The pixel value of `colour` on this screen (channels cut to the screen's bits).
   std::uint32_t PixelValue(platform::Bgr colour) const;
 
@@ -75,11 +78,16 @@ class XTestDisplay {
   std::optional<std::array<int, 4>> FrameExtents(xcb_window_t window);
   void WarpPointer(int x, int y);
   xcb_atom_t Atom(const char* name);
+  // Whether the server offers the extension called `name`.
+  bool HasExtension(const char* name);
 
   // Waits until the server has handled every request sent so far.
   void Sync();
 
  private:
+  // Destroys the windows and waits until a window manager has taken their frames away.
+  void DestroyWindows(std::vector<xcb_window_t> windows);
+
   xcb_connection_t* connection_ = nullptr;
   xcb_screen_t* screen_ = nullptr;
   const xcb_visualtype_t* visual_ = nullptr;
