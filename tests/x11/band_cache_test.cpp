@@ -1,4 +1,4 @@
-// Serving a tick's blocks from bands read on demand.
+// Serving a tick's blocks from bands read on demand, and keeping them from one bracket to the next.
 #include "platform/x11/band_cache.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +62,56 @@ TEST(BandCacheTest, ANewBracketForgetsEveryBand) {
   EXPECT_EQ(Pixel(cache, source, 1, 1)[2], 1);
   cache.Start({10, 10}, 4);
   EXPECT_EQ(Pixel(cache, source, 1, 1)[2], 2) << "a pixel kept from the last tick";
+}
+
+TEST(BandCacheTest, AResumedBracketKeepsTheBandsReadAndRetriesFailedOnes) {
+  FakeSource source(10);
+  BandCache cache;
+  cache.Start({10, 40}, 16);
+  EXPECT_EQ(Pixel(cache, source, 1, 1)[2], 1);
+  source.fail = true;
+  EXPECT_EQ(Pixel(cache, source, 1, 20)[0], 255) << "a failed read is white";
+  cache.Close();
+  EXPECT_EQ(cache.area(), (Size{}));
+  EXPECT_EQ(Pixel(cache, source, 1, 1)[0], 255) << "a closed bracket reads white";
+  EXPECT_EQ(source.reads.size(), 2U) << "and asks the source nothing";
+
+  source.fail = false;
+  cache.Resume();
+  EXPECT_EQ(cache.area(), (Size{10, 40}));
+  EXPECT_EQ(Pixel(cache, source, 1, 1)[2], 1) << "kept from the first bracket";
+  EXPECT_EQ(Pixel(cache, source, 1, 20)[2], 3) << "the failed band is read again";
+  EXPECT_EQ(source.reads, (std::vector<std::array<int, 2>>{{0, 16}, {16, 16}, {16, 16}}));
+}
+
+TEST(BandCacheTest, ForgetDropsExactlyTheBandsHoldingTheRows) {
+  struct Case {
+    int top, bottom;
+    std::vector<int> kept;  // bands still held, of 0 (rows 0-15), 1 (16-31), 2 (32-39)
+  };
+  const Case cases[] = {
+      {0, 1, {1, 2}},      {15, 16, {1, 2}},    {15, 17, {2}},      {16, 32, {0, 2}},
+      {31, 33, {0}},       {39, 40, {0, 1}},    {39, 1000, {0, 1}}, {-50, 0, {0, 1, 2}},
+      {40, 60, {0, 1, 2}}, {20, 20, {0, 1, 2}}, {-5, 100, {}},
+  };
+  for (const Case& c : cases) {
+    FakeSource source(10);
+    BandCache cache;
+    cache.Start({10, 40}, 16);
+    for (const int y : {0, 16, 32}) Pixel(cache, source, 0, y);
+    cache.Close();
+    cache.Forget(c.top, c.bottom);
+    cache.Resume();
+    EXPECT_EQ(cache.held_bands(), static_cast<int>(c.kept.size())) << c.top << "-" << c.bottom;
+    for (const int band : c.kept) {
+      EXPECT_EQ(Pixel(cache, source, 0, band * 16)[2], band + 1)
+          << "band " << band << " after forgetting " << c.top << "-" << c.bottom;
+    }
+    EXPECT_EQ(source.reads.size(), 3U) << "held bands are served without a read";
+    // Reading every band now reads the forgotten ones and no other.
+    for (const int y : {0, 16, 32}) Pixel(cache, source, 0, y);
+    EXPECT_EQ(source.reads.size(), 3U + (3U - c.kept.size())) << c.top << "-" << c.bottom;
+  }
 }
 
 TEST(BandCacheTest, OutsideTheAreaAndFailedReadsAreWhite) {

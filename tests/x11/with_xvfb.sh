@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # Runs a command on a private Xvfb display of its own, optionally with a window manager, and stops
 # both afterwards whatever happens.
-#   with_xvfb.sh [--depth 16|24] [--wm openbox] [--size WxH] -- command [args...]
+#   with_xvfb.sh [--depth 16|24] [--wm openbox] [--size WxH] [--xvfb-arg ARG]... -- command...
+# (--xvfb-arg passes ARG on to Xvfb, e.g. "--xvfb-arg -extension --xvfb-arg DAMAGE" for a server
+# without that extension.)
 # The command sees DISPLAY, and DDZ_X11_WM set to the window manager's name (empty for none).
 set -euo pipefail
 
 depth=24
 size=1280x1024
 wm=""
+xvfb_args=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --depth) depth=$2; shift 2 ;;
     --size) size=$2; shift 2 ;;
     --wm) wm=$2; shift 2 ;;
+    --xvfb-arg) xvfb_args+=("$2"); shift 2 ;;
     --) shift; break ;;
     *) break ;;
   esac
@@ -34,7 +38,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # Xvfb picks a free display number itself and writes it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset \
+Xvfb -displayfd 3 -screen 0 "${size}x${depth}" -nolisten tcp -noreset ${xvfb_args[@]+"${xvfb_args[@]}"} \
   3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 200); do

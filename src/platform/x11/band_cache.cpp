@@ -13,37 +13,65 @@ std::size_t Bytes(int width, int rows) {
 }  // namespace
 
 void BandCache::Start(Size area, int band_rows) {
+  open_ = true;
   area_ = area.width > 0 && area.height > 0 ? area : Size{};
   band_rows_ = std::max(band_rows, 1);
   const int bands = (area_.height + band_rows_ - 1) / band_rows_;
-  loaded_.assign(static_cast<std::size_t>(bands), false);
+  bands_.assign(static_cast<std::size_t>(bands), Band::kMissing);
   // Keeps its memory from tick to tick: the area rarely changes size, and growing zero-fills.
   const std::size_t needed = Bytes(area_.width, area_.height);
   if (pixels_.size() < needed) pixels_.resize(needed);
 }
 
+void BandCache::Resume() {
+  open_ = true;
+  std::replace(bands_.begin(), bands_.end(), Band::kWhiteForNow, Band::kMissing);
+}
+
+void BandCache::Close() {
+  open_ = false;
+}
+
+void BandCache::Forget(int top, int bottom) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, area_.height);
+  if (top >= bottom) return;
+  std::fill(bands_.begin() + top / band_rows_, bands_.begin() + (bottom - 1) / band_rows_ + 1,
+            Band::kMissing);
+}
+
+int BandCache::held_bands() const {
+  return static_cast<int>(std::count(bands_.begin(), bands_.end(), Band::kHeld));
+}
+
 const std::uint8_t* BandCache::Row(int y, BandSource& source) {
   const int band = y / band_rows_;
   const int top = band * band_rows_;
-  if (!loaded_[static_cast<std::size_t>(band)]) {
+  Band& state = bands_[static_cast<std::size_t>(band)];
+  if (state == Band::kMissing) {
     const int rows = std::min(band_rows_, area_.height - top);
     std::uint8_t* dest = &pixels_[Bytes(area_.width, top)];
-    if (!source.ReadBand(top, rows, dest)) std::memset(dest, 255, Bytes(area_.width, rows));
-    loaded_[static_cast<std::size_t>(band)] = true;
+    if (source.ReadBand(top, rows, dest)) {
+      state = Band::kHeld;
+    } else {
+      std::memset(dest, 255, Bytes(area_.width, rows));
+      state = Band::kWhiteForNow;
+    }
   }
   return &pixels_[Bytes(area_.width, y)];
 }
 
 void BandCache::Copy(int x, int y, int w, int h, std::uint8_t* bgra, BandSource& source) {
   if (w <= 0 || h <= 0) return;
+  const Size area = this->area();
   const std::size_t row_bytes = Bytes(w, 1);
   // The columns of the block that lie inside the area, as [in_left, in_right).
-  const long long in_left = std::clamp<long long>(x, 0, area_.width);
-  const long long in_right = std::clamp<long long>(static_cast<long long>(x) + w, 0, area_.width);
+  const long long in_left = std::clamp<long long>(x, 0, area.width);
+  const long long in_right = std::clamp<long long>(static_cast<long long>(x) + w, 0, area.width);
   for (int row = 0; row < h; ++row) {
     std::uint8_t* out = bgra + static_cast<std::size_t>(row) * row_bytes;
     const long long py = static_cast<long long>(y) + row;
-    if (py < 0 || py >= area_.height || in_left >= in_right) {
+    if (py < 0 || py >= area.height || in_left >= in_right) {
       std::memset(out, 255, row_bytes);
       continue;
     }

@@ -1,5 +1,6 @@
-// The pixels of one capture bracket, fetched on demand in full-width horizontal bands and kept
-// until the bracket ends, so that the many small probes of a timer tick cost few server reads.
+// The pixels of the area under capture, fetched on demand in full-width horizontal bands, so that
+// the many small probes of a timer tick cost few server reads. Bands may be kept from one capture
+// bracket to the next while their rows show what they showed when read.
 #pragma once
 
 #include <cstdint>
@@ -20,22 +21,40 @@ class BandSource {
 
 class BandCache {
  public:
-  // Forgets every band and starts a bracket over an area of `area` pixels, read in bands of
+  // Forgets every band and opens a bracket over an area of `area` pixels, read in bands of
   // `band_rows` rows.
   void Start(Size area, int band_rows);
-  Size area() const { return area_; }
+  // Opens a bracket over the same area as the last one, keeping its bands; a band whose read
+  // failed is read again.
+  void Resume();
+  // Ends the bracket: blocks read white and the area is empty until the next Start or Resume.
+  void Close();
+  // Forgets the bands holding any of rows [top, bottom) of the area.
+  void Forget(int top, int bottom);
+
+  // The area of the open bracket; empty while none is open.
+  Size area() const { return open_ ? area_ : Size{}; }
+  // Bands read whole and held now.
+  int held_bands() const;
 
   // Copies the w x h block at (x, y) into `bgra`, reading from `source` the bands it needs that
-  // this bracket has not read yet. Pixels outside the area read white.
+  // are not held. Pixels outside the area read white.
   void Copy(int x, int y, int w, int h, std::uint8_t* bgra, BandSource& source);
 
  private:
+  enum class Band : std::uint8_t {
+    kMissing,
+    kHeld,         // read from the source
+    kWhiteForNow,  // the read failed: white until the bracket ends
+  };
+
   const std::uint8_t* Row(int y, BandSource& source);
 
+  bool open_ = false;
   Size area_;
   int band_rows_ = 16;
-  std::vector<std::uint8_t> pixels_;  // the whole area; only loaded bands hold pixels
-  std::vector<bool> loaded_;          // one flag per band
+  std::vector<std::uint8_t> pixels_;  // the whole area; only held bands hold pixels
+  std::vector<Band> bands_;
 };
 
 }  // namespace ddz::platform::x11

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/x11/band_cache.h"
+#include "platform/x11/damage_watch.h"
 #include "platform/x11/screen_reader.h"
 #include "platform/x11/window_manager.h"
 #include "platform/x11/window_placement.h"
@@ -55,6 +56,14 @@ class CaptureSource : public x11::BandSource {
   int width_ = 0;
 };
 
+// A client area as a bracket reads it: which window, where on the screen, how large.
+struct Aim {
+  xcb_window_t window = XCB_NONE;
+  Point origin;
+  Size size;
+  friend bool operator==(const Aim&, const Aim&) = default;
+};
+
 }  // namespace
 
 struct X11Backend::State {
@@ -62,13 +71,37 @@ struct X11Backend::State {
       : connection(std::move(c)),
         options(o),
         reader(*connection, o.use_shm, o.band_rows),
-        source(*connection, reader) {}
+        source(*connection, reader),
+        damage(o.use_damage ? x11::DamageWatch::Start(*connection) : nullptr) {}
+
+  // Drops the held bands whose rows `drawn` (screen coordinates) crosses.
+  void ForgetDrawn(const Rect& drawn) {
+    const Rect area{held->origin.x, held->origin.y, held->origin.x + held->size.width,
+                    held->origin.y + held->size.height};
+    if (drawn.right <= area.left || drawn.left >= area.right || drawn.bottom <= area.top ||
+        drawn.top >= area.bottom) {
+      return;
+    }
+    cache.Forget(drawn.top - area.top, drawn.bottom - area.top);
+  }
+
+  // Opens the cache over `aim`, keeping the bands held for it when nothing moved.
+  void OpenOver(const Aim& aim) {
+    if (damage && held == aim) {
+      cache.Resume();
+    } else {
+      cache.Start(aim.size, options.band_rows);
+    }
+    if (damage) held = aim;
+  }
 
   std::unique_ptr<x11::X11Connection> connection;
   X11Options options;
   x11::ScreenReader reader;
   CaptureSource source;
   x11::BandCache cache;
+  std::unique_ptr<x11::DamageWatch> damage;  // null: every bracket reads afresh
+  std::optional<Aim> held;                   // the area the cache's bands were read over
   Point cursor;
 };
 
@@ -89,6 +122,9 @@ bool X11Backend::Connected() const {
 bool X11Backend::UsesSharedMemory() const {
   return state_->reader.uses_shm();
 }
+bool X11Backend::UsesDamage() const {
+  return state_->damage != nullptr;
+}
 int X11Backend::ServerReads() const {
   return state_->reader.reads();
 }
@@ -96,7 +132,7 @@ int X11Backend::ServerReads() const {
 WindowHandle X11Backend::FindTopLevelWindow(std::string_view caption) {
   x11::X11Connection& c = *state_->connection;
   if (!c.Alive()) return kNoWindow;
-  c.DrainEvents();
+  TakeEvents();
   const x11::WindowManager wm = x11::DetectWindowManager(c);
   return x11::FindWindowByCaption(c, caption, wm.present && wm.client_list);
 }
@@ -122,19 +158,35 @@ Point X11Backend::CursorPos() {
   return state_->cursor;
 }
 
+void X11Backend::TakeEvents() {
+  State& s = *state_;
+  bool drawn = false;
+  s.connection->DrainEvents([&s, &drawn](const xcb_generic_event_t& event) {
+    if (!s.damage) return;
+    const std::optional<Rect> rect = s.damage->Changed(event);
+    if (!rect) return;
+    drawn = true;
+    if (s.held) s.ForgetDrawn(*rect);
+  });
+  if (drawn) s.damage->Clear();
+}
+
 void X11Backend::BeginCapture(WindowHandle window) {
   State& s = *state_;
   x11::X11Connection& c = *s.connection;
-  s.cache.Start({}, s.options.band_rows);
-  if (!c.Alive()) return;
-  c.DrainEvents();
-  if (window == kNoWindow) {
+  const auto w = XWindow(window);
+  if (!c.Alive() || (window != kNoWindow && !w)) {
+    s.held.reset();
+    s.cache.Start({}, s.options.band_rows);
+    return;
+  }
+  if (window == kNoWindow) {  // the whole screen, read afresh: nothing asks the server first
+    TakeEvents();
+    s.held.reset();
     s.source.Aim(c.root(), {0, 0}, c.screen_width());
     s.cache.Start({c.screen_width(), c.screen_height()}, s.options.band_rows);
     return;
   }
-  const auto w = XWindow(window);
-  if (!w) return;
   // One round trip: the client area's size, where it is on the screen, and whether it shows.
   xcb_connection_t* x = c.get();
   const auto geometry_cookie = xcb_get_geometry(x, *w);
@@ -143,16 +195,22 @@ void X11Backend::BeginCapture(WindowHandle window) {
   auto geometry = GetReply(xcb_get_geometry_reply, x, geometry_cookie);
   auto origin = GetReply(xcb_translate_coordinates_reply, x, origin_cookie);
   auto attributes = GetReply(xcb_get_window_attributes_reply, x, attributes_cookie);
+  // Every drawing the server did before it answered has been reported by now, ahead of the
+  // answer: the held bands that show anything older are dropped here.
+  TakeEvents();
   // A window that has gone, or is not on the screen (minimised, withdrawn), gives nothing.
   if (!geometry || !origin || !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+    s.held.reset();
+    s.cache.Start({}, s.options.band_rows);
     return;
   }
-  s.source.Aim(*w, {origin->dst_x, origin->dst_y}, geometry->width);
-  s.cache.Start({geometry->width, geometry->height}, s.options.band_rows);
+  const Aim aim{*w, {origin->dst_x, origin->dst_y}, {geometry->width, geometry->height}};
+  s.source.Aim(aim.window, aim.origin, aim.size.width);
+  s.OpenOver(aim);
 }
 
 void X11Backend::EndCapture() {
-  state_->cache.Start({}, state_->options.band_rows);
+  state_->cache.Close();
 }
 
 Size X11Backend::CaptureArea() const {

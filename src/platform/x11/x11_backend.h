@@ -15,6 +15,10 @@ struct X11Options {
   bool use_shm = true;
   // Height of the full-width bands a capture bracket reads from the server on demand.
   int band_rows = 16;
+  // Learn from the DAMAGE extension, where the server offers it, which parts of the screen
+  // changed, and serve a bracket again the bands of the last one that nothing has drawn over;
+  // false reads every bracket afresh.
+  bool use_damage = true;
 };
 
 class X11Backend : public Platform {
@@ -30,6 +34,8 @@ class X11Backend : public Platform {
   // False once the connection to the server is lost; every call then finds and reads nothing.
   bool Connected() const;
   bool UsesSharedMemory() const;
+  // True when brackets reuse bands that nothing has drawn over since they were read.
+  bool UsesDamage() const;
   // Round trips made so far to read pixels from the server.
   int ServerReads() const;
 
@@ -37,10 +43,9 @@ class X11Backend : public Platform {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
-  // Translucency of an X window is fixed when its toolkit creates it (an ARGB visual), so there
-  // is nothing to change afterwards.
-  // Asks the window manager to move the window with the pointer (_NET_WM_MOVERESIZE). Without a
-  // window manager that offers it, nothing happens.
+  // A bracket reads what the screen shows over the window's client area (windows covering it
+  // included), in bands read when first needed; with DAMAGE, a band read in an earlier bracket
+  // serves again while the area stays in place and nothing has drawn over the band's rows.
   void BeginCapture(WindowHandle window) override;
   void EndCapture() override;
   Size CaptureArea() const override;
@@ -49,6 +54,8 @@ class X11Backend : public Platform {
  private:
   struct State;
   explicit X11Backend(std::unique_ptr<State> state);
+  // Reads the events queued so far; what the screen reports drawn drops the bands it covers.
+  void TakeEvents();
 
   std::unique_ptr<State> state_;
 };

@@ -85,8 +85,9 @@ X11Connection::~X11Connection() {
   if (connection_ != nullptr) xcb_disconnect(connection_);
 }
 
-void X11Connection::DrainEvents() {
+void X11Connection::DrainEvents(const std::function<void(const xcb_generic_event_t&)>& handle) {
   while (Owned<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
+    if (handle) handle(*event);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,9 @@ class X11Connection {
 
   // False once the server is gone or the stream broke; nothing can be asked after that.
   bool Alive() const { return xcb_connection_has_error(connection_) == 0; }
-  // Drops the events and the errors of unchecked requests that have queued up.
-  void DrainEvents();
+  // Takes the events and the errors of unchecked requests that have queued up, handing each to
+  // `handle` when there is one.
+  void DrainEvents(const std::function<void(const xcb_generic_event_t&)>& handle = nullptr);
 
  private:
   X11Connection() = default;

@@ -1,0 +1,246 @@
+// Brackets over an area nothing has drawn over are served from the bands read before, without a
+// server read; any drawing over the area, a window put over it or taken away, and a move of the
+// game window are seen by the next bracket. Run with DAMAGE on and off, and on a server without
+// DAMAGE, where every bracket reads afresh.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/picture/picture.h"
+#include "x11_fixture.h"
+
+namespace ddz::testing {
+namespace {
+
+using platform::Bgr;
+using platform::Rect;
+
+// Full channels only: exact at depths 24 and 16 alike.
+constexpr Bgr kGame{0, 0, 255};
+constexpr Bgr kChanged{0, 255, 0};
+constexpr Bgr kCover{255, 0, 0};
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 90;  // six bands of 16 rows, the last one 10 rows
+
+struct Look {
+  int x, y;  // client coordinates
+  Bgr shows;
+};
+
+class CaptureReuseTest : public X11Test, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    X11Test::SetUp();
+    if (HasFatalFailure()) return;
+    std::string error;
+    platform::X11Options options;
+    options.use_damage = GetParam();
+    backend_ = platform::X11Backend::Connect("", error, options);
+    ASSERT_NE(backend_, nullptr) << error;
+    ASSERT_EQ(backend_->UsesDamage(), GetParam() && x_.HasExtension("DAMAGE"));
+  }
+
+  bool reuses() const { return backend_->UsesDamage(); }
+
+  Bgr ReadPixel(int x, int y) {
+    std::uint8_t p[4] = {0x5A, 0x5A, 0x5A, 0x5A};
+    backend_->Capture(x, y, 1, 1, p);
+    return {p[0], p[1], p[2]};
+  }
+
+  // One bracket reading the top, a middle and the bottom band, then `looks`; the server reads
+  // it made.
+  int Bracket(xcb_window_t game, const std::vector<Look>& looks = {}) {
+    const int before = backend_->ServerReads();
+    platform::CaptureBracket bracket(*backend_, game);
+    EXPECT_EQ(backend_->CaptureArea(), (platform::Size{kWidth, kHeight}));
+    for (const int y : {5, 40, 85}) ReadPixel(3, y);
+    for (const Look& look : looks) {
+      EXPECT_EQ(ReadPixel(look.x, look.y), look.shows) << "at " << look.x << "," << look.y;
+    }
+    return backend_->ServerReads() - before;
+  }
+
+  // A bracket over an area nothing has drawn over since the last: no read when reusing, and
+  // reads when every bracket reads afresh.
+  void ExpectServed(int reads, const std::string& what) {
+    if (reuses()) {
+      EXPECT_EQ(reads, 0) << what;
+    } else {
+      EXPECT_GT(reads, 0) << what;
+    }
+  }
+
+  // Reads the area twice; the second bracket is served from the first when reusing.
+  void ReadTwice(xcb_window_t game, const std::vector<Look>& looks) {
+    EXPECT_GT(Bracket(game, looks), 0);
+    ExpectServed(Bracket(game, looks), "an unchanged area");
+  }
+
+  xcb_window_t ShowGame(int x, int y) {
+    return x_.CreateWindow({x, y, x + kWidth, y + kHeight}, kCaption, kGame);
+  }
+
+  // A window over `part` of the game's client area (client coordinates). Left alone by a
+  // window manager, so that no frame drawn later changes the screen behind the test's back.
+  void Cover(const Rect& client, const Rect& part) {
+    const xcb_window_t w =
+        x_.CreateUnmappedWindow({client.left + part.left, client.top + part.top,
+                                 client.left + part.right, client.top + part.bottom},
+                                "covering");
+    x_.SetOverrideRedirect(w);
+    x_.Paint(w, platform::Picture(part.width(), part.height(), kCover));
+    x_.Map(w);
+    ASSERT_TRUE(x_.WaitViewable(w));
+    covers_.push_back(w);
+  }
+
+  std::vector<xcb_window_t> covers_;
+};
+
+TEST_P(CaptureReuseTest, AnUnchangedAreaIsServedWithoutServerReads) {
+  const xcb_window_t game = ShowGame(50, 60);
+  EXPECT_EQ(Bracket(game, {{0, 0, kGame}, {299, 89, kGame}}), 3);
+  for (int tick = 0; tick < 5; ++tick) {
+    ExpectServed(Bracket(game, {{0, 0, kGame}, {150, 45, kGame}, {299, 89, kGame}}),
+                 "tick " + std::to_string(tick));
+  }
+  // Drawing elsewhere on the screen leaves the held bands alone.
+  const xcb_window_t other = x_.CreateWindow({700, 500, 800, 600}, "elsewhere", kCover);
+  x_.FillRect(other, {10, 10, 50, 50}, kChanged);
+  ExpectServed(Bracket(game, {{150, 45, kGame}}), "after drawing elsewhere");
+}
+
+TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
+  struct Change {
+    const char* what;
+    // Sets the scene before the area is first read (may be empty).
+    std::function<void(xcb_window_t game, const Rect& client)> before;
+    // Changes the screen over the area; returns what must show after.
+    std::function<std::vector<Look>(xcb_window_t game, const Rect& client)> change;
+    // Server reads of the next bracket when reusing: the bands drawn over that it reads.
+    int bands_read_again;
+  };
+  const Change changes[] = {
+      {"the game draws inside one band", nullptr,
+       [this](xcb_window_t game, const Rect&) {
+         x_.FillRect(game, {100, 36, 120, 44}, kChanged);
+         return std::vector<Look>{{110, 40, kChanged}, {99, 40, kGame}, {110, 45, kGame}};
+       },
+       1},
+      {"the game draws across two bands", nullptr,
+       [this](xcb_window_t game, const Rect&) {
+         x_.FillRect(game, {200, 30, 201, 34}, kChanged);
+         return std::vector<Look>{{200, 31, kChanged}, {200, 32, kChanged}, {200, 34, kGame}};
+       },
+       2},
+      {"the game repaints its whole area", nullptr,
+       [this](xcb_window_t game, const Rect&) {
+         x_.Paint(game, platform::Picture(kWidth, kHeight, kChanged));
+         return std::vector<Look>{{0, 0, kChanged}, {299, 89, kChanged}};
+       },
+       3},
+      // Rows 40 to 79: the bands of rows 32 and 48 are read (the second for the first time).
+      {"a window is put over the area", nullptr,
+       [this](xcb_window_t, const Rect& client) {
+         Cover(client, {100, 40, 160, 80});
+         return std::vector<Look>{{130, 60, kCover}, {99, 40, kGame}, {5, 5, kGame}};
+       },
+       2},
+      {"the window over the area is taken away",
+       [this](xcb_window_t, const Rect& client) {
+         Cover(client, {100, 40, 160, 80});
+       },
+       [this](xcb_window_t, const Rect&) {
+         x_.Destroy(covers_.back());
+         covers_.pop_back();
+         return std::vector<Look>{{130, 60, kGame}, {130, 40, kGame}};
+       },
+       2},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const xcb_window_t game = ShowGame(50, 60);
+    const auto client = x_.ClientRect(game);
+    ASSERT_TRUE(client);
+    if (c.before) c.before(game, *client);
+    ReadTwice(game, {});
+    const std::vector<Look> after = c.change(game, *client);
+    const int reads = Bracket(game, after);
+    EXPECT_GT(reads, 0);
+    if (reuses()) {
+      EXPECT_EQ(reads, c.bands_read_again) << "only the bands drawn over are read";
+    }
+    ExpectServed(Bracket(game, after), "the bracket after the change");
+    for (const xcb_window_t w : covers_) x_.Destroy(w);
+    covers_.clear();
+    x_.Destroy(game);
+  }
+}
+
+TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
+  const xcb_window_t game = ShowGame(50, 60);
+  ReadTwice(game, {{5, 5, kGame}});
+  // Moves the window's outer corner to (x, y); its client area then, or nothing.
+  const auto move = [&](int x, int y) -> std::optional<Rect> {
+    backend_->MoveAndKeepOnTop(game, x, y);
+    if (!WaitUntil([&] {
+          const auto r = backend_->WindowRect(game);
+          return r && r->left == x && r->top == y;
+        })) {
+      return std::nullopt;
+    }
+    return x_.ClientRect(game);
+  };
+  // Far enough that the old and the new place do not meet.
+  ASSERT_TRUE(move(700, 480));
+  EXPECT_GT(Bracket(game, {{5, 5, kGame}}), 0);
+  ExpectServed(Bracket(game, {{5, 5, kGame}}), "held at the new place");
+  x_.FillRect(game, {100, 36, 120, 44}, kChanged);
+  EXPECT_GT(Bracket(game, {{110, 40, kChanged}}), 0);
+
+  // Partly off the screen, far enough in for part of the client area to show below a window
+  // manager's title bar: what lies off the screen reads white.
+  const platform::Size screen = x_.screen_size();
+  const std::optional<Rect> client = move(screen.width - 100, screen.height - 60);
+  ASSERT_TRUE(client);
+  const int on_screen_w = screen.width - client->left;
+  const int on_screen_h = screen.height - client->top;
+  ASSERT_GT(on_screen_h, 1);
+  ASSERT_LT(on_screen_h, kHeight);
+  const std::vector<Look> looks = {{on_screen_w - 1, on_screen_h - 1, kGame},
+                                   {on_screen_w, 0, platform::kWhite},
+                                   {0, on_screen_h, platform::kWhite}};
+  EXPECT_GT(Bracket(game, looks), 0);
+  ExpectServed(Bracket(game, looks), "held partly off the screen");
+  x_.FillRect(game, {0, on_screen_h - 2, 10, on_screen_h}, kChanged);
+  EXPECT_GT(Bracket(game, {{5, on_screen_h - 1, kChanged}, {on_screen_w, 0, platform::kWhite}}), 0);
+}
+
+TEST_P(CaptureReuseTest, AWindowHiddenAndShownAgainInPlaceIsReadAfresh) {
+  const xcb_window_t game = ShowGame(50, 60);
+  ReadTwice(game, {{5, 5, kGame}});
+  xcb_unmap_window(x_.get(), game);
+  x_.Sync();
+  ASSERT_TRUE(WaitUntil([&] {
+    platform::CaptureBracket bracket(*backend_, game);
+    return backend_->CaptureArea() == platform::Size{};
+  }));
+  x_.Paint(game, platform::Picture(kWidth, kHeight, kChanged));
+  x_.Map(game);
+  ASSERT_TRUE(x_.WaitViewable(game));
+  EXPECT_GT(Bracket(game, {{5, 5, kChanged}, {299, 89, kChanged}}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamageOnAndOff, CaptureReuseTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("Damage") : std::string("EveryTick");
+                         });
+
+}  // namespace
+}  // namespace ddz::testing
