@@ -9,27 +9,6 @@ namespace {
 
 const char* const kSeatNames[] = {"seat 0 (own)", "seat 1 (right)", "seat 2 (left)"};
 
-std::string RankText(int rank) {
-  switch (rank) {
-    case 11:
-      return "J";
-    case 12:
-      return "Q";
-    case 13:
-      return "K";
-    case 14:
-      return "A";
-    case 15:
-      return "2";
-    case 16:
-      return "小王";
-    case 17:
-      return "大王";
-    default:
-      return std::to_string(rank);
-  }
-}
-
 std::string NameOrNone(CardCode code) {
   return code == kNoCard ? "-" : CardName(code);
 }
@@ -50,7 +29,7 @@ std::string DealSummary(const DealReport& r, int number) {
       out << "pass";
     } else {
       for (std::size_t i = 0; i < t.ranks.size(); ++i)
-        out << (i ? " " : "") << RankText(t.ranks[i]);
+        out << (i ? " " : "") << RankName(static_cast<CardRank>(t.ranks[i]));
     }
     out << "\n";
   }
@@ -60,7 +39,8 @@ std::string DealSummary(const DealReport& r, int number) {
   int per_rank[18] = {};
   for (int code : r.unseen) ++per_rank[CardRankOf(static_cast<CardCode>(code))];
   for (int rank = 17; rank >= 3; --rank) {
-    if (per_rank[rank] > 0) out << " " << RankText(rank) << "x" << per_rank[rank];
+    if (per_rank[rank] > 0)
+      out << " " << RankName(static_cast<CardRank>(rank)) << "x" << per_rank[rank];
   }
   out << (r.unseen.empty() ? " none" : "") << "\n";
   return out.str();

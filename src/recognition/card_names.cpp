@@ -4,17 +4,20 @@
 
 namespace ddz {
 
+std::string RankName(CardRank rank) {
+  static constexpr std::array<const char*, 7> kAboveTen = {"J", "Q", "K", "A", "2", "小王", "大王"};
+  if (rank < kLowestRank || rank > kBigJokerRank) return {};
+  if (rank <= 10) return std::to_string(rank);
+  return kAboveTen[static_cast<std::size_t>(rank - 11)];
+}
+
 std::string CardName(CardCode code) {
-  if (code == kBigJoker) return "大王";
-  if (code == kSmallJoker) return "小王";
   if (!IsCardCode(code)) return {};
+  const CardRank rank = CardRankOf(code);
+  if (rank >= kSmallJokerRank) return RankName(rank);
   // Indexed by code mod 4.
   static constexpr std::array<const char*, 4> kSuitWords = {"方片", "黑桃", "红桃", "梅花"};
-  static constexpr std::array<const char*, 5> kCourtFaces = {"J", "Q", "K", "A", "2"};
-  const int face = CardRankOf(code);
-  std::string name = kSuitWords[static_cast<std::size_t>(CardSuitOf(code))];
-  name += face <= 10 ? std::to_string(face) : kCourtFaces[static_cast<std::size_t>(face - 11)];
-  return name;
+  return kSuitWords[static_cast<std::size_t>(CardSuitOf(code))] + RankName(rank);
 }
 
 }  // namespace ddz

@@ -52,6 +52,18 @@ TEST(CardNames, SuitWordThenFaceWithoutSeparator) {
   }
 }
 
+TEST(CardNames, RanksBySymbolAndJokersByName) {
+  struct Case {
+    CardRank rank;
+    const char* name;
+  };
+  for (const Case& c : {Case{3, "3"}, Case{10, "10"}, Case{11, "J"}, Case{12, "Q"}, Case{13, "K"},
+                        Case{14, "A"}, Case{15, "2"}, Case{16, "小王"}, Case{17, "大王"},
+                        Case{2, ""}, Case{18, ""}, Case{0, ""}}) {
+    EXPECT_EQ(RankName(c.rank), c.name) << "rank " << c.rank;
+  }
+}
+
 TEST(CardNames, NoCardHasNoName) {
   EXPECT_EQ(CardName(0), "");
   EXPECT_EQ(CardName(55), "");
