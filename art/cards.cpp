@@ -7,6 +7,7 @@
 #include "art/fonts.h"
 #include "art/palette.h"
 #include "art/shapes.h"
+#include "recognition/card_names.h"
 
 namespace ddz::art {
 namespace {
@@ -14,20 +15,7 @@ namespace {
 namespace pal = palette;
 
 QString RankText(int rank) {
-  switch (rank) {
-    case 11:
-      return QStringLiteral("J");
-    case 12:
-      return QStringLiteral("Q");
-    case 13:
-      return QStringLiteral("K");
-    case 14:
-      return QStringLiteral("A");
-    case 15:
-      return QStringLiteral("2");
-    default:
-      return QString::number(rank);
-  }
+  return QString::fromStdString(RankName(static_cast<CardRank>(rank)));
 }
 
 // A rank's symbol centred in `box`; "10" is narrowed to the width of one wide figure.
