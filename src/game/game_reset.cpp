@@ -8,6 +8,7 @@ void Tracker::ResetGame(bool startAgain) {
 
 void Tracker::ResetGame(bool startAgain, ResetReason reason) {
   if (reset_observer_) reset_observer_(model_, reason);
+  settle_.Restart();
   DealModel& m = model_;
   m.TableSeen = false;
   m.RocketHeld = false;

@@ -1,4 +1,5 @@
 // The game start: one phase per tick of tmrStart, from the table's appearance to the own hand.
+// The three reads of cards (face-up card, base cards, own hand) count only once settled.
 #include "game/tracker.h"
 #include "recognition/client_layout.h"
 #include "recognition/detectors.h"
@@ -22,12 +23,17 @@ void Tracker::OnStartTick() {
 }
 
 void Tracker::TablePhase() {
-  if (!CheckNewTable(capture_)) return;
+  if (!CheckNewTable(capture_)) {
+    settle_.Restart();
+    return;
+  }
+  Reading face_up;
+  if (!SettledStartRead(kFaceUpGlyph.x, kFaceUpGlyph.y, RecogniseMode::kFaceUp, face_up)) return;
 
   model_.TableSeen = true;
   model_.TurnMarkSeen = false;
   // A failed read has reset the deal; the rest of the phase would act on the cleared state.
-  if (!RecogniseCards(kFaceUpGlyph.x, kFaceUpGlyph.y, RecogniseMode::kFaceUp)) return;
+  if (!ApplyRead(face_up, RecogniseMode::kFaceUp)) return;
   display_.StopTips();
   if (deal_start_observer_) deal_start_observer_(model_);
 }
@@ -44,8 +50,15 @@ void Tracker::FirstTurnPhase() {
 }
 
 void Tracker::BaseCardsPhase() {
-  if (!CheckBaseCardsFaceUp(capture_)) return;
-  if (!RecogniseCards(kBaseCardsGlyph.x, kBaseCardsGlyph.y, RecogniseMode::kBaseCards)) return;
+  if (!CheckBaseCardsFaceUp(capture_)) {
+    settle_.Restart();
+    return;
+  }
+  Reading base;
+  if (!SettledStartRead(kBaseCardsGlyph.x, kBaseCardsGlyph.y, RecogniseMode::kBaseCards, base)) {
+    return;
+  }
+  if (!ApplyRead(base, RecogniseMode::kBaseCards)) return;
   model_.BaseCardsRead = true;
   model_.LandlordFound = false;
 }
@@ -66,9 +79,14 @@ void Tracker::LandlordPhase() {
 }
 
 void Tracker::OwnHandPhase() {
-  if (!CheckHandsLaidOut(capture_)) return;
+  if (!CheckHandsLaidOut(capture_)) {
+    settle_.Restart();
+    return;
+  }
   const platform::Point origin = model_.LandlordSeat == 0 ? kLandlordHandGlyph : kFarmerHandGlyph;
-  if (!RecogniseCards(origin.x, origin.y, RecogniseMode::kOwnHand)) return;
+  Reading hand;
+  if (!SettledStartRead(origin.x, origin.y, RecogniseMode::kOwnHand, hand)) return;
+  if (!ApplyRead(hand, RecogniseMode::kOwnHand)) return;
   tally_.ArmLights();
   model_.TurnSeat = model_.LandlordSeat;
   tmrStart.enabled = false;

@@ -4,11 +4,24 @@
 
 namespace ddz {
 
-bool Tracker::RecogniseCards(int x, int y, RecogniseMode mode) {
-  DealModel& m = model_;
+Reading Tracker::ReadRow(int x, int y, RecogniseMode mode, int where) {
+  Reading reading;
+  reading.where = where;
+  reading.x = x;
   const int pitch = mode == RecogniseMode::kBaseCards ? kBaseCardPitch : kCardPitch;
-  bool ok = ReadCardRow(capture_, x, y, pitch, m.ReadCards, m.LastCard) == RowResult::kRead;
+  CardCode last = kNoCard;
+  const bool ok = ReadCardRow(capture_, x, y, pitch, reading.cards, last) == RowResult::kRead;
+  reading.kind = ok ? Reading::Kind::kCards : Reading::Kind::kFailed;
+  if (!ok) reading.cards.Clear();  // a failed read is one result, however far it got
+  return reading;
+}
+
+bool Tracker::ApplyRead(const Reading& reading, RecogniseMode mode) {
+  DealModel& m = model_;
+  bool ok = reading.kind == Reading::Kind::kCards;
   if (ok) {
+    m.ReadCards = reading.cards;
+    m.LastCard = m.ReadCards.count > 0 ? m.ReadCards[m.ReadCards.count - 1] : kNoCard;
     switch (mode) {
       case RecogniseMode::kFaceUp:
         m.KnownCards[0] = m.LastCard;
@@ -33,6 +46,17 @@ bool Tracker::RecogniseCards(int x, int y, RecogniseMode mode) {
   m.ReadCards.Clear();
   if (!ok) ResetGame(true, ResetReason::kReadError);
   return ok;
+}
+
+bool Tracker::RecogniseCards(int x, int y, RecogniseMode mode) {
+  return ApplyRead(ReadRow(x, y, mode, static_cast<int>(mode)), mode);
+}
+
+bool Tracker::SettledStartRead(int x, int y, RecogniseMode mode, Reading& reading) {
+  reading = ReadRow(x, y, mode, static_cast<int>(mode));
+  if (!settle_.Settled(reading, StartSettleReads())) return false;
+  settle_.Restart();
+  return true;
 }
 
 }  // namespace ddz

@@ -8,6 +8,7 @@
 #include "clock/timer.h"
 #include "game/deal_display.h"
 #include "game/deal_model.h"
+#include "game/settle.h"
 #include "game/tally.h"
 #include "platform/platform.h"
 #include "recognition/capture.h"
@@ -57,11 +58,22 @@ class Tracker {
     deal_start_observer_ = std::move(observer);
   }
 
-  // Reads the row whose first glyph is at (x, y) and hands it over by mode. False when the read
-  // failed; the deal has then been reset.
+  // Reads the row whose first glyph is at (x, y) and hands it over by mode at once, unsettled.
+  // False when the read failed; the deal has then been reset.
   [[nodiscard]] bool RecogniseCards(int x, int y, RecogniseMode mode);
 
+  // How many equal reads in a row count, at each timer's interval.
+  int StartSettleReads() const { return SettleReads(tmrStart.interval_ms); }
+  int PlaySettleReads() const { return SettleReads(tmrEmit.interval_ms); }
+
  private:
+  // The row at (x, y) as read this tick; the deal is not touched. `where` tells the seat or
+  // phase it was read for.
+  Reading ReadRow(int x, int y, RecogniseMode mode, int where);
+  // Hands a read over by mode. False when it was a failed read; the deal has then been reset.
+  [[nodiscard]] bool ApplyRead(const Reading& reading, RecogniseMode mode);
+  // A start read that has settled over this timer's ticks; nothing while it has not.
+  bool SettledStartRead(int x, int y, RecogniseMode mode, Reading& reading);
   void TablePhase();
   void FirstTurnPhase();
   void BaseCardsPhase();
@@ -78,6 +90,7 @@ class Tracker {
   DealModel model_;
   Tally tally_;
   Capture capture_;
+  SettleGate settle_;
   ResetObserver reset_observer_;
   DealStartObserver deal_start_observer_;
 };

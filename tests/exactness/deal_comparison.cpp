@@ -32,18 +32,20 @@ std::string Listed(const A& a, const B& b) {
 
 }  // namespace
 
-SeededDeals PlaySeeds(std::uint64_t first, int count) {
+SeededDeals PlaySeeds(std::uint64_t first, int count, int draw_ms_per_card) {
   SeededDeals deals;
+  ddzsim::TimelineTimes times;
+  times.draw_ms_per_card = draw_ms_per_card;
   std::int64_t start = kFirstDealMs;
   for (int i = 0; i < count; ++i) {
     const ddzsim::GameRecord game = ddzsim::PlayGame(first + static_cast<std::uint64_t>(i));
     deals.truths.push_back(ddzsim::TruthOf(game));
     deals.starts.push_back(start);
-    for (ddzsim::TimedScene& timed : ddzsim::DealTimeline(game)) {
+    for (ddzsim::TimedScene& timed : ddzsim::DealTimeline(game, times)) {
       deals.timeline.ShowMade(start + timed.at_ms,
                               [scene = std::move(timed.scene)] { return Render(scene); });
     }
-    start += ddzsim::TimelineLength(game);
+    start += ddzsim::TimelineLength(game, times);
   }
   deals.end_ms = start;
   return deals;
@@ -79,8 +81,8 @@ std::string Differences(const DealReport& r, const ddzsim::Truth& t) {
   return out.str();
 }
 
-Outcome FollowSeeds(std::uint64_t first, int count) {
-  SeededDeals deals = PlaySeeds(first, count);
+Outcome FollowSeeds(std::uint64_t first, int count, int draw_ms_per_card) {
+  SeededDeals deals = PlaySeeds(first, count, draw_ms_per_card);
   OfflineRun run;
   run.client = {ddzsim::kClientWidth, ddzsim::kClientHeight};
   run.end_ms = deals.end_ms;

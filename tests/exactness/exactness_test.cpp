@@ -19,6 +19,16 @@ TEST(Exactness, EverySeededDealIsFollowedExactly) {
   for (const std::string& m : outcome.mismatches) ADD_FAILURE() << m;
 }
 
+// A client paints the own hand and each play card by card; the partial rows it shows on the way
+// must never be counted.
+TEST(Exactness, DealsPaintedCardByCardAreFollowedExactly) {
+  for (const int draw_ms : {10, 20, 40}) {
+    const Outcome outcome = FollowSeeds(1000, kDeals / 3, draw_ms);
+    EXPECT_EQ(outcome.matched, outcome.deals) << draw_ms << " ms per card";
+    for (const std::string& m : outcome.mismatches) ADD_FAILURE() << draw_ms << " ms: " << m;
+  }
+}
+
 TEST(Exactness, DifferencesNameTheFieldThatDiffers) {
   ddzsim::Truth truth;
   truth.end = "hand_empty";

@@ -1,5 +1,6 @@
-// The soak: many seeded deals through the counter, the count that came out exact, and the speed.
-// Usage: ddz_soak [DEALS] [FIRST_SEED]
+// The soak: many seeded deals through the counter, the count that came out exact, and the speed,
+// with the stand-in showing each row at once and painting it card by card at 10, 20 and 40 ms
+// a card. Usage: ddz_soak [DEALS] [FIRST_SEED]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -7,9 +8,10 @@
 
 #include "deal_comparison.h"
 
-int main(int argc, char** argv) {
-  const int deals = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const std::uint64_t first = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+namespace {
+
+// The deals of one setting; the number that came out exact.
+int Soak(int deals, std::uint64_t first, int draw_ms) {
   // In batches, so that memory stays flat and progress shows.
   constexpr int kBatch = 500;
   int matched = 0;
@@ -17,13 +19,25 @@ int main(int argc, char** argv) {
   for (int done = 0; done < deals; done += kBatch) {
     const int n = std::min(kBatch, deals - done);
     const ddz::exactness::Outcome outcome =
-        ddz::exactness::FollowSeeds(first + static_cast<std::uint64_t>(done), n);
+        ddz::exactness::FollowSeeds(first + static_cast<std::uint64_t>(done), n, draw_ms);
     matched += outcome.matched;
     for (const std::string& m : outcome.mismatches) std::printf("%s", m.c_str());
-    std::fprintf(stderr, "%d/%d deals, %d exact\n", done + n, deals, matched);
+    std::fprintf(stderr, "%d ms a card: %d/%d deals, %d exact\n", draw_ms, done + n, deals,
+                 matched);
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%d of %d deals exact; %.1f deals per second\n", matched, deals, deals / seconds);
-  return matched == deals ? 0 : 1;
+  std::printf("%d of %d deals exact with %d ms a card; %.1f deals per second\n", matched, deals,
+              draw_ms, deals / seconds);
+  return matched;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int deals = argc > 1 ? std::atoi(argv[1]) : 10000;
+  const std::uint64_t first = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  bool all_exact = true;
+  for (const int draw_ms : {0, 10, 20, 40}) all_exact &= Soak(deals, first, draw_ms) == deals;
+  return all_exact ? 0 : 1;
 }

@@ -26,15 +26,17 @@ TEST(ThroughFiles, TrackedFramesGiveTheTruth) {
     const char* seed;
     const char* deals;
     const char* speed;
+    const char* draw_ms;  // the stand-in paints rows card by card
   };
-  for (const Case& c : {Case{"3", "3", "1"}, Case{"40", "2", "4"}}) {
+  // At 1.5 times speed a play stays up for 200 ms, the least a counter must never miss.
+  for (const Case& c : {Case{"3", "3", "1", "0"}, Case{"40", "2", "1.5", "20"}}) {
     const fs::path dir = fs::path(DDZ_TEST_TMP) / ("frames-" + std::string(c.seed));
     fs::remove_all(dir);
     const fs::path truth = dir.string() + "-truth.json";
     const fs::path tracked = dir.string() + "-tracked.json";
     ASSERT_EQ(RunCommand(std::string(DDZ_TABLE_BIN) + " --seed " + c.seed + " --deals " + c.deals +
-                         " --speed " + c.speed + " --frames " + dir.string() + " --truth " +
-                         truth.string()),
+                         " --speed " + c.speed + " --draw-ms " + c.draw_ms + " --frames " +
+                         dir.string() + " --truth " + truth.string()),
               0);
     ASSERT_EQ(RunCommand(std::string(DDZ_TRACK_BIN) + " --json " + dir.string() + " > " +
                          tracked.string()),

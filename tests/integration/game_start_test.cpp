@@ -9,12 +9,25 @@
 namespace ddz::testing {
 namespace {
 
+// The start timer's period, and how long a start read takes to settle on it.
+constexpr int kStartTickMs = 50;
+int SettleMs(const TrackerRig& rig) {
+  return rig.tracker.StartSettleReads() * kStartTickMs;
+}
+
 TEST(GameStart, OnePhasePerTickEvenWhenEveryMarkShowsAtOnce) {
   TrackerRig rig;
-  rig.Show(StartPictures(StartOnly(1, 2)).back(), 249);  // ticks at 50, 100, 150, 200
+  // Each read of cards takes R ticks to settle, each mark one tick: the landlord is known on tick
+  // 2R + 2 and the own hand on tick 3R + 2.
+  const int r = rig.tracker.StartSettleReads();
+  rig.Show(StartPictures(StartOnly(1, 2)).back(), (2 * r + 2) * kStartTickMs - 1);
+  EXPECT_TRUE(rig.model().BaseCardsRead);
+  EXPECT_FALSE(rig.model().LandlordFound);
+  rig.clock.Advance(1);
   EXPECT_TRUE(rig.model().LandlordFound);
+  rig.clock.Advance(r * kStartTickMs - 1);
   EXPECT_FALSE(rig.tracker.tmrEmit.enabled);
-  rig.clock.Advance(1);  // the fifth tick reads the own hand
+  rig.clock.Advance(1);
   EXPECT_TRUE(rig.tracker.tmrEmit.enabled);
   EXPECT_FALSE(rig.tracker.tmrStart.enabled);
   EXPECT_EQ(rig.model().TurnSeat, 2);
@@ -77,7 +90,7 @@ TEST(GameStart, TableColourBoundsAreStrict) {
     TrackerRig rig;
     TablePicture table;
     table.Table().FaceUp(5).Dot(kNewTablePixels[0].at, c.colour);
-    rig.Show(table.picture(), 100);
+    rig.Show(table.picture(), SettleMs(rig));
     EXPECT_EQ(rig.model().TableSeen, c.table);
     EXPECT_EQ(rig.display.Matching("StopTips").size(), c.table ? 1U : 0U);
   }
@@ -90,7 +103,7 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
     TrackerRig rig;
     TablePicture table(1600, 600);
     table.Table().Row(kFaceUpGlyph, long_row, kCardPitch);
-    rig.Show(table.picture(), 50);
+    rig.Show(table.picture(), SettleMs(rig));
     ASSERT_EQ(rig.resets.size(), 1U);
     EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);
     EXPECT_FALSE(rig.model().TableSeen);
@@ -128,7 +141,7 @@ TEST(GameStart, WithoutAGameWindowTheDesktopIsRead) {
   TablePicture table;
   table.Table().FaceUp(5);
   rig.backend.SetDesktop(table.picture());
-  rig.clock.Advance(50);
+  rig.clock.Advance(SettleMs(rig));
   EXPECT_TRUE(rig.model().TableSeen);
   EXPECT_EQ(rig.model().KnownCards[0], 5);
 }

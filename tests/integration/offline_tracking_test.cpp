@@ -9,6 +9,7 @@
 
 #include "crafted_png.h"
 #include "deal_checks.h"
+#include "game/settle.h"
 #include "offline/offline_run.h"
 #include "offline/recorded_frames.h"
 #include "platform/picture/png_io.h"
@@ -93,8 +94,9 @@ TEST_F(OfflineTrackingTest, DealsThroughFilesComeOutAsInMemory) {
   EXPECT_EQ(deals[0].end, DealEnd::kHandEmpty);
   EXPECT_EQ(deals[1].end, DealEnd::kGameEndScreen);
   // The first deal's table shows from 300 ms on; the search finds the window at 1000 ms, and
-  // the start timer, due at the same moment, fires after it and recognises the table.
-  EXPECT_EQ(deals[0].start_ms, 1000);
+  // the start timer, due at the same moment, fires after it and reads the table, which counts
+  // once the read has settled over the start timer's ticks.
+  EXPECT_EQ(deals[0].start_ms, 1000 + (SettleReads(50) - 1) * 50);
   EXPECT_LT(deals[0].end_ms, deals[1].start_ms);
 }
 

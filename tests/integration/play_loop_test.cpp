@@ -18,6 +18,10 @@ class PlayLoopTest : public ::testing::Test {
     rig_.display.calls.clear();
   }
   void ShowTable(const TablePicture& table, int ms = kTurnMs) { rig_.Show(table.picture(), ms); }
+  // Long enough for a read to settle: the play timer's ticks that make it count.
+  int SettleMs() const { return rig_.tracker.PlaySettleReads() * kPlayTickMs; }
+
+  static constexpr int kPlayTickMs = 20;
 
   TrackerRig rig_;
 };
@@ -93,14 +97,14 @@ TEST_F(PlayLoopTest, ClosedOrUnfollowingWindowsAreNotTold) {
   EXPECT_TRUE(rig_.windows.calls.empty());
 }
 
-TEST_F(PlayLoopTest, AHeldRocketIsReadAgainEachTickButLoggedOnce) {
+TEST_F(PlayLoopTest, AHeldRocketIsReadAgainAndAgainButLoggedOnce) {
   StartDeal(1);
   TablePicture rocket;
   rocket.Play(1, std::vector<CardCode>{54, 53});
-  ShowTable(rocket, 100);  // five ticks of the play timer
+  ShowTable(rocket, 3 * SettleMs());  // settled three times over
   EXPECT_EQ(LogOf(rig_.model()), (std::vector<LoggedTurn>{{17, 16}, kPass, kPass}));
   EXPECT_EQ(rig_.model().TurnSeat, 1);
-  EXPECT_EQ(rig_.windows.calls.size(), 10U) << "each tick tells both windows again";
+  EXPECT_EQ(rig_.windows.calls.size(), 6U) << "each settled read tells both windows again";
   TablePicture next;
   next.Play(1, std::vector<CardCode>{4});
   ShowTable(next);
@@ -113,7 +117,7 @@ TEST_F(PlayLoopTest, TheLastPlayResetsInItsOwnTickWithoutTellingTheWindows) {
   rig_.tracker.model().CardsLeft[2] = 2;
   TablePicture play;
   play.Play(2, std::vector<CardCode>{8, 7});
-  rig_.Show(play.picture(), 20);
+  rig_.Show(play.picture(), SettleMs());
   ASSERT_EQ(rig_.resets.size(), 1U);
   EXPECT_EQ(rig_.resets[0].reason, ResetReason::kHandEmpty);
   EXPECT_EQ(LogOf(rig_.resets[0].model), (std::vector<LoggedTurn>{{4, 4}}));
@@ -134,7 +138,7 @@ TEST_F(PlayLoopTest, APassMarkWinsOverCards) {
   StartDeal(1);
   TablePicture table;
   table.Play(1, std::vector<CardCode>{44}).PassMark(1);
-  rig_.Show(table.picture(), 20);
+  rig_.Show(table.picture(), SettleMs());
   EXPECT_EQ(LogOf(rig_.model()), std::vector<LoggedTurn>{kPass});
 }
 
@@ -143,7 +147,7 @@ TEST_F(PlayLoopTest, APassIntoAFullLogResetsTheDeal) {
   rig_.tracker.model().LogCount = kTurnLogEntries;
   TablePicture pass;
   pass.PassMark(1);
-  rig_.Show(pass.picture(), 20);
+  rig_.Show(pass.picture(), SettleMs());
   ASSERT_EQ(rig_.resets.size(), 1U);
   EXPECT_EQ(rig_.resets[0].reason, ResetReason::kReadError);
 }

@@ -1,6 +1,7 @@
 // The counter following the stand-in's window live on an X display: ddz-track --live beside
 // ddz-table agrees with the stand-in's truth on every deal. Run under with_xvfb.sh; the seed,
-// the speed and the number of deals come from DDZ_LIVE_SEED, DDZ_LIVE_SPEED and DDZ_LIVE_DEALS.
+// the speed, the number of deals and the stand-in's painting time per card come from
+// DDZ_LIVE_SEED, DDZ_LIVE_SPEED, DDZ_LIVE_DEALS and DDZ_LIVE_DRAW_MS.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -31,17 +32,18 @@ nlohmann::json ReadJson(const fs::path& path) {
 TEST(LiveTracking, FollowsTheStandInsDealsAsItsTruthSays) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under with_xvfb.sh";
   const std::string seed = Env("DDZ_LIVE_SEED", "5");
-  const std::string speed = Env("DDZ_LIVE_SPEED", "4");
+  const std::string speed = Env("DDZ_LIVE_SPEED", "1.5");
   const std::string deals = Env("DDZ_LIVE_DEALS", "3");
-  const fs::path dir = fs::path(DDZ_TEST_TMP) / ("live-" + seed + "-" + speed);
+  const std::string draw_ms = Env("DDZ_LIVE_DRAW_MS", "0");
+  const fs::path dir = fs::path(DDZ_TEST_TMP) / ("live-" + seed + "-" + speed + "-" + draw_ms);
   fs::remove_all(dir);
   fs::create_directories(dir);
 
   ChildProcess track({DDZ_TRACK_BIN, "--live", "--json", "--deals", deals},
                      (dir / "tracked.json").string());
   ASSERT_TRUE(track.started());
-  ChildProcess table({DDZ_TABLE_BIN, "--seed", seed, "--deals", deals, "--speed", speed, "--truth",
-                      (dir / "truth.json").string()},
+  ChildProcess table({DDZ_TABLE_BIN, "--seed", seed, "--deals", deals, "--speed", speed,
+                      "--draw-ms", draw_ms, "--truth", (dir / "truth.json").string()},
                      (dir / "table.out").string());
   ASSERT_TRUE(table.started());
 
