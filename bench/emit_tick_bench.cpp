@@ -46,22 +46,27 @@ void BM_EmitTickScanningAnEmptyLine(benchmark::State& state) {
 }
 BENCHMARK(BM_EmitTickScanningAnEmptyLine);
 
-void BM_EmitTickReadingTwentyCards(benchmark::State& state) {
+// A play counts once read the same on consecutive ticks: one iteration is every tick from the
+// first read to the one that logs the play. Time is for all of them; items are ticks.
+void BM_EmitTicksSettlingTwentyCards(benchmark::State& state) {
   std::vector<CardCode> twenty = {52, 51, 50, 48, 47, 46, 44, 43, 42, 40,
                                   39, 38, 36, 35, 34, 32, 31, 30, 28, 27};
   testing::TablePicture table;
   table.Play(1, twenty);
   PlayingTracker t(table.picture());
+  const int reads = t.tracker.PlaySettleReads();
   for (auto _ : state) {
     t.Rearm();
-    t.tracker.OnEmitTick();
+    for (int i = 0; i < reads; ++i) t.tracker.OnEmitTick();
     if (t.tracker.model().LogCount != 1 || t.tracker.model().TurnLog[0].count != 20) {
       state.SkipWithError("the play was not read");
       break;
     }
   }
+  state.SetItemsProcessed(state.iterations() * reads);
+  state.counters["ticks"] = reads;
 }
-BENCHMARK(BM_EmitTickReadingTwentyCards);
+BENCHMARK(BM_EmitTicksSettlingTwentyCards);
 
 }  // namespace
 }  // namespace ddz
