@@ -1,20 +1,19 @@
 // The stand-in's pictures written to files and followed by ddz-track come out as its truth.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-int RunCommand(const std::string& command) {
-  const int raw = std::system(command.c_str());
-  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
+using ddz::testing::Finished;
+using ddz::testing::RunToEnd;
 
 nlohmann::json ReadJson(const fs::path& path) {
   std::ifstream in(path);
@@ -33,16 +32,14 @@ TEST(ThroughFiles, TrackedFramesGiveTheTruth) {
     const fs::path dir = fs::path(DDZ_TEST_TMP) / ("frames-" + std::string(c.seed));
     fs::remove_all(dir);
     const fs::path truth = dir.string() + "-truth.json";
-    const fs::path tracked = dir.string() + "-tracked.json";
-    ASSERT_EQ(RunCommand(std::string(DDZ_TABLE_BIN) + " --seed " + c.seed + " --deals " + c.deals +
-                         " --speed " + c.speed + " --draw-ms " + c.draw_ms + " --frames " +
-                         dir.string() + " --truth " + truth.string()),
-              0);
-    ASSERT_EQ(RunCommand(std::string(DDZ_TRACK_BIN) + " --json " + dir.string() + " > " +
-                         tracked.string()),
-              0);
+    const Finished table =
+        RunToEnd({DDZ_TABLE_BIN, "--seed", c.seed, "--deals", c.deals, "--speed", c.speed,
+                  "--draw-ms", c.draw_ms, "--frames", dir.string(), "--truth", truth.string()});
+    ASSERT_EQ(table.status, 0) << table.err;
+    const Finished track = RunToEnd({DDZ_TRACK_BIN, "--json", dir.string()});
+    ASSERT_EQ(track.status, 0) << track.err;
     nlohmann::json expected = ReadJson(truth);
-    nlohmann::json followed = ReadJson(tracked);
+    nlohmann::json followed = nlohmann::json::parse(track.out);
     ASSERT_EQ(followed["deals"].size(), expected["deals"].size()) << "seed " << c.seed;
     for (auto& deal : followed["deals"]) {
       EXPECT_LT(deal["start_ms"].get<long long>(), deal["end_ms"].get<long long>());
@@ -54,10 +51,14 @@ TEST(ThroughFiles, TrackedFramesGiveTheTruth) {
 }
 
 TEST(ThroughFiles, TheStandInRefusesBadCommandLines) {
-  for (const char* args : {"--deals 0", "--speed fast", "--seed", "--colour red", "--speed 0"}) {
-    EXPECT_EQ(RunCommand(std::string(DDZ_TABLE_BIN) + " " + args + " 2>/dev/null"), 2) << args;
+  const std::vector<std::vector<std::string>> bad = {
+      {"--deals", "0"}, {"--speed", "fast"}, {"--seed"}, {"--colour", "red"}, {"--speed", "0"}};
+  for (const std::vector<std::string>& args : bad) {
+    std::vector<std::string> argv = {DDZ_TABLE_BIN};
+    argv.insert(argv.end(), args.begin(), args.end());
+    EXPECT_EQ(RunToEnd(argv).status, 2) << args.front();
   }
-  EXPECT_EQ(RunCommand(std::string(DDZ_TABLE_BIN) + " --help > /dev/null"), 0);
+  EXPECT_EQ(RunToEnd({DDZ_TABLE_BIN, "--help"}).status, 0);
 }
 
 }  // namespace

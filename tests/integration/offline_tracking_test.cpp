@@ -1,12 +1,12 @@
 // Offline tracking over folders of recorded pictures: what the folder must look like, and the
 // deals followed through files coming out as they do in memory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "child_process.h"
 #include "crafted_png.h"
 #include "deal_checks.h"
 #include "game/settle.h"
@@ -37,22 +37,17 @@ class OfflineTrackingTest : public ::testing::Test {
     return end;
   }
 
-  // Runs ddz-track with `args`; its standard output, error and exit status.
+  // Runs ddz-track with `args`; its standard output, error and exit status (-1 when it did not
+  // end by itself).
   struct Run {
     int status;
     std::string out, err;
   };
-  Run Track(const std::string& args) {
-    const fs::path out = fs::path(dir_.string() + ".out");
-    const fs::path err = fs::path(dir_.string() + ".err");
-    const std::string cmd =
-        std::string(DDZ_TRACK_BIN) + " " + args + " >" + out.string() + " 2>" + err.string();
-    const int raw = std::system(cmd.c_str());
-    const auto slurp = [](const fs::path& p) {
-      std::ifstream in(p);
-      return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+  Run Track(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {DDZ_TRACK_BIN};
+    argv.insert(argv.end(), args.begin(), args.end());
+    Finished run = RunToEnd(argv);
+    return {run.status.value_or(-1), std::move(run.out), std::move(run.err)};
   }
 
   fs::path dir_;
@@ -109,7 +104,7 @@ TEST_F(OfflineTrackingTest, ADealCutOffByTheEndOfTheInputIsReported) {
     at += kStartStateMs;
   }
   Save(at, TurnPicture(deal, 0));
-  const Run run = Track("--json " + dir_.string());
+  const Run run = Track({"--json", dir_.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto doc = nlohmann::json::parse(run.out);
   ASSERT_EQ(doc["deals"].size(), 1U);
@@ -129,7 +124,7 @@ TEST_F(OfflineTrackingTest, ADealEndingBeforeItsLandlordReportsNone) {
   const std::vector<Picture> start = StartPictures(deal);
   Save(0, start[1]);  // the table only, then the end screen
   Save(2000, TablePicture().GameEnd().picture());
-  const Run run = Track("--json " + dir_.string());
+  const Run run = Track({"--json", dir_.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const auto doc = nlohmann::json::parse(run.out);
   ASSERT_EQ(doc["deals"].size(), 1U);
@@ -140,7 +135,7 @@ TEST_F(OfflineTrackingTest, ADealEndingBeforeItsLandlordReportsNone) {
 
 TEST_F(OfflineTrackingTest, TheReadableSummaryNamesTheCards) {
   SaveDeal(FarmerDeal(), 0);
-  const Run run = Track(dir_.string());
+  const Run run = Track({dir_.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* text :
        {"Deal 1", "ended: hand_empty", "landlord: seat 1 (right)", "face-up card: 黑桃7",
@@ -179,15 +174,15 @@ TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
     fs::create_directories(dir_);
     c.make();
     const fs::path target = dir_;
-    const Run run = Track(target.string());
+    const Run run = Track({target.string()});
     EXPECT_EQ(run.status, 2) << c.what;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
     EXPECT_EQ(run.err.rfind("ddz-track: ", 0), 0U) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
   }
-  EXPECT_EQ(Track("--bogus x").status, 2);
-  EXPECT_EQ(Track("").status, 2);
-  EXPECT_EQ(Track("--help").status, 0);
+  EXPECT_EQ(Track({"--bogus", "x"}).status, 2);
+  EXPECT_EQ(Track({}).status, 2);
+  EXPECT_EQ(Track({"--help"}).status, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A program started in the background with its standard output sent to a file, waited for with
-// a deadline, and the processor time the system accounted to it.
+// Running other programs from tests: one started in the background with its standard streams
+// where the test wants them, waited for with a deadline, with the processor time the system
+// accounted to it; and one run to its end with what it wrote caught.
 #pragma once
 
 #include <sys/types.h>
@@ -11,9 +12,21 @@
 
 namespace ddz::testing {
 
+// Where a started program's streams go. An empty path leaves the stream the test's own.
+struct ChildStreams {
+  std::string stdout_path{};
+  std::string stderr_path{};
+  // An open descriptor of the test's that the program gets as its descriptor 3 (for a program
+  // that reports on a descriptor it is given, such as Xvfb -displayfd 3); -1 for none.
+  int fd3 = -1;
+};
+
 class ChildProcess {
  public:
-  ChildProcess(const std::vector<std::string>& argv, const std::string& stdout_path);
+  // argv[0] without a slash is looked up on PATH.
+  ChildProcess(const std::vector<std::string>& argv, const ChildStreams& streams);
+  ChildProcess(const std::vector<std::string>& argv, const std::string& stdout_path)
+      : ChildProcess(argv, ChildStreams{.stdout_path = stdout_path}) {}
   ~ChildProcess();  // kills the program if it still runs
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -21,6 +34,7 @@ class ChildProcess {
   bool started() const { return pid_ > 0; }
   pid_t pid() const { return pid_; }
   // The exit status once the program has ended within `limit`; nothing if it is still running.
+  // A program ended by a signal gives 128 plus the signal's number.
   std::optional<int> Wait(std::chrono::milliseconds limit);
   void Signal(int signal);
 
@@ -31,5 +45,17 @@ class ChildProcess {
   pid_t pid_ = -1;
   double cpu_seconds_ = 0;
 };
+
+// A program run to its end, or stopped at the deadline.
+struct Finished {
+  std::optional<int> status;  // nothing when it could not start or was killed at the deadline
+  std::string out;            // its standard output
+  std::string err;            // its standard error
+};
+
+// Runs `argv` with its standard input empty and its output and error caught, for at most
+// `limit`; a program still running then is killed.
+Finished RunToEnd(const std::vector<std::string>& argv,
+                  std::chrono::milliseconds limit = std::chrono::seconds(120));
 
 }  // namespace ddz::testing

@@ -2,18 +2,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "platform/x11/x11_backend.h"
 #include "recognition/client_layout.h"
 #include "x_test_display.h"
-
-extern char** environ;
 
 namespace ddz::testing {
 namespace {
@@ -31,23 +29,16 @@ class OwnXvfb {
  public:
   OwnXvfb() {
     int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {"Xvfb", "-displayfd", "3",         "-screen",
-                                     "0",    "640x480x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    if (pipe2(fds, O_CLOEXEC) != 0) return;
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24",
+                                 "-nolisten", "tcp"},
+        ChildStreams{.stderr_path = "/dev/null", .fd3 = fds[1]});
     close(fds[1]);
     // The display number, then a line end, once the server takes connections.
     std::string number;
     char c = 0;
-    while (pid_ > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    while (server_->started() && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(fds[0]);
     if (c == '\n' && !number.empty()) display_ = ":" + number;
   }
@@ -57,14 +48,14 @@ class OwnXvfb {
 
   const std::string& display() const { return display_; }
   void Stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    if (!server_) return;
+    server_->Signal(SIGTERM);
+    server_->Wait(std::chrono::seconds(10));
+    server_.reset();  // kills a server that did not end on the signal
   }
 
  private:
-  pid_t pid_ = -1;
+  std::unique_ptr<ChildProcess> server_;
   std::string display_;
 };
 
