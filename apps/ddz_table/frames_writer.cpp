@@ -1,11 +1,11 @@
 #include "frames_writer.h"
 
+#include <QImage>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "platform/picture/png_io.h"
 #include "sim/renderer.h"
 
 namespace ddztable {
@@ -29,8 +29,13 @@ bool WriteFrames(TableShow& show, double speed, const std::string& dir, std::str
     char name[32];
     std::snprintf(name, sizeof name, "%06lld.png",
                   static_cast<long long>(ScaledMs(shown->at_ms, speed)));
-    const ddz::platform::Picture picture(image.width, image.height, image.bgra);
-    if (!ddz::platform::SavePng((std::filesystem::path(dir) / name).string(), picture, error)) {
+    // Written with the toolkit's own encoder, never the counter's: the pictures stand for a
+    // screen recording made by any other program.
+    const QImage picture(image.bgra.data(), image.width, image.height, image.width * 4,
+                         QImage::Format_RGB32);
+    const std::string path = (std::filesystem::path(dir) / name).string();
+    if (!picture.save(QString::fromStdString(path), "PNG")) {
+      *error = path + ": cannot be written";
       return false;
     }
   }
