@@ -45,12 +45,10 @@ void HistoryWindow::AttachHost(scene::WindowHost& host) {
 void HistoryWindow::Load() {
   hover_.EndPress();
   hover_.tmrPOS.enabled = false;
-  order_ = RowOrder::kPlay;
-  ShowToggleFace(1);
   scene_.SetShown(scene_.Get(kImgClose, 0), false);
   scene_.SetShown(scene_.Get(kImgClose, 1), false);
   HideDividers();
-  ShowDetail();
+  SwitchTo(RowOrder::kPlay);
 }
 
 void HistoryWindow::Unload() {
@@ -187,8 +185,13 @@ void HistoryWindow::OnToggleRelease(int face, scene::Point p) {
     ShowToggleFace(face);
     return;
   }
-  order_ = static_cast<RowOrder>(face);
-  ShowToggleFace(3 - face);
+  SwitchTo(static_cast<RowOrder>(face));
+}
+
+void HistoryWindow::SwitchTo(RowOrder order) {
+  order_ = order;
+  // The face up is the one that switches to the other order.
+  ShowToggleFace(order == RowOrder::kPlay ? 1 : 2);
   ShowDetail();
 }
 

@@ -54,6 +54,8 @@ class HistoryWindow : public scene::SceneWindow {
   void InitDetail();
 
   RowOrder ShowOrder() const { return order_; }
+  // Switches the rows to `order`, as the toggle does.
+  void SwitchTo(RowOrder order);
   HoverButtons& hover() { return hover_; }
 
   template <typename Clock>

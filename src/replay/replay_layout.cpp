@@ -7,9 +7,12 @@ using scene::Art;
 scene::Scene BuildReplayScene() {
   scene::Scene s(kReplayWindowSize, {Art::kPlayerSkin, 0});
   // Back to front.
+  // Until a turn spreads them, the slots lie as close as the fullest turn puts them, inside
+  // their box.
   for (int seat = 0; seat < 3; ++seat) {
     for (int k = 1; k <= kSlotsPerBox; ++k) {
-      s.Add(kImgEmit, SlotIndex(seat, k), SlotCellOf(seat, k), {}, true, {15, 20});
+      s.Add(kImgEmit, SlotIndex(seat, k), SlotCellOf(seat, k, CardStep(kSlotsPerBox)), {}, true,
+            {15, 20});
     }
   }
   for (int b = kReplayFromStart; b <= kPlayButton; ++b) {

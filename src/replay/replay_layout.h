@@ -23,7 +23,7 @@ constexpr int SlotIndex(int seat, int k) {
 constexpr int CardStep(int cards) {
   return cards < 14 ? 16 : 192 / (cards - 1);
 }
-inline scene::Point SlotCellOf(int seat, int k, int step = CardStep(1)) {
+inline scene::Point SlotCellOf(int seat, int k, int step) {
   return {kRowStart[seat] + (k - 1) * step, kRowTop[seat]};
 }
 

@@ -157,12 +157,6 @@ void ReplayWindow::ShowPlayPausePlace() {
   scene_.SetShown(Face(buttons_, shown), !over);
 }
 
-void ReplayWindow::Stop() {
-  tmrShow.enabled = false;
-  play_pause_ = kPlayButton;
-  ShowPlayPausePlace();
-}
-
 bool ReplayWindow::IsFace(ImageId image, int* button) const {
   for (int b = kReplayFromStart; b <= kCloseButton; ++b) {
     if (image == Face(mouse_on_, b) || image == Face(mouse_down_, b)) {
@@ -230,36 +224,22 @@ void ReplayWindow::OnButtonRelease(int button, scene::Point p) {
   }
   switch (button) {
     case kReplayFromStart:
-      replay_pos_ = 0;
-      ClearBoxes();
-      Play();
+      ReplayFromStart();
       break;
     case kPause:
-      Stop();
+      Pause();
       break;
     case kStepBack:
-      Stop();
-      if (replay_pos_ >= 3) {
-        ClearTurn(replay_pos_ - 1);
-        ShowTurn(replay_pos_ - 3);
-        --replay_pos_;
-      }
+      StepBack();
       break;
     case kStepForward:
-      Stop();
-      if (TurnExists(replay_pos_)) {
-        ClearTurn(replay_pos_ - 2);
-        ShowTurn(replay_pos_);
-        ++replay_pos_;
-      }
+      StepForward();
       break;
     case kFaster:
-      if (tmrShow.interval_ms > kFastestInterval) {
-        tmrShow.interval_ms = static_cast<int>(std::lround(tmrShow.interval_ms / 2.0));
-      }
+      Faster();
       break;
     case kSlower:
-      if (tmrShow.interval_ms < kSlowestInterval) tmrShow.interval_ms *= 2;
+      Slower();
       break;
     case kPlayButton:
       Play();
@@ -271,6 +251,44 @@ void ReplayWindow::OnButtonRelease(int button, scene::Point p) {
     default:
       break;
   }
+}
+
+void ReplayWindow::ReplayFromStart() {
+  replay_pos_ = 0;
+  ClearBoxes();
+  Play();
+}
+
+void ReplayWindow::Pause() {
+  tmrShow.enabled = false;
+  play_pause_ = kPlayButton;
+  ShowPlayPausePlace();
+}
+
+void ReplayWindow::StepBack() {
+  Pause();
+  if (replay_pos_ < 3) return;  // turns 0 and 1 are the first picture
+  ClearTurn(replay_pos_ - 1);
+  ShowTurn(replay_pos_ - 3);
+  --replay_pos_;
+}
+
+void ReplayWindow::StepForward() {
+  Pause();
+  if (!TurnExists(replay_pos_)) return;
+  ClearTurn(replay_pos_ - 2);
+  ShowTurn(replay_pos_);
+  ++replay_pos_;
+}
+
+void ReplayWindow::Faster() {
+  if (tmrShow.interval_ms > kFastestInterval) {
+    tmrShow.interval_ms = static_cast<int>(std::lround(tmrShow.interval_ms / 2.0));
+  }
+}
+
+void ReplayWindow::Slower() {
+  if (tmrShow.interval_ms < kSlowestInterval) tmrShow.interval_ms *= 2;
 }
 
 }  // namespace ddz::replay

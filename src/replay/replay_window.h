@@ -57,6 +57,16 @@ class ReplayWindow : public scene::SceneWindow {
   // Follow playback is ticked: the deal's new turns start the replay.
   bool FollowsGame() const;
 
+  // What the transport buttons do. Pause and both steps stop the replay; a step back shows the
+  // turn before the two shown, never going back past turns 0 and 1.
+  void ReplayFromStart();
+  void Pause();
+  void StepBack();
+  void StepForward();
+  // The replay ticks twice as fast or slow, between 250 and 1000 ms.
+  void Faster();
+  void Slower();
+
   // The replay timer: one turn per tick.
   Timer tmrShow{kShowIntervalAtLoad, false};
   void OnShowTick();
@@ -83,7 +93,6 @@ class ReplayWindow : public scene::SceneWindow {
   // The shared place shows the current button: its hover face while the cursor is on it, its
   // normal face otherwise; the other button's faces are hidden.
   void ShowPlayPausePlace();
-  void Stop();
   void OnButtonRelease(int button, scene::Point p);
   bool IsFace(scene::ImageId image, int* button) const;
 

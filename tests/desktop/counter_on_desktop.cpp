@@ -33,6 +33,17 @@ CounterOnDesktop::CounterOnDesktop() : dir_(FreshTestDir(fs::path(DDZ_TEST_TMP) 
   SettingsFile settings(settings_path());
   settings.CreateIfMissing();
   settings.Write(SettingsRecord::kGameWindow, {700, 8});
+  // The history and replay windows under the game window (screen pixels 700 to 1706 by 8 to
+  // 637), away from where the pointer rests, and far enough right that the main window dragged
+  // 200 pixels to the right does not meet their edges (a window manager holds one window's edge
+  // at another's).
+  const auto twips_at = [](int screen_x, int screen_y) {
+    const double s = DesktopScale();
+    return PosRecord{static_cast<std::int16_t>(std::lround(screen_x / s) * 15),
+                     static_cast<std::int16_t>(std::lround(screen_y / s) * 15)};
+  };
+  settings.Write(SettingsRecord::kHistoryWindow, twips_at(560, 660));
+  settings.Write(SettingsRecord::kReplayWindow, twips_at(560, 1060));
   std::string error;
   x11_ = platform::X11Backend::Connect("", error);
   // The pointer starts away from the window.
@@ -64,15 +75,15 @@ bool CounterOnDesktop::StartCounter() {
   return false;
 }
 
-std::optional<platform::Rect> CounterOnDesktop::MainWindowRect() {
+std::optional<platform::Rect> CounterOnDesktop::WindowRect(const std::string& caption) {
   if (!x11_) return std::nullopt;
-  const platform::WindowHandle w = x11_->FindTopLevelWindow("VexoMain");
+  const platform::WindowHandle w = x11_->FindTopLevelWindow(caption);
   if (w == platform::kNoWindow) return std::nullopt;
   return x11_->WindowRect(w);
 }
 
-QImage CounterOnDesktop::GrabMainWindow() {
-  const auto rect = MainWindowRect();
+QImage CounterOnDesktop::GrabWindow(const std::string& caption) {
+  const auto rect = WindowRect(caption);
   if (!rect) return {};
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen->grabWindow(0, rect->left, rect->top, rect->width(), rect->height())
@@ -80,8 +91,8 @@ QImage CounterOnDesktop::GrabMainWindow() {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-void CounterOnDesktop::PointerTo(scene::Point p) {
-  const auto rect = MainWindowRect();
+void CounterOnDesktop::PointerTo(const std::string& caption, scene::Point p) {
+  const auto rect = WindowRect(caption);
   if (!rect) return;
   const double s = DesktopScale();
   RunCommand("xdotool mousemove " +

@@ -26,7 +26,8 @@ int RunCommand(const std::string& command);
 class CounterOnDesktop {
  public:
   // A fresh folder for this test with a copy of ddz-counter in it, so that its settings file is
-  // the test's own.
+  // the test's own. The game window goes right of the main window, the history and replay
+  // windows below the game window, clear of each other at every scale.
   CounterOnDesktop();
   ~CounterOnDesktop();
 
@@ -39,13 +40,18 @@ class CounterOnDesktop {
   bool StartCounter();
   ChildProcess& counter() { return *counter_; }
 
-  // The main window's outer rectangle on the screen, in screen pixels; nothing while it is not up.
-  std::optional<platform::Rect> MainWindowRect();
-  // The main window as the screen shows it.
-  QImage GrabMainWindow();
+  // A window of the counter by its caption ("VexoMain", "VexoDetail", "VexoPlayer"): its outer
+  // rectangle on the screen, in screen pixels, nothing while it is not up; what the screen shows
+  // of it.
+  std::optional<platform::Rect> WindowRect(const std::string& caption);
+  QImage GrabWindow(const std::string& caption);
+  std::optional<platform::Rect> MainWindowRect() { return WindowRect("VexoMain"); }
+  QImage GrabMainWindow() { return GrabWindow("VexoMain"); }
 
-  // xdotool on the main window's pixels (scene pixels, scaled to the screen).
-  void PointerTo(scene::Point p);
+  // xdotool on a window's pixels (scene pixels, scaled to the screen); the main window's unless
+  // told.
+  void PointerTo(scene::Point p) { PointerTo("VexoMain", p); }
+  void PointerTo(const std::string& caption, scene::Point p);
   void ButtonDown();
   void ButtonUp();
 

@@ -14,6 +14,7 @@
 #include "board/main_layout.h"
 #include "counter_on_desktop.h"
 #include "expected_board.h"
+#include "screen_cells.h"
 
 namespace ddz::testing {
 namespace {
@@ -28,110 +29,13 @@ bool IsDealCell(const std::string& name) {
          name == board::kImgBase || name == board::kImgPinkLong || name == board::kImgPinkShort;
 }
 
-// A cell counts as showing its picture when it is within this mean difference per channel; a
-// card against the bare panel, or one count against another, differ by far more.
-double Tolerance() {
-  return DesktopScale() == 1.0 ? 0.5 : 4.0;
-}
-
-// At a fractional scale a window's place in the desktop's own pixels is rounded: a saved and
-// restored place may differ by one screen pixel, a record by one desktop pixel (15 twips).
-int PixelSlack() {
-  return DesktopScale() == std::floor(DesktopScale()) ? 0 : 1;
-}
-
-// The cells of `expected` picked by `pick` that the screenshot does not show as expected.
-std::vector<std::string> Mismatches(const QImage& shot, const scene::Scene& expected,
-                                    const std::function<bool(const scene::SceneImage&)>& pick) {
-  std::vector<std::string> wrong;
-  const double scale = DesktopScale();
-  const auto& images = expected.images();
-  for (std::size_t i = 0; i < images.size(); ++i) {
-    if (!pick(images[i])) continue;
-    const QImage want = ExpectedCell(expected, static_cast<scene::ImageId>(i), scale);
-    // At a fractional scale an image's edge falls between screen pixels, and which one it is
-    // rounded to is the painter's choice: a cell may sit one pixel off.
-    double d = 1e9;
-    for (int dx = -PixelSlack(); dx <= PixelSlack(); ++dx) {
-      for (int dy = -PixelSlack(); dy <= PixelSlack(); ++dy) {
-        d = std::min(d, MeanDifference(CellOf(shot, images[i], scale, {dx, dy}), want));
-      }
-    }
-    if (d > Tolerance()) {
-      wrong.push_back(images[i].name + "(" + std::to_string(images[i].index) + ") by " +
-                      std::to_string(d));
-    }
-  }
-  return wrong;
-}
-
-// Waits until the window shows every picked cell as `expected` says; the cells still wrong at the
-// deadline, with the last screenshot saved beside the test's files.
-std::vector<std::string> WaitForCells(CounterOnDesktop& desk, const scene::Scene& expected,
-                                      const std::function<bool(const scene::SceneImage&)>& pick,
-                                      std::chrono::seconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  std::vector<std::string> wrong{"no screenshot"};
-  QImage shot;
-  for (;;) {
-    shot = desk.GrabMainWindow();
-    if (!shot.isNull()) {
-      wrong = Mismatches(shot, expected, pick);
-      if (wrong.empty()) return wrong;
-    }
-    if (std::chrono::steady_clock::now() >= deadline) break;
-    std::this_thread::sleep_for(200ms);
-  }
-  if (!shot.isNull()) shot.save(QString::fromStdString((desk.dir() / "last-shot.png").string()));
-  return wrong;
-}
-
-// As WaitForCells, and the cells must still be right a while later: a board passing through the
-// expected state on its way to another does not count.
-std::vector<std::string> WaitForSteadyCells(
-    CounterOnDesktop& desk, const scene::Scene& expected,
-    const std::function<bool(const scene::SceneImage&)>& pick, std::chrono::seconds limit) {
-  std::vector<std::string> wrong = WaitForCells(desk, expected, pick, limit);
-  if (!wrong.empty()) return wrong;
-  std::this_thread::sleep_for(2s);  // more than six turns of the stand-in
-  return WaitForCells(desk, expected, pick, 0s);
-}
-
-std::string Joined(const std::vector<std::string>& names) {
-  std::string out;
-  for (const std::string& n : names) out += n + " ";
-  return out;
-}
-
 bool DealCell(const scene::SceneImage& image) {
   return IsDealCell(image.name);
-}
-
-// Waits for `done`, checking every 100 ms.
-bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (done()) return true;
-    std::this_thread::sleep_for(100ms);
-  }
-  return done();
 }
 
 PosRecord MainRecord(const std::filesystem::path& file) {
   SettingsFile settings(file);
   return settings.Read(SettingsRecord::kMainWindow);
-}
-
-// The window's place in the desktop's own pixels, as a settings record holds it (twips).
-PosRecord TwipsOf(const platform::Rect& rect) {
-  const double s = DesktopScale();
-  return {static_cast<std::int16_t>(std::lround(rect.left / s) * 15),
-          static_cast<std::int16_t>(std::lround(rect.top / s) * 15)};
-}
-
-void ExpectSameRecord(PosRecord saved, PosRecord expected) {
-  EXPECT_NEAR(saved.x, expected.x, 15 * PixelSlack());
-  EXPECT_NEAR(saved.y, expected.y, 15 * PixelSlack());
 }
 
 TEST(CounterOnDesktop, MidDealTheBoardShowsWhatTheDealsTruthSays) {
@@ -156,11 +60,15 @@ TEST(CounterOnDesktop, HoveringAButtonShowsItsFaceAndTooltip) {
     return i.name == kImgMouseOn && i.index == 2;
   };
   EXPECT_FALSE(WaitForCells(desk, hovered, face, 2s).empty()) << "the face showed before a hover";
+  // The tooltip is a window of the counter's own that shows while the pointer rests: one more
+  // than the three windows it shows at start.
+  const std::string count_visible =
+      "xdotool search --onlyvisible --pid " + std::to_string(desk.counter().pid()) + " | wc -l";
+  const std::string visible_windows = "test $(" + count_visible + ") -ge 4";
+  ASSERT_TRUE(WaitUntil([&] { return RunCommand("test $(" + count_visible + ") -eq 3") == 0; }, 5s))
+      << "not three windows at start";
   desk.PointerTo({62, 594});
   EXPECT_TRUE(WaitForCells(desk, hovered, face, 5s).empty()) << "no hover face";
-  // The tooltip is a window of the counter's own that shows while the pointer rests.
-  const std::string visible_windows = "test $(xdotool search --onlyvisible --pid " +
-                                      std::to_string(desk.counter().pid()) + " | wc -l) -ge 2";
   EXPECT_TRUE(WaitUntil([&] { return RunCommand(visible_windows) == 0; }, 5s))
       << "no tooltip showed";
   desk.PointerTo({150, 400});
@@ -233,6 +141,9 @@ TEST(CounterOnDesktop, AStopSignalClosesLikeTheCloseButton) {
           return moved.left == 300 && moved.top == 200;
         },
         5s));
+    // The counter learns of the move from the window manager's event, which may still wait
+    // behind the first paints of its three windows.
+    std::this_thread::sleep_for(500ms);
     desk.counter().Signal(signal);
     EXPECT_EQ(desk.counter().Wait(10s), std::optional<int>(0)) << "signal " << signal;
     ExpectSameRecord(MainRecord(desk.settings_path()), TwipsOf(moved));

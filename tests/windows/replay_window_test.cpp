@@ -150,6 +150,14 @@ TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
           << cards << " cards, slot " << k;
       EXPECT_EQ(slot.picture, (PictureId{Art::kSmallRankFace, 3 + (k - 1) % 13}));
     }
+    // No slot, shown or empty, ever lies outside its box (the own box ends left of the buttons).
+    for (int seat = 0; seat < 3; ++seat) {
+      for (int k = 1; k <= kSlotsPerBox; ++k) {
+        const int x = Image(kImgEmit, SlotIndex(seat, k)).pos.x;
+        EXPECT_GE(x, kRowStart[seat]);
+        EXPECT_LE(x, kRowStart[seat] + 192) << "seat " << seat << " slot " << k;
+      }
+    }
   }
 }
 
