@@ -3,7 +3,8 @@
 #   On a desktop (DISPLAY set): both windows side by side; the stand-in plays deals until its
 #   window is closed, then the counter is closed too.
 #   Without a display: both on a private Xvfb screen with a window manager for two deals; the
-#   screen and the counter's window are saved mid-deal and at the end into demo-out/.
+#   screen and the counter's windows (main, history, replay) are saved mid-deal and at the end
+#   into demo-out/.
 #   demo.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=${1:-build}
@@ -25,7 +26,8 @@ fi
 if [ -z "${DDZ_DEMO_HEADLESS:-}" ]; then
   # No display: run this script again on a private one.
   export DDZ_DEMO_HEADLESS=1
-  exec "$here/../tests/x11/with_xvfb.sh" --wm openbox --size 1280x720 -- "$0" "$build" "$out"
+  # Tall enough for the history and replay windows below the main window (y 650 to 733).
+  exec "$here/../tests/x11/with_xvfb.sh" --wm openbox --size 1280x760 -- "$0" "$build" "$out"
 fi
 
 rm -rf "$out"
@@ -44,6 +46,8 @@ table_pid=$!
 sleep 14
 "$grab" "$out/screen-mid-deal.png"
 "$grab" "$out/counter-mid-deal.png" --window VexoMain
+"$grab" "$out/history-mid-deal.png" --window VexoDetail
+"$grab" "$out/replay-mid-deal.png" --window VexoPlayer
 wait "$table_pid"
 sleep 1
 "$grab" "$out/screen-end.png"
@@ -52,7 +56,7 @@ kill -TERM "$counter_pid"
 wait "$counter_pid" || true
 
 echo "The counter followed two deals of the stand-in (seed 7). Screenshots:"
-for f in screen-mid-deal counter-mid-deal screen-end counter-end; do
+for f in screen-mid-deal counter-mid-deal history-mid-deal replay-mid-deal screen-end counter-end; do
   echo "  $out/$f.png"
 done
 echo "What a correct counter had to count: $out/truth.json"
