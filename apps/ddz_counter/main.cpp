@@ -67,13 +67,15 @@ int main(int argc, char** argv) {
   companions.AttachHosts(history_window, replay_window);
   app.AddTimersTo(clock);
   companions.AddTimersTo(clock);
-  app.Load();
-  clock.Sync();
-
-  instance.SetRaiseHandler([&] { app.BringToFront(); });
+  // Before anything is shown or written: a stop signal from then on closes the program its own
+  // way, once the event loop runs.
   ddz::ui::StopSignals stop_signals([&](int) {
     app.CloseProgram();
     clock.Sync();
   });
+  app.Load();
+  clock.Sync();
+
+  instance.SetRaiseHandler([&] { app.BringToFront(); });
   return QApplication::exec();
 }
