@@ -1,7 +1,7 @@
-// Brackets over an area nothing has drawn over are served from the bands read before, without a
-// server read; any drawing over the area, a window put over it or taken away, and a move of the
-// game window are seen by the next bracket. Run with DAMAGE on and off, and on a server without
-// DAMAGE, where every bracket reads afresh.
+// Brackets over an area nothing has changed are served from the bands read before, without
+// asking the server anything; any drawing over the area, a window put over it or taken away,
+// and a move, resize or hiding of the game window are seen by the next bracket. Run with DAMAGE
+// on and off, and on a server without DAMAGE, where every bracket reads afresh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,28 +53,38 @@ class CaptureReuseTest : public X11Test, public ::testing::WithParamInterface<bo
     return {p[0], p[1], p[2]};
   }
 
-  // One bracket reading the top, a middle and the bottom band, then `looks`; the server reads
-  // it made.
+  // One bracket reading the top, a middle and the bottom band, then `looks`; the pixel reads it
+  // made (and in place_queries_, the round trips asking where the area is).
   int Bracket(xcb_window_t game, const std::vector<Look>& looks = {}) {
-    const int before = backend_->ServerReads();
-    platform::CaptureBracket bracket(*backend_, game);
-    EXPECT_EQ(backend_->CaptureArea(), (platform::Size{kWidth, kHeight}));
-    for (const int y : {5, 40, 85}) ReadPixel(3, y);
-    for (const Look& look : looks) {
-      EXPECT_EQ(ReadPixel(look.x, look.y), look.shows) << "at " << look.x << "," << look.y;
+    const int reads = backend_->ServerReads();
+    const int queries = backend_->PlaceQueries();
+    {
+      platform::CaptureBracket bracket(*backend_, game);
+      EXPECT_EQ(backend_->CaptureArea(), (platform::Size{kWidth, kHeight}));
+      for (const int y : {5, 40, 85}) ReadPixel(3, y);
+      for (const Look& look : looks) {
+        EXPECT_EQ(ReadPixel(look.x, look.y), look.shows) << "at " << look.x << "," << look.y;
+      }
     }
-    return backend_->ServerReads() - before;
+    place_queries_ = backend_->PlaceQueries() - queries;
+    return backend_->ServerReads() - reads;
   }
 
-  // A bracket over an area nothing has drawn over since the last: no read when reusing, and
-  // reads when every bracket reads afresh.
+  // A bracket over an area nothing has changed since the last: nothing asked of the server when
+  // reusing; when every bracket reads afresh, the area's place and its pixels.
   void ExpectServed(int reads, const std::string& what) {
     if (reuses()) {
       EXPECT_EQ(reads, 0) << what;
+      EXPECT_EQ(place_queries_, 0) << what;
     } else {
       EXPECT_GT(reads, 0) << what;
+      EXPECT_EQ(place_queries_, 1) << what;
     }
   }
+
+  // The server sends the backend its events when it has finished the work at hand; a second
+  // round trip of the test's own makes sure it has got there since the last change.
+  void LetEventsOut() { x_.Sync(); }
 
   // Reads the area twice; the second bracket is served from the first when reusing.
   void ReadTwice(xcb_window_t game, const std::vector<Look>& looks) {
@@ -101,11 +111,13 @@ class CaptureReuseTest : public X11Test, public ::testing::WithParamInterface<bo
   }
 
   std::vector<xcb_window_t> covers_;
+  int place_queries_ = 0;
 };
 
 TEST_P(CaptureReuseTest, AnUnchangedAreaIsServedWithoutServerReads) {
   const xcb_window_t game = ShowGame(50, 60);
   EXPECT_EQ(Bracket(game, {{0, 0, kGame}, {299, 89, kGame}}), 3);
+  EXPECT_GT(place_queries_, 0);
   for (int tick = 0; tick < 5; ++tick) {
     ExpectServed(Bracket(game, {{0, 0, kGame}, {150, 45, kGame}, {299, 89, kGame}}),
                  "tick " + std::to_string(tick));
@@ -113,6 +125,7 @@ TEST_P(CaptureReuseTest, AnUnchangedAreaIsServedWithoutServerReads) {
   // Drawing elsewhere on the screen leaves the held bands alone.
   const xcb_window_t other = x_.CreateWindow({700, 500, 800, 600}, "elsewhere", kCover);
   x_.FillRect(other, {10, 10, 50, 50}, kChanged);
+  LetEventsOut();
   ExpectServed(Bracket(game, {{150, 45, kGame}}), "after drawing elsewhere");
 }
 
@@ -171,10 +184,12 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
     if (c.before) c.before(game, *client);
     ReadTwice(game, {});
     const std::vector<Look> after = c.change(game, *client);
+    LetEventsOut();
     const int reads = Bracket(game, after);
     EXPECT_GT(reads, 0);
     if (reuses()) {
       EXPECT_EQ(reads, c.bands_read_again) << "only the bands drawn over are read";
+      EXPECT_EQ(place_queries_, 0) << "the game window stayed in place";
     }
     ExpectServed(Bracket(game, after), "the bracket after the change");
     for (const xcb_window_t w : covers_) x_.Destroy(w);
@@ -199,9 +214,12 @@ TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
   };
   // Far enough that the old and the new place do not meet.
   ASSERT_TRUE(move(700, 480));
+  LetEventsOut();
   EXPECT_GT(Bracket(game, {{5, 5, kGame}}), 0);
+  EXPECT_GT(place_queries_, 0);
   ExpectServed(Bracket(game, {{5, 5, kGame}}), "held at the new place");
   x_.FillRect(game, {100, 36, 120, 44}, kChanged);
+  LetEventsOut();
   EXPECT_GT(Bracket(game, {{110, 40, kChanged}}), 0);
 
   // Partly off the screen, far enough in for part of the client area to show below a window
@@ -209,6 +227,7 @@ TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
   const platform::Size screen = x_.screen_size();
   const std::optional<Rect> client = move(screen.width - 100, screen.height - 60);
   ASSERT_TRUE(client);
+  LetEventsOut();
   const int on_screen_w = screen.width - client->left;
   const int on_screen_h = screen.height - client->top;
   ASSERT_GT(on_screen_h, 1);
@@ -219,7 +238,56 @@ TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
   EXPECT_GT(Bracket(game, looks), 0);
   ExpectServed(Bracket(game, looks), "held partly off the screen");
   x_.FillRect(game, {0, on_screen_h - 2, 10, on_screen_h}, kChanged);
+  LetEventsOut();
   EXPECT_GT(Bracket(game, {{5, on_screen_h - 1, kChanged}, {on_screen_w, 0, platform::kWhite}}), 0);
+}
+
+// A frame of the test's own making, left alone by any window manager, with the game window inside
+// it at (10, 10): moving the frame moves the client area without the game window being told.
+TEST_P(CaptureReuseTest, AWindowInsideAFrameIsFollowedWhenTheFrameMoves) {
+  xcb_connection_t* c = x_.get();
+  const auto make = [&](xcb_window_t parent, Rect r, Bgr fill, bool override_redirect) {
+    const xcb_window_t w = xcb_generate_id(c);
+    const std::uint32_t values[] = {x_.PixelValue(fill), override_redirect ? 1U : 0U};
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, parent, static_cast<std::int16_t>(r.left),
+                      static_cast<std::int16_t>(r.top), static_cast<std::uint16_t>(r.width()),
+                      static_cast<std::uint16_t>(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(c, w);
+    return w;
+  };
+  const xcb_window_t frame = make(x_.root(), {50, 60, 370, 170}, kCover, true);
+  const xcb_window_t game = make(frame, {10, 10, 10 + kWidth, 10 + kHeight}, kGame, false);
+  ASSERT_TRUE(x_.WaitViewable(game));
+  ReadTwice(game, {{5, 5, kGame}, {299, 89, kGame}});
+
+  const std::uint32_t place[] = {600, 400};
+  xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+  x_.Sync();
+  LetEventsOut();
+  EXPECT_GT(Bracket(game, {{5, 5, kGame}, {299, 89, kGame}}), 0);
+  EXPECT_GT(place_queries_, 0) << "the frame's move is heard of";
+  ExpectServed(Bracket(game, {{5, 5, kGame}}), "held at the new place");
+  x_.FillRect(game, {100, 36, 120, 44}, kChanged);
+  LetEventsOut();
+  EXPECT_GT(Bracket(game, {{110, 40, kChanged}}), 0);
+  xcb_destroy_window(c, frame);
+  x_.Sync();
+}
+
+TEST_P(CaptureReuseTest, AResizedWindowIsReadAtItsNewSize) {
+  const xcb_window_t game = ShowGame(50, 60);
+  ReadTwice(game, {{5, 5, kGame}});
+  const std::uint32_t size[] = {kWidth + 40, kHeight + 30};
+  xcb_configure_window(x_.get(), game, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+  ASSERT_TRUE(WaitUntil([&] {
+    const auto r = x_.ClientRect(game);
+    return r && r->width() == kWidth + 40 && r->height() == kHeight + 30;
+  }));
+  LetEventsOut();
+  platform::CaptureBracket bracket(*backend_, game);
+  EXPECT_EQ(backend_->CaptureArea(), (platform::Size{kWidth + 40, kHeight + 30}));
+  EXPECT_EQ(ReadPixel(kWidth + 39, kHeight + 29), kGame) << "the corner grown last";
 }
 
 TEST_P(CaptureReuseTest, AWindowHiddenAndShownAgainInPlaceIsReadAfresh) {
@@ -234,6 +302,7 @@ TEST_P(CaptureReuseTest, AWindowHiddenAndShownAgainInPlaceIsReadAfresh) {
   x_.Paint(game, platform::Picture(kWidth, kHeight, kChanged));
   x_.Map(game);
   ASSERT_TRUE(x_.WaitViewable(game));
+  LetEventsOut();
   EXPECT_GT(Bracket(game, {{5, 5, kChanged}, {299, 89, kChanged}}), 0);
 }
 

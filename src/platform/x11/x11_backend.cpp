@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/x11/band_cache.h"
+#include "platform/x11/client_area_watch.h"
 #include "platform/x11/damage_watch.h"
 #include "platform/x11/screen_reader.h"
 #include "platform/x11/window_manager.h"
@@ -72,7 +73,8 @@ struct X11Backend::State {
         options(o),
         reader(*connection, o.use_shm, o.band_rows),
         source(*connection, reader),
-        damage(o.use_damage ? x11::DamageWatch::Start(*connection) : nullptr) {}
+        damage(o.use_damage ? x11::DamageWatch::Start(*connection) : nullptr),
+        placement(*connection, damage != nullptr) {}
 
   // Drops the held bands whose rows `drawn` (screen coordinates) crosses.
   void ForgetDrawn(const Rect& drawn) {
@@ -101,6 +103,7 @@ struct X11Backend::State {
   CaptureSource source;
   x11::BandCache cache;
   std::unique_ptr<x11::DamageWatch> damage;  // null: every bracket reads afresh
+  x11::ClientAreaWatch placement;            // with DAMAGE, from events between round trips
   std::optional<Aim> held;                   // the area the cache's bands were read over
   Point cursor;
 };
@@ -127,6 +130,9 @@ bool X11Backend::UsesDamage() const {
 }
 int X11Backend::ServerReads() const {
   return state_->reader.reads();
+}
+int X11Backend::PlaceQueries() const {
+  return state_->placement.queries();
 }
 
 WindowHandle X11Backend::FindTopLevelWindow(std::string_view caption) {
@@ -162,7 +168,7 @@ void X11Backend::TakeEvents() {
   State& s = *state_;
   bool drawn = false;
   s.connection->DrainEvents([&s, &drawn](const xcb_generic_event_t& event) {
-    if (!s.damage) return;
+    if (!s.damage || s.placement.Take(event)) return;
     const std::optional<Rect> rect = s.damage->Changed(event);
     if (!rect) return;
     drawn = true;
@@ -180,31 +186,25 @@ void X11Backend::BeginCapture(WindowHandle window) {
     s.cache.Start({}, s.options.band_rows);
     return;
   }
-  if (window == kNoWindow) {  // the whole screen, read afresh: nothing asks the server first
-    TakeEvents();
+  TakeEvents();
+  if (window == kNoWindow) {  // the whole screen, read afresh
     s.held.reset();
     s.source.Aim(c.root(), {0, 0}, c.screen_width());
     s.cache.Start({c.screen_width(), c.screen_height()}, s.options.band_rows);
     return;
   }
-  // One round trip: the client area's size, where it is on the screen, and whether it shows.
-  xcb_connection_t* x = c.get();
-  const auto geometry_cookie = xcb_get_geometry(x, *w);
-  const auto origin_cookie = xcb_translate_coordinates(x, *w, c.root(), 0, 0);
-  const auto attributes_cookie = xcb_get_window_attributes(x, *w);
-  auto geometry = GetReply(xcb_get_geometry_reply, x, geometry_cookie);
-  auto origin = GetReply(xcb_translate_coordinates_reply, x, origin_cookie);
-  auto attributes = GetReply(xcb_get_window_attributes_reply, x, attributes_cookie);
-  // Every drawing the server did before it answered has been reported by now, ahead of the
-  // answer: the held bands that show anything older are dropped here.
-  TakeEvents();
+  const int queries = s.placement.queries();
+  const std::optional<x11::ClientArea> area = s.placement.Locate(*w);
+  // After a round trip, every drawing the server did before it answered has been reported, ahead
+  // of the answer: the held bands showing anything older are dropped too.
+  if (s.placement.queries() != queries) TakeEvents();
   // A window that has gone, or is not on the screen (minimised, withdrawn), gives nothing.
-  if (!geometry || !origin || !attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) {
+  if (!area) {
     s.held.reset();
     s.cache.Start({}, s.options.band_rows);
     return;
   }
-  const Aim aim{*w, {origin->dst_x, origin->dst_y}, {geometry->width, geometry->height}};
+  const Aim aim{*w, area->origin, area->size};
   s.source.Aim(aim.window, aim.origin, aim.size.width);
   s.OpenOver(aim);
 }

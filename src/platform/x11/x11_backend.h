@@ -38,14 +38,19 @@ class X11Backend : public Platform {
   bool UsesDamage() const;
   // Round trips made so far to read pixels from the server.
   int ServerReads() const;
+  // Round trips made so far to learn where the game window's client area is and whether it shows.
+  int PlaceQueries() const;
 
   WindowHandle FindTopLevelWindow(std::string_view caption) override;
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
   // A bracket reads what the screen shows over the window's client area (windows covering it
-  // included), in bands read when first needed; with DAMAGE, a band read in an earlier bracket
-  // serves again while the area stays in place and nothing has drawn over the band's rows.
+  // included), in bands read when first needed. With DAMAGE, a band read in an earlier bracket
+  // serves again while the area stays in place and nothing has drawn over the band's rows, and
+  // where the area is, is learnt from events: a bracket over an unchanged area asks the server
+  // nothing. The server sends its events whenever it has finished a piece of work, so such a
+  // bracket shows the screen as it stood then.
   void BeginCapture(WindowHandle window) override;
   void EndCapture() override;
   Size CaptureArea() const override;
