@@ -10,6 +10,7 @@ packages=(
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-ewmh-dev libxcb-icccm4-dev xvfb openbox
   xdotool wmctrl
   dpkg-dev file desktop-file-utils man-db
+  python3
 )
 
 missing=()
