@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   const ddzcounter::Options options = ddzcounter::ParseOptions(argc, argv);
   if (!options.error.empty()) return Fail(options.error, 2);
   if (options.help) {
-    std::cout << ddzcounter::kUsage;
+    std::cout << ddzcounter::Usage();
     return 0;
   }
   if (options.version) {

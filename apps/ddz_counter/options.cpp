@@ -2,12 +2,18 @@
 
 #include <string_view>
 
-namespace ddzcounter {
+#include "recognition/client_layout.h"
 
-const char* const kUsage =
+namespace ddzcounter {
+namespace {
+
+// The --help text, either side of the game's caption.
+const char* const kUsageToCaption =
     "usage: ddz-counter [--help | --version]\n"
     "\n"
-    "A card counter for Dou Di Zhu. It finds the game client's window captioned \"斗地主1.53\"\n"
+    "A card counter for Dou Di Zhu. It finds the game client's window captioned \"";
+const char* const kUsageFromCaption =
+    "\"\n"
     "on this X display, follows every deal on it and shows the cards not seen yet, a light per\n"
     "rank, the opponents' card counts and the four known cards in its own small window.\n"
     "Drag the window by its body; the buttons at its foot restart counting and open the play\n"
@@ -23,6 +29,12 @@ const char* const kUsage =
     "\n"
     "Exit status: 0 when closed normally, 1 when the display cannot be used, 2 on a bad "
     "argument.\n";
+
+}  // namespace
+
+std::string Usage() {
+  return kUsageToCaption + std::string(ddz::kGameCaption) + kUsageFromCaption;
+}
 
 Options ParseOptions(int argc, char** argv) {
   Options options;

@@ -13,6 +13,7 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv);
 
-extern const char* const kUsage;
+// The --help text.
+std::string Usage();
 
 }  // namespace ddzcounter
