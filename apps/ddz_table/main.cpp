@@ -27,7 +27,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   const ddztable::Options options = ddztable::ParseOptions(argc, argv);
   if (options.help) {
-    std::cout << ddztable::kUsage;
+    std::cout << ddztable::Usage();
     return 0;
   }
   if (!options.error.empty()) return Fail(options.error);

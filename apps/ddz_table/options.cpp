@@ -4,13 +4,19 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace ddztable {
+#include "sim/table_layout.h"
 
-const char* const kUsage =
+namespace ddztable {
+namespace {
+
+// The --help text, either side of the window's caption.
+const char* const kUsageToCaption =
     "usage: ddz-table [--seed N] [--deals N] [--speed X] [--frames DIR] [--truth FILE]\n"
     "                 [--hold-after-turns N] [--draw-ms N]\n"
     "\n"
-    "A stand-in for the game client: a window captioned \"斗地主1.53\" that deals and plays whole\n"
+    "A stand-in for the game client: a window captioned \"";
+const char* const kUsageFromCaption =
+    "\" that deals and plays whole\n"
     "games of Dou Di Zhu between three computer players and draws them as the client does.\n"
     "\n"
     "  --seed N      the first deal's seed (default 1); deal k uses seed N + k - 1\n"
@@ -26,8 +32,6 @@ const char* const kUsage =
     "                does (default 0: each row appears at once); the truth does not change\n"
     "  --help        show this text\n";
 
-namespace {
-
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -35,6 +39,10 @@ bool ParseNumber(const std::string& text, T& value) {
 }
 
 }  // namespace
+
+std::string Usage() {
+  return kUsageToCaption + std::string(ddzsim::kWindowCaption) + kUsageFromCaption;
+}
 
 Options ParseOptions(int argc, const char* const* argv) {
   Options o;

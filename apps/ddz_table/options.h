@@ -21,6 +21,7 @@ struct Options {
 
 Options ParseOptions(int argc, const char* const* argv);
 
-extern const char* const kUsage;
+// The --help text.
+std::string Usage();
 
 }  // namespace ddztable
