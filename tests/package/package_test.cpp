@@ -29,7 +29,7 @@ const std::vector<std::string> kPrograms = {"ddz-counter", "ddz-table", "ddz-tra
 const std::vector<int> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
 
 struct Ran {
-  int status = -1;  // -1 when the command did not end in time
+  int status = -1;  // -1 when the command did not start or end in time
   std::string out;  // standard output and error together
 };
 
@@ -38,12 +38,11 @@ std::string ReadFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// A shell command line, its error stream caught with its output.
 Ran Shell(const std::string& command, std::chrono::milliseconds limit = 120s) {
-  static int runs = 0;
-  const fs::path out = fs::path(DDZ_TEST_TMP) / ("run-" + std::to_string(runs++) + ".out");
-  ddz::testing::ChildProcess child({"/bin/sh", "-c", "exec 2>&1; " + command}, out.string());
-  const std::optional<int> status = child.Wait(limit);
-  return {status.value_or(-1), ReadFile(out)};
+  const ddz::testing::Finished run =
+      ddz::testing::RunToEnd({"/bin/sh", "-c", "exec 2>&1; " + command}, limit);
+  return {run.status.value_or(-1), run.out};
 }
 
 std::string Quoted(const fs::path& path) {
