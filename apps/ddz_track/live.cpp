@@ -12,8 +12,10 @@ namespace ddztrack {
 
 bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
                 std::vector<ddz::DealReport>& deals, std::string& error) {
+  ddz::platform::X11Options x11;
+  x11.use_damage = !options.read_every_tick;
   std::unique_ptr<ddz::platform::X11Backend> backend =
-      ddz::platform::X11Backend::Connect("", error);
+      ddz::platform::X11Backend::Connect("", error, x11);
   if (!backend) return false;
   ddz::VirtualClock clock;
   ddz::MemorySettings settings;

@@ -12,6 +12,9 @@ namespace ddztrack {
 struct LiveOptions {
   std::optional<int> deals;       // stop once this many deals have ended
   std::optional<double> seconds;  // stop after this long
+  // Read the screen afresh every tick instead of reusing what nothing has drawn over since
+  // (for measuring one way against the other).
+  bool read_every_tick = false;
 };
 
 // Follows deals until the options say stop or `stop_requested` turns true. Fills `deals` with

@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
       json = true;
     } else if (arg == "--live") {
       live = true;
+    } else if (arg == "--no-damage") {  // not in the usage: for measuring the live reads
+      live_options.read_every_tick = true;
     } else if (arg == "--deals") {
       int n = 0;
       if (!ParseValue(argc, argv, i, n)) return Fail("--deals takes a number of at least 1");
@@ -131,8 +133,8 @@ int main(int argc, char** argv) {
     if (!dir.empty()) return Fail("--live reads the screen, not a folder (see --help)");
     return Live(live_options, json);
   }
-  if (live_options.deals || live_options.seconds)
-    return Fail("--deals and --seconds go with --live");
+  if (live_options.deals || live_options.seconds || live_options.read_every_tick)
+    return Fail("--deals, --seconds and --no-damage go with --live");
   if (dir.empty()) return Fail("no folder given (see --help)");
 
   ddz::platform::Timeline timeline;

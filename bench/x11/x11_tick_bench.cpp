@@ -1,7 +1,8 @@
 // The cost of one play-timer tick on a live X display: the end-screen and pass probes and the
 // 181 single-pixel probes of an empty scan line, read from a 1000 x 620 game window through the
-// X11 backend, against one GetImage round trip per probe. Run it through
-// tests/x11/with_xvfb.sh (see bench/x11/README.md).
+// X11 backend, reading every tick afresh or serving an unchanged table from the last read
+// (DAMAGE), against one GetImage round trip per probe. Run it through tests/x11/with_xvfb.sh
+// (see bench/x11/README.md).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -58,21 +59,28 @@ bool ReadyOrSkip(benchmark::State& state) {
   return false;
 }
 
-// Argument: the height of the bands the backend reads; the second, 1 to use shared memory.
+// Arguments: the height of the bands the backend reads; 1 to use shared memory; 1 to serve
+// what has not changed from the last read (the table on screen stays as it is).
 void BM_X11EmitTickScanningAnEmptyLine(benchmark::State& state) {
   if (!ReadyOrSkip(state)) return;
   platform::X11Options options;
   options.band_rows = static_cast<int>(state.range(0));
   options.use_shm = state.range(1) != 0;
+  options.use_damage = state.range(2) != 0;
   std::string error;
   auto backend = platform::X11Backend::Connect("", error, options);
   if (!backend) {
     state.SkipWithError(error.c_str());
     return;
   }
+  if (options.use_damage && !backend->UsesDamage()) {
+    state.SkipWithError("the X server offers no DAMAGE");
+    return;
+  }
   const platform::WindowHandle game = backend->FindTopLevelWindow(kGameCaption);
   PlayingTracker t(*backend, game);
   const int reads_before = backend->ServerReads();
+  const int queries_before = backend->PlaceQueries();
   for (auto _ : state) {
     t.tracker.OnEmitTick();
     benchmark::DoNotOptimize(t.tracker.model().LogCount);
@@ -80,17 +88,21 @@ void BM_X11EmitTickScanningAnEmptyLine(benchmark::State& state) {
   if (t.tracker.model().LogCount != 0 || t.tracker.model().TurnSeat != 1) {
     state.SkipWithError("the empty line was read as a play or a pass");
   }
-  state.counters["server_reads_per_tick"] =
-      benchmark::Counter(static_cast<double>(backend->ServerReads() - reads_before) /
-                         static_cast<double>(state.iterations()));
+  const auto per_tick = [&](int count) {
+    return benchmark::Counter(static_cast<double>(count) / static_cast<double>(state.iterations()));
+  };
+  state.counters["server_reads_per_tick"] = per_tick(backend->ServerReads() - reads_before);
+  state.counters["place_queries_per_tick"] = per_tick(backend->PlaceQueries() - queries_before);
 }
 BENCHMARK(BM_X11EmitTickScanningAnEmptyLine)
-    ->ArgNames({"band_rows", "shm"})
-    ->Args({16, 1})
-    ->Args({1, 1})
-    ->Args({4, 1})
-    ->Args({64, 1})
-    ->Args({16, 0})
+    ->ArgNames({"band_rows", "shm", "damage"})
+    ->Args({16, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({4, 1, 0})
+    ->Args({64, 1, 0})
+    ->Args({16, 0, 0})
+    ->Args({16, 1, 1})
+    ->Args({16, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_NaiveGetImagePerProbeEmitTick(benchmark::State& state) {
