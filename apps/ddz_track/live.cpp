@@ -27,10 +27,16 @@ bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
 
   const std::int64_t until = options.seconds ? static_cast<std::int64_t>(*options.seconds * 1000)
                                              : std::numeric_limits<std::int64_t>::max() / 2;
-  ddz::RunInRealTime(clock, until, [&] {
-    if (stop_requested != 0 || !backend->Connected()) return false;
-    return !options.deals || static_cast<int>(recorder.reports().size()) < *options.deals;
-  });
+  // Between changes of the table the tracker's timers rest: the loop sleeps on the display.
+  const ddz::RestWatch rest{core.TrackerTimers(), [&core] { return core.TrackerIdle(); },
+                            [&core](int ms) { core.WaitForChange(ms); }};
+  ddz::RunInRealTime(
+      clock, until,
+      [&] {
+        if (stop_requested != 0 || !backend->Connected()) return false;
+        return !options.deals || static_cast<int>(recorder.reports().size()) < *options.deals;
+      },
+      &rest);
   recorder.Finish();
   deals = recorder.reports();
   if (!backend->Connected()) error = "the connection to the display was lost";

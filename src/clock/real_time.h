@@ -4,14 +4,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "clock/virtual_clock.h"
 
 namespace ddz {
 
+// What lets the loop sleep through ticks that would do nothing: while `idle` answers true, the
+// `resting` timers are not woken for, and the loop waits in `wait` (up to the given milliseconds,
+// returning early when something changes) instead of sleeping.
+struct RestWatch {
+  std::vector<const Timer*> resting;
+  std::function<bool()> idle;
+  std::function<void(int)> wait;
+};
+
 // Runs `clock` from its current time until `until_ms` of its time has passed or `keep_going`
-// answers false (asked at least every 100 ms of real time).
+// answers false (asked at least every 100 ms of real time, every second while resting). Timers
+// that woke late fire once, not once per missed period.
 void RunInRealTime(VirtualClock& clock, std::int64_t until_ms,
-                   const std::function<bool()>& keep_going);
+                   const std::function<bool()>& keep_going, const RestWatch* rest = nullptr);
 
 }  // namespace ddz

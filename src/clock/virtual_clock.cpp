@@ -21,12 +21,25 @@ void VirtualClock::Sync() {
 }
 
 std::optional<std::int64_t> VirtualClock::NextDue() {
+  return NextDueExcept({});
+}
+
+std::optional<std::int64_t> VirtualClock::NextDueExcept(std::span<const Timer* const> resting) {
   Sync();
   std::optional<std::int64_t> next;
   for (const Entry& e : entries_) {
+    if (std::find(resting.begin(), resting.end(), e.timer) != resting.end()) continue;
     if (e.armed && (!next || e.due < *next)) next = e.due;
   }
   return next;
+}
+
+void VirtualClock::CatchUpTo(std::int64_t time_ms) {
+  Sync();
+  for (Entry& e : entries_) {
+    if (e.armed && e.due + std::max(e.timer->interval_ms, 1) <= time_ms) e.due = time_ms;
+  }
+  AdvanceTo(time_ms);
 }
 
 void VirtualClock::Advance(std::int64_t ms) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "clock/timer.h"
@@ -20,10 +21,16 @@ class VirtualClock {
   // Moves time on by `ms`, firing due timers.
   void Advance(std::int64_t ms);
   void AdvanceTo(std::int64_t time_ms);
+  // Moves time on to `time_ms` as a late toolkit timer does: a timer that missed periods fires
+  // once, at `time_ms`, and its period starts again from there. A live loop that woke late
+  // thereby reads the screen once, not several times in the same instant.
+  void CatchUpTo(std::int64_t time_ms);
 
   std::int64_t Now() const { return now_; }
   // When the next enabled timer is due; nothing while every timer is off.
   std::optional<std::int64_t> NextDue();
+  // The same, leaving out the timers in `resting`.
+  std::optional<std::int64_t> NextDueExcept(std::span<const Timer* const> resting);
 
  private:
   struct Entry {

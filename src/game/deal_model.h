@@ -25,6 +25,7 @@ struct TurnEntry {
   bool IsEmpty() const { return cards[0] == 0; }
   bool IsPass() const { return cards[0] == PassMark; }
   void Clear() { *this = TurnEntry{}; }
+  friend bool operator==(const TurnEntry&, const TurnEntry&) = default;
 };
 
 inline constexpr int kTurnLogEntries = 101;
@@ -64,6 +65,8 @@ struct DealModel {
   // The seat that made turn `n` of the log.
   int SeatOfTurn(int n) const { return (LandlordSeat + n) % kSeats; }
   int UnseenOfRank(CardRank rank) const;
+
+  friend bool operator==(const DealModel&, const DealModel&) = default;
 
   static std::array<bool, 55> AllUnseen() {
     std::array<bool, 55> all{};

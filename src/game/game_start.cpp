@@ -6,7 +6,7 @@
 
 namespace ddz {
 
-void Tracker::OnStartTick() {
+void Tracker::StartTick() {
   platform::CaptureBracket bracket(platform_, game_window_);
   const DealModel& m = model_;
   if (!m.TableSeen) {

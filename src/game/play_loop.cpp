@@ -7,7 +7,7 @@
 
 namespace ddz {
 
-void Tracker::OnEmitTick() {
+void Tracker::EmitTick() {
   platform::CaptureBracket bracket(platform_, game_window_);
   if (CheckGameEnd(capture_)) {
     ResetGame(true, ResetReason::kGameEndScreen);

@@ -56,6 +56,8 @@ class SettleGate {
   // After a read has counted, or when what is watched changes.
   void Restart() { seen_ = 0; }
   int seen() const { return seen_; }
+  // The reading being counted (meaningful while seen() > 0).
+  const Reading& last() const { return last_; }
 
  private:
   Reading last_;

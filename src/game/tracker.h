@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "clock/timer.h"
 #include "game/deal_display.h"
@@ -45,6 +46,11 @@ class Tracker {
   void OnStartTick();
   void OnEmitTick();
 
+  // True when the last tick changed nothing and nothing has changed since: a tick over the same
+  // pixels would do nothing either, so a live driver may let the ticks sleep until the screen
+  // over the game window changes.
+  bool Idle() const;
+
   // Ends the deal being followed and clears every display of it. Game start runs again when
   // `startAgain` is set.
   void ResetGame(bool startAgain);
@@ -67,6 +73,23 @@ class Tracker {
   int PlaySettleReads() const { return SettleReads(tmrEmit.interval_ms); }
 
  private:
+  // What a tick may change: everything a later tick over the same pixels depends on.
+  struct TickState {
+    DealModel model;
+    Reading settling;
+    int settle_seen = 0;
+    bool start_on = false;
+    bool emit_on = false;
+    platform::WindowHandle window = platform::kNoWindow;
+    friend bool operator==(const TickState&, const TickState&) = default;
+  };
+  TickState State() const;
+  // Runs one tick and records whether it changed anything.
+  template <typename Tick>
+  void RunTick(Tick tick);
+  void StartTick();
+  void EmitTick();
+
   // The row at (x, y) as read this tick; the deal is not touched. `where` tells the seat or
   // phase it was read for.
   Reading ReadRow(int x, int y, RecogniseMode mode, int where);
@@ -93,6 +116,7 @@ class Tracker {
   SettleGate settle_;
   ResetObserver reset_observer_;
   DealStartObserver deal_start_observer_;
+  std::optional<TickState> idle_after_;  // the state a tick that changed nothing left
 };
 
 }  // namespace ddz

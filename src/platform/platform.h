@@ -37,6 +37,13 @@ class Platform {
   // Copies the w x h block at (x, y) into `bgra`, row by row from the top, four bytes per pixel:
   // blue, green, red, reserved. Pixels outside the area read white.
   virtual void Capture(int x, int y, int w, int h, std::uint8_t* bgra) = 0;
+
+  // Whether a bracket over the window of the last one may read anything other than the last one
+  // read: something drew over its area, the area moved, or the backend cannot tell (the default).
+  virtual bool ScreenChangedSinceCapture() { return true; }
+  // Waits until ScreenChangedSinceCapture() may answer true or `timeout_ms` has passed; returns at
+  // once when it already does. Lets a live loop sleep while the game's table stands still.
+  virtual void WaitForScreenChange(int timeout_ms) { (void)timeout_ms; }
 };
 
 // Holds the capture bracket for one scope, so that every path out of a tick releases it.

@@ -24,6 +24,7 @@ struct CardList {
   }
   std::int16_t& operator[](int i) { return cards[static_cast<std::size_t>(i)]; }
   std::int16_t operator[](int i) const { return cards[static_cast<std::size_t>(i)]; }
+  friend bool operator==(const CardList&, const CardList&) = default;
 };
 
 enum class RowResult : std::uint8_t {

@@ -3,6 +3,8 @@
 // tracking and tests from a virtual clock.
 #pragma once
 
+#include <vector>
+
 #include "game/tracker.h"
 #include "platform/platform.h"
 #include "settings/settings_file.h"
@@ -14,7 +16,9 @@ class CounterCore {
  public:
   CounterCore(platform::Platform& platform, SettingsStore& settings, DealDisplay& display,
               DealWindows& windows)
-      : tracker(platform, display, windows), window(platform, settings, tracker) {}
+      : tracker(platform, display, windows),
+        window(platform, settings, tracker),
+        platform_(platform) {}
 
   // Hands each timer and its tick handler to `clock` (anything with Add(Timer&, handler)), in
   // the order timers due at the same moment fire.
@@ -26,8 +30,18 @@ class CounterCore {
     clock.Add(tracker.tmrEmit, [this] { tracker.OnEmitTick(); });
   }
 
+  // True when the tracker's next ticks would do nothing: its last tick changed nothing and the
+  // screen over the game window has not changed since. Its two timers may then rest until
+  // WaitForChange returns with the screen changed.
+  bool TrackerIdle() { return tracker.Idle() && !platform_.ScreenChangedSinceCapture(); }
+  void WaitForChange(int timeout_ms) { platform_.WaitForScreenChange(timeout_ms); }
+  std::vector<const Timer*> TrackerTimers() const { return {&tracker.tmrStart, &tracker.tmrEmit}; }
+
   Tracker tracker;
   GameWindowTracker window;
+
+ private:
+  platform::Platform& platform_;
 };
 
 }  // namespace ddz

@@ -69,6 +69,29 @@ TEST_F(PlayLoopTest, ACardWithoutALowerBorderIsNoPlay) {
   EXPECT_EQ(rig_.model().TurnSeat, 1);
 }
 
+// Idle is what lets the live loop sleep between changes of the table: it must hold only after a
+// tick that changed nothing, never while a read is settling or after the turn moved on.
+TEST_F(PlayLoopTest, IdleHoldsOnlyAfterATickThatChangedNothing) {
+  StartDeal(1);
+  ShowTable(TablePicture{});
+  EXPECT_TRUE(rig_.tracker.Idle()) << "an empty line, read again";
+  TablePicture play;
+  play.Play(1, std::vector<CardCode>{21});
+  rig_.Show(play.picture(), kPlayTickMs);
+  EXPECT_FALSE(rig_.tracker.Idle()) << "the first read of a play starts its settle";
+  for (int tick = 2; tick < rig_.tracker.PlaySettleReads(); ++tick) {
+    rig_.Show(play.picture(), kPlayTickMs);
+    EXPECT_FALSE(rig_.tracker.Idle()) << "read " << tick << " of the settle";
+  }
+  rig_.Show(play.picture(), kPlayTickMs);
+  ASSERT_EQ(rig_.model().LogCount, 1);
+  EXPECT_FALSE(rig_.tracker.Idle()) << "the play counted and the turn moved on";
+  rig_.Show(play.picture(), kPlayTickMs);
+  EXPECT_TRUE(rig_.tracker.Idle()) << "the next seat's line is empty";
+  rig_.tracker.ResetGame(true);
+  EXPECT_FALSE(rig_.tracker.Idle()) << "changed since the last tick, from outside";
+}
+
 TEST_F(PlayLoopTest, APassThenAPlayMoveTheTurnOnTwice) {
   StartDeal(2);
   TablePicture pass;

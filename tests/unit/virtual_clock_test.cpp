@@ -46,5 +46,35 @@ TEST(VirtualClock, DisabledTimersDoNotFire) {
   EXPECT_EQ(ticks, 3);
 }
 
+// A live loop that woke late reads the screen once: a settle counted over reads made in the same
+// instant would count a half-painted play.
+TEST(VirtualClock, CatchingUpFiresALateTimerOnceAndRestartsItsPeriod) {
+  VirtualClock clock;
+  Timer fast{20, true};
+  Timer slow{1000, true};
+  std::vector<std::string> fired;
+  clock.Add(fast, [&] { fired.push_back("f" + std::to_string(clock.Now())); });
+  clock.Add(slow, [&] { fired.push_back("s" + std::to_string(clock.Now())); });
+  clock.CatchUpTo(15);
+  EXPECT_TRUE(fired.empty());
+  clock.CatchUpTo(130);  // fast missed five periods
+  clock.CatchUpTo(160);
+  clock.CatchUpTo(175);  // due at 170: late by less than a period, it keeps its phase
+  EXPECT_EQ(fired, (std::vector<std::string>{"f130", "f150", "f170"}));
+}
+
+TEST(VirtualClock, NextDueCanLeaveRestingTimersOut) {
+  VirtualClock clock;
+  Timer fast{20, true};
+  Timer slow{1000, true};
+  clock.Add(fast, [] {});
+  clock.Add(slow, [] {});
+  const Timer* resting[] = {&fast};
+  EXPECT_EQ(clock.NextDue(), 20);
+  EXPECT_EQ(clock.NextDueExcept(resting), 1000);
+  const Timer* all[] = {&fast, &slow};
+  EXPECT_EQ(clock.NextDueExcept(all), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ddz

@@ -73,6 +73,8 @@ class CaptureReuseTest : public X11Test, public ::testing::WithParamInterface<bo
   // A bracket over an area nothing has changed since the last: nothing asked of the server when
   // reusing; when every bracket reads afresh, the area's place and its pixels.
   void ExpectServed(int reads, const std::string& what) {
+    // A live loop may rest until the screen changes only where brackets are reused.
+    EXPECT_EQ(backend_->ScreenChangedSinceCapture(), !reuses()) << what;
     if (reuses()) {
       EXPECT_EQ(reads, 0) << what;
       EXPECT_EQ(place_queries_, 0) << what;
@@ -185,6 +187,7 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
     ReadTwice(game, {});
     const std::vector<Look> after = c.change(game, *client);
     LetEventsOut();
+    EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
     const int reads = Bracket(game, after);
     EXPECT_GT(reads, 0);
     if (reuses()) {
@@ -215,6 +218,7 @@ TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
   // Far enough that the old and the new place do not meet.
   ASSERT_TRUE(move(700, 480));
   LetEventsOut();
+  EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
   EXPECT_GT(Bracket(game, {{5, 5, kGame}}), 0);
   EXPECT_GT(place_queries_, 0);
   ExpectServed(Bracket(game, {{5, 5, kGame}}), "held at the new place");
@@ -304,6 +308,29 @@ TEST_P(CaptureReuseTest, AWindowHiddenAndShownAgainInPlaceIsReadAfresh) {
   ASSERT_TRUE(x_.WaitViewable(game));
   LetEventsOut();
   EXPECT_GT(Bracket(game, {{5, 5, kChanged}, {299, 89, kChanged}}), 0);
+}
+
+// The wait for a change returns once something draws over the area, and only then while
+// brackets are reused; drawing elsewhere does not end it.
+TEST_P(CaptureReuseTest, TheWaitForAChangeEndsWhenTheAreaIsDrawnOver) {
+  const xcb_window_t game = ShowGame(50, 60);
+  ReadTwice(game, {});
+  if (!reuses()) {
+    backend_->WaitForScreenChange(60000);  // returns at once: every bracket may differ
+    EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
+    return;
+  }
+  const xcb_window_t other = x_.CreateWindow({700, 500, 800, 600}, "elsewhere", kCover);
+  x_.FillRect(other, {10, 10, 50, 50}, kChanged);
+  LetEventsOut();
+  backend_->WaitForScreenChange(30);
+  EXPECT_FALSE(backend_->ScreenChangedSinceCapture());
+  x_.FillRect(game, {100, 36, 120, 44}, kChanged);
+  LetEventsOut();
+  backend_->WaitForScreenChange(60000);
+  EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
+  EXPECT_EQ(Bracket(game, {{110, 40, kChanged}}), 1);
+  EXPECT_FALSE(backend_->ScreenChangedSinceCapture());
 }
 
 INSTANTIATE_TEST_SUITE_P(DamageOnAndOff, CaptureReuseTest, ::testing::Bool(),

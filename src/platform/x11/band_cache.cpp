@@ -44,6 +44,10 @@ int BandCache::held_bands() const {
   return static_cast<int>(std::count(bands_.begin(), bands_.end(), Band::kHeld));
 }
 
+int BandCache::failed_bands() const {
+  return static_cast<int>(std::count(bands_.begin(), bands_.end(), Band::kWhiteForNow));
+}
+
 const std::uint8_t* BandCache::Row(int y, BandSource& source) {
   const int band = y / band_rows_;
   const int top = band * band_rows_;

@@ -36,6 +36,8 @@ class BandCache {
   Size area() const { return open_ ? area_ : Size{}; }
   // Bands read whole and held now.
   int held_bands() const;
+  // Bands whose read failed in this bracket, white until it ends.
+  int failed_bands() const;
 
   // Copies the w x h block at (x, y) into `bgra`, reading from `source` the bands it needs that
   // are not held. Pixels outside the area read white.

@@ -1,5 +1,8 @@
 #include "platform/x11/x11_backend.h"
 
+#include <poll.h>
+
+#include <chrono>
 #include <limits>
 
 #include "platform/x11/band_cache.h"
@@ -85,6 +88,7 @@ struct X11Backend::State {
       return;
     }
     cache.Forget(drawn.top - area.top, drawn.bottom - area.top);
+    changed = true;
   }
 
   // Opens the cache over `aim`, keeping the bands held for it when nothing moved.
@@ -105,6 +109,7 @@ struct X11Backend::State {
   std::unique_ptr<x11::DamageWatch> damage;  // null: every bracket reads afresh
   x11::ClientAreaWatch placement;            // with DAMAGE, from events between round trips
   std::optional<Aim> held;                   // the area the cache's bands were read over
+  bool changed = true;  // since the last bracket: drawn over, moved, or not known to be still
   Point cursor;
 };
 
@@ -168,7 +173,11 @@ void X11Backend::TakeEvents() {
   State& s = *state_;
   bool drawn = false;
   s.connection->DrainEvents([&s, &drawn](const xcb_generic_event_t& event) {
-    if (!s.damage || s.placement.Take(event)) return;
+    if (!s.damage) return;
+    if (s.placement.Take(event)) {
+      s.changed = true;
+      return;
+    }
     const std::optional<Rect> rect = s.damage->Changed(event);
     if (!rect) return;
     drawn = true;
@@ -181,6 +190,7 @@ void X11Backend::BeginCapture(WindowHandle window) {
   State& s = *state_;
   x11::X11Connection& c = *s.connection;
   const auto w = XWindow(window);
+  s.changed = true;
   if (!c.Alive() || (window != kNoWindow && !w)) {
     s.held.reset();
     s.cache.Start({}, s.options.band_rows);
@@ -207,10 +217,35 @@ void X11Backend::BeginCapture(WindowHandle window) {
   const Aim aim{*w, area->origin, area->size};
   s.source.Aim(aim.window, aim.origin, aim.size.width);
   s.OpenOver(aim);
+  s.changed = !s.held;
 }
 
 void X11Backend::EndCapture() {
-  state_->cache.Close();
+  State& s = *state_;
+  // A band whose read failed is read again by the next bracket, which may then see more.
+  if (s.cache.failed_bands() > 0) s.changed = true;
+  s.cache.Close();
+}
+
+bool X11Backend::ScreenChangedSinceCapture() {
+  State& s = *state_;
+  if (!s.damage || !s.held || !s.connection->Alive()) return true;
+  TakeEvents();
+  return s.changed;
+}
+
+void X11Backend::WaitForScreenChange(int timeout_ms) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  pollfd events{xcb_get_file_descriptor(state_->connection->get()), POLLIN, 0};
+  while (!ScreenChangedSinceCapture()) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+    if (left <= 0) return;
+    // Interrupted by a signal, or the stream broke: the caller looks again.
+    if (poll(&events, 1, static_cast<int>(left)) <= 0) return;
+    if ((events.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return;
+  }
 }
 
 Size X11Backend::CaptureArea() const {

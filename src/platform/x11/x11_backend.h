@@ -55,6 +55,10 @@ class X11Backend : public Platform {
   void EndCapture() override;
   Size CaptureArea() const override;
   void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
+  // With DAMAGE: false while nothing has drawn over the area of the last bracket and it has not
+  // moved, and the wait sleeps on the connection until an event says otherwise.
+  bool ScreenChangedSinceCapture() override;
+  void WaitForScreenChange(int timeout_ms) override;
 
  private:
   struct State;
