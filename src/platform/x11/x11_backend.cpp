@@ -5,7 +5,7 @@
 #include <chrono>
 #include <limits>
 
-#include "platform/x11/band_cache.h"
+#include "platform/capture/band_cache.h"
 #include "platform/x11/client_area_watch.h"
 #include "platform/x11/damage_watch.h"
 #include "platform/x11/screen_reader.h"
@@ -30,7 +30,7 @@ std::optional<xcb_window_t> XWindow(std::uint64_t handle) {
 // The bands of the area under capture, read from the screen. Each read also asks whether the
 // window is still there, in the same round trip, so that a window gone mid-tick reads white
 // instead of whatever the screen now shows in its place.
-class CaptureSource : public x11::BandSource {
+class CaptureSource : public BandSource {
  public:
   CaptureSource(x11::X11Connection& connection, x11::ScreenReader& reader)
       : connection_(connection), reader_(reader) {}
@@ -105,7 +105,7 @@ struct X11Backend::State {
   X11Options options;
   x11::ScreenReader reader;
   CaptureSource source;
-  x11::BandCache cache;
+  BandCache cache;
   std::unique_ptr<x11::DamageWatch> damage;  // null: every bracket reads afresh
   x11::ClientAreaWatch placement;            // with DAMAGE, from events between round trips
   std::optional<Aim> held;                   // the area the cache's bands were read over

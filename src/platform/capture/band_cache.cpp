@@ -1,9 +1,9 @@
-#include "platform/x11/band_cache.h"
+#include "platform/capture/band_cache.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace ddz::platform::x11 {
+namespace ddz::platform {
 namespace {
 
 std::size_t Bytes(int width, int rows) {
@@ -88,4 +88,4 @@ void BandCache::Copy(int x, int y, int w, int h, std::uint8_t* bgra, BandSource&
   }
 }
 
-}  // namespace ddz::platform::x11
+}  // namespace ddz::platform

@@ -1,12 +1,12 @@
 // Serving a tick's blocks from bands read on demand, and keeping them from one bracket to the next.
-#include "platform/x11/band_cache.h"
+#include "platform/capture/band_cache.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-namespace ddz::platform::x11 {
+namespace ddz::platform {
 namespace {
 
 // A source whose pixel (x, y) is (x, y, band count so far), and which can refuse to read.
@@ -136,4 +136,4 @@ TEST(BandCacheTest, OutsideTheAreaAndFailedReadsAreWhite) {
 }
 
 }  // namespace
-}  // namespace ddz::platform::x11
+}  // namespace ddz::platform

@@ -1,6 +1,6 @@
 // The pixels of the area under capture, fetched on demand in full-width horizontal bands, so that
-// the many small probes of a timer tick cost few server reads. Bands may be kept from one capture
-// bracket to the next while their rows show what they showed when read.
+// the many small probes of a timer tick cost few reads of the screen. Bands may be kept from one
+// capture bracket to the next while their rows show what they showed when read.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 
 #include "platform/geometry.h"
 
-namespace ddz::platform::x11 {
+namespace ddz::platform {
 
 // Where a band's pixels come from.
 class BandSource {
@@ -59,4 +59,4 @@ class BandCache {
   std::vector<Band> bands_;
 };
 
-}  // namespace ddz::platform::x11
+}  // namespace ddz::platform
