@@ -1,20 +1,13 @@
 #include "frames_writer.h"
 
 #include <QImage>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
+#include "show_player.h"
 #include "sim/renderer.h"
 
 namespace ddztable {
-
-std::int64_t ScaledMs(std::int64_t ms, double speed) {
-  if (ms <= kLeadInMs) return ms;
-  return kLeadInMs +
-         static_cast<std::int64_t>(std::llround(static_cast<double>(ms - kLeadInMs) / speed));
-}
 
 bool WriteFrames(TableShow& show, double speed, const std::string& dir, std::string* error) {
   std::error_code ec;
@@ -38,17 +31,6 @@ bool WriteFrames(TableShow& show, double speed, const std::string& dir, std::str
       *error = path + ": cannot be written";
       return false;
     }
-  }
-  return true;
-}
-
-bool WriteTruth(const TableShow& show, const std::string& path, std::string* error) {
-  std::ofstream out(path, std::ios::trunc);
-  out << ddzsim::TruthJson(show.truths());
-  out.close();
-  if (!out) {
-    *error = path + ": cannot be written";
-    return false;
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "options.h"
 #include "table_show.h"
 #include "table_window.h"
+#include "truth_file.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 namespace ddztable {
 namespace {
 
-// The --help text, either side of the window's caption.
-const char* const kUsageToCaption =
-    "usage: ddz-table [--seed N] [--deals N] [--speed X] [--frames DIR] [--truth FILE]\n"
+// The --help text, either side of the window's caption, and the lines of --frames.
+const char* const kUsageLine =
+    "usage: ddz-table [--seed N] [--deals N] [--speed X]%s [--truth FILE]\n"
     "                 [--hold-after-turns N] [--draw-ms N]\n"
     "\n"
     "A stand-in for the game client: a window captioned \"";
@@ -20,10 +20,12 @@ const char* const kUsageFromCaption =
     "games of Dou Di Zhu between three computer players and draws them as the client does.\n"
     "\n"
     "  --seed N      the first deal's seed (default 1); deal k uses seed N + k - 1\n"
-    "  --deals N     play N deals and exit (default: play on for ever; 1 with --frames)\n"
-    "  --speed X     time factor: 2 plays twice as fast, 0.5 half as fast (default 1)\n"
+    "  --deals N     play N deals and exit (default: play on for ever%s)\n"
+    "  --speed X     time factor: 2 plays twice as fast, 0.5 half as fast (default 1)\n";
+const char* const kFramesHelp =
     "  --frames DIR  write the deals' pictures to DIR as <milliseconds>.png instead of showing a\n"
-    "                window (no display needed)\n"
+    "                window (no display needed)\n";
+const char* const kUsageRest =
     "  --truth FILE  write what a correct counter must report for the deals, as JSON\n"
     "  --hold-after-turns N\n"
     "                the first deal stops after its first N turns and the table stays as it is\n"
@@ -31,6 +33,12 @@ const char* const kUsageFromCaption =
     "  --draw-ms N   paint the own hand and each play card by card, N ms per card, as a client\n"
     "                does (default 0: each row appears at once); the truth does not change\n"
     "  --help        show this text\n";
+
+std::string Format(const char* pattern, const char* insert) {
+  std::string text = pattern;
+  text.replace(text.find("%s"), 2, insert);
+  return text;
+}
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
@@ -40,8 +48,10 @@ bool ParseNumber(const std::string& text, T& value) {
 
 }  // namespace
 
-std::string Usage() {
-  return kUsageToCaption + std::string(ddzsim::kWindowCaption) + kUsageFromCaption;
+std::string Usage(bool with_frames) {
+  return Format(kUsageLine, with_frames ? " [--frames DIR]" : "") + ddzsim::kWindowCaption +
+         Format(kUsageFromCaption, with_frames ? "; 1 with --frames" : "") +
+         (with_frames ? kFramesHelp : "") + kUsageRest;
 }
 
 Options ParseOptions(int argc, const char* const* argv) {

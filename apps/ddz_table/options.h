@@ -21,7 +21,7 @@ struct Options {
 
 Options ParseOptions(int argc, const char* const* argv);
 
-// The --help text.
-std::string Usage();
+// The --help text; `with_frames` for a build that can write --frames pictures.
+std::string Usage(bool with_frames = true);
 
 }  // namespace ddztable

@@ -7,8 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "sim/renderer.h"
-#include "table_show.h"
+#include "show_player.h"
 
 namespace ddztable {
 
@@ -21,17 +20,13 @@ class TableWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Shows the next scene and waits until the one after it is due.
+  // Shows the scene now due and waits until the next one is.
   void Step();
 
-  TableShow& show_;
-  double speed_;
-  std::function<void()> on_deal_begun_;
+  ShowPlayer player_;
   ddzsim::Image image_;
   QImage shown_;
   QTimer timer_;
-  std::optional<ShownScene> next_;
-  int deals_seen_ = 0;
 };
 
 }  // namespace ddztable
