@@ -28,8 +28,9 @@ bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
   const std::int64_t until = options.seconds ? static_cast<std::int64_t>(*options.seconds * 1000)
                                              : std::numeric_limits<std::int64_t>::max() / 2;
   // Between changes of the table the tracker's timers rest: the loop sleeps on the display.
-  const ddz::RestWatch rest{core.TrackerTimers(), [&core] { return core.TrackerIdle(); },
-                            [&core](int ms) { core.WaitForChange(ms); }};
+  const ddz::RestWatch rest{core.TrackerTimers(), [&core] { return core.TrackerRestableTicks(); },
+                            [&core](int ms) { core.WaitForChange(ms); },
+                            [&core](int ticks) { core.tracker.CountRestedTicks(ticks); }};
   ddz::RunInRealTime(
       clock, until,
       [&] {

@@ -4,7 +4,8 @@
 # every tick (--no-damage), side by side. Each round plays the same deals three times: without a
 # tracker (the server's share for the table alone), with ddz-track --live, and with
 # ddz-track --live --no-damage. The server's share on the tracker's behalf is its share with the
-# tracker less its share without. Shares are user + system time over wall time, % of one core.
+# tracker less its share without. Shares are processor time over wall time, % of one core, from
+# a second after the tracker started (its start-up done) to the end of the deals.
 # The floor is what a process waking for the tracker's timers and doing nothing else costs, taken
 # beside the deals played alone.
 #   tests/x11/with_xvfb.sh --wm openbox -- bench/x11/live_cpu_share.sh [BUILD_DIR] [DEALS] [ROUNDS]
@@ -22,51 +23,70 @@ work=$(mktemp -d)
 table=""
 trap '[ -n "$table" ] && kill "$table" 2>/dev/null; rm -rf "$work"' EXIT
 # shellcheck source=../counter/counter_process.sh
-. "$here/../counter/counter_process.sh"  # x_server_pid, cpu_ticks
+. "$here/../counter/counter_process.sh"  # x_server_pid
 
 server=$(x_server_pid)
-hz=$(getconf CLK_TCK)
 now() { date +%s.%N; }
+
+# Processor time of every thread of a process so far, in nanoseconds (the scheduler's own
+# account, finer than clock ticks).
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
+}
+
+# Writes "seconds process-ns server-ns" for process $1 to $2 every 100 ms while it runs, so
+# that the last line is taken just before it ends: its start-up and its end are left out.
+sample() {
+  local t c
+  while [ -e "/proc/$1" ]; do
+    t=$(now)
+    c=$(cpu_ns "$1")
+    # Nothing once the process has ended between the look and the read.
+    [ "$c" -gt 0 ] && echo "$t $c $(cpu_ns "$server")" >"$2.new" && mv "$2.new" "$2"
+    sleep 0.1
+  done
+}
 
 play_deals() {
   "$build/apps/ddz-table" --seed 5 --deals "$deals" --truth "$work/truth.json" >/dev/null 2>&1 &
   table=$!
 }
 
-# One stretch of the deals: "NAME alone" plays them alone (with ddz_tick_floor beside them);
+# One stretch of the deals, measured from a second after the follower started (its start-up
+# done) to the last sample before it ended. "NAME alone" plays them beside ddz_tick_floor;
 # "NAME tracked [ARGS...]" beside ddz-track --live with ARGS. Writes NAME.seconds, NAME.server
-# (server ticks) and NAME.tracker (the tracker's or the floor's processor seconds).
+# and NAME.tracker (processor seconds of the X server and of the tracker or the floor).
 stretch() {
   local name=$1 tracked=$2
   shift 2
-  local t0 s0
-  t0=$(now)
-  s0=$(cpu_ticks "$server")
+  local follower
   if [ "$tracked" = tracked ]; then
-    # `times` in the subshell prints the time of the subshell's children: ddz-track alone.
-    ( "$build/apps/ddz-track" --live --json --deals "$deals" "$@" >"$work/$name.json"
-      times >"$work/$name.times" ) &
-    local follower=$!
-    sleep 0.3
-    play_deals
-    wait "$follower"
-    wait "$table" || true
+    "$build/apps/ddz-track" --live --json --deals "$deals" "$@" >"$work/$name.json" &
   else
-    "$build/bench/x11/ddz_tick_floor" >"$work/$name.tracker" &
-    local floor=$!
-    play_deals
-    wait "$table" || true
-    kill -TERM "$floor"
-    wait "$floor"
+    "$build/bench/x11/ddz_tick_floor" >/dev/null &
   fi
+  follower=$!
+  sleep 1
+  local first
+  first="$(now) $(cpu_ns "$follower") $(cpu_ns "$server")"
+  sample "$follower" "$work/$name.last" &
+  local sampler=$!
+  play_deals
+  wait "$table" || true
   table=""
-  awk -v a="$t0" -v b="$(now)" 'BEGIN { printf "%.3f\n", b - a }' >"$work/$name.seconds"
-  echo $(($(cpu_ticks "$server") - s0)) >"$work/$name.server"
   if [ "$tracked" = tracked ]; then
-    sed -n 2p "$work/$name.times" | awk '{
-      split($1, u, /[ms]/); split($2, s, /[ms]/)
-      printf "%.3f\n", u[1] * 60 + u[2] + s[1] * 60 + s[2] }' >"$work/$name.tracker"
+    wait "$follower"
+  else
+    sleep 0.2
+    kill -TERM "$follower"
+    wait "$follower" || true
   fi
+  wait "$sampler" || true
+  read -r t0 c0 s0 <<<"$first"
+  read -r t1 c1 s1 <"$work/$name.last"
+  awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f\n", b - a }' >"$work/$name.seconds"
+  awk -v a="$s0" -v b="$s1" 'BEGIN { printf "%.6f\n", (b - a) / 1e9 }' >"$work/$name.server"
+  awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.6f\n", (b - a) / 1e9 }' >"$work/$name.tracker"
 }
 
 # Whether ddz-track followed every deal as the table's truth says (times left out).
@@ -81,22 +101,22 @@ exact() {
 
 depth=$(xdpyinfo 2>/dev/null | awk '/depth of root window/ { print $5; exit }' || true)
 echo "processor share in % of one core; ddz-table --seed 5 --deals $deals at normal speed;" \
-  "window manager: ${DDZ_X11_WM:-none}; screen depth ${depth:-?}; $hz ticks a second"
+  "window manager: ${DDZ_X11_WM:-none}; screen depth ${depth:-?}"
 printf "%-5s %-10s %7s %9s %7s %9s %11s %11s %9s  %s\n" round mode seconds tracker floor \
   "X with" "X without" "X for it" whole deals
 for round in $(seq "$rounds"); do
   stretch alone alone
   stretch damage tracked
   stretch every_tick tracked --no-damage
-  x_alone=$(awk -v t="$(cat "$work/alone.server")" -v h="$hz" -v w="$(cat "$work/alone.seconds")" \
-    'BEGIN { printf "%.3f", 100 * t / h / w }')
+  x_alone=$(awk -v t="$(cat "$work/alone.server")" -v w="$(cat "$work/alone.seconds")" \
+    'BEGIN { printf "%.3f", 100 * t / w }')
   floor=$(awk -v c="$(cat "$work/alone.tracker")" -v w="$(cat "$work/alone.seconds")" \
     'BEGIN { printf "%.3f", 100 * c / w }')
   for mode in damage every_tick; do
     awk -v r="$round" -v m="$mode" -v w="$(cat "$work/$mode.seconds")" \
-        -v c="$(cat "$work/$mode.tracker")" -v t="$(cat "$work/$mode.server")" -v h="$hz" \
+        -v c="$(cat "$work/$mode.tracker")" -v t="$(cat "$work/$mode.server")" \
         -v xa="$x_alone" -v ok="$(exact "$mode")" -v floor="$floor" 'BEGIN {
-      tracker = 100 * c / w; x = 100 * t / h / w
+      tracker = 100 * c / w; x = 100 * t / w
       printf "%-5s %-10s %7.1f %9.3f %7.3f %9.3f %11.3f %+11.3f %9.3f  %s\n",
              r, m, w, tracker, floor, x, xa, x - xa, tracker + x - xa, ok }'
   done

@@ -5,6 +5,35 @@
 #include <thread>
 
 namespace ddz {
+namespace {
+
+// Ticks of the resting timers that are due by `now`, less the one that fires: the ticks that
+// passed unread. The fewest over the resting timers that are on.
+int TicksPassed(VirtualClock& clock, const RestWatch& rest, std::int64_t now) {
+  std::optional<std::int64_t> fewest;
+  for (const Timer* timer : rest.resting) {
+    const std::optional<std::int64_t> due = clock.DueOf(*timer);
+    if (!due) continue;
+    const std::int64_t passed = *due > now ? 0 : (now - *due) / std::max(timer->interval_ms, 1);
+    fewest = std::min(fewest.value_or(passed), passed);
+  }
+  return static_cast<int>(fewest.value_or(0));
+}
+
+// When the first tick of the resting timers that must read is due, `restable` ticks on.
+std::optional<std::int64_t> FirstReadingTick(VirtualClock& clock, const RestWatch& rest,
+                                             std::int64_t restable) {
+  std::optional<std::int64_t> first;
+  for (const Timer* timer : rest.resting) {
+    const std::optional<std::int64_t> due = clock.DueOf(*timer);
+    if (!due) continue;
+    const std::int64_t reading = *due + restable * std::max(timer->interval_ms, 1);
+    first = std::min(first.value_or(reading), reading);
+  }
+  return first;
+}
+
+}  // namespace
 
 void RunInRealTime(VirtualClock& clock, std::int64_t until_ms,
                    const std::function<bool()>& keep_going, const RestWatch* rest) {
@@ -18,9 +47,15 @@ void RunInRealTime(VirtualClock& clock, std::int64_t until_ms,
   constexpr std::int64_t kLongestNap = 100;
   constexpr std::int64_t kLongestRest = 1000;
   while (clock.Now() < until_ms && keep_going()) {
-    const bool resting = rest != nullptr && rest->idle();
-    const std::optional<std::int64_t> next =
+    const int restable = rest != nullptr ? rest->restable() : 0;
+    const bool resting = restable > 0;
+    std::optional<std::int64_t> next =
         resting ? clock.NextDueExcept(rest->resting) : clock.NextDue();
+    if (resting) {
+      if (const auto reading = FirstReadingTick(clock, *rest, std::min(restable, 1 << 20))) {
+        next = std::min(next.value_or(*reading), *reading);
+      }
+    }
     const std::int64_t due = std::min(next.value_or(until_ms), until_ms);
     const std::int64_t target = std::min(due, clock.Now() + (resting ? kLongestRest : kLongestNap));
     if (resting) {
@@ -29,10 +64,10 @@ void RunInRealTime(VirtualClock& clock, std::int64_t until_ms,
     } else {
       std::this_thread::sleep_until(start + milliseconds(target - origin));
     }
+    const std::int64_t now = std::min(until_ms, std::max(clock.Now(), origin + elapsed()));
+    if (resting) rest->rested(std::min(TicksPassed(clock, *rest, now), restable));
     // Woken early by a change, the resting timers are due at once; woken late, each fires once.
-    const std::int64_t now = origin + elapsed();
-    clock.CatchUpTo(
-        std::min(until_ms, resting ? std::max(clock.Now(), now) : std::max(target, now)));
+    clock.CatchUpTo(resting ? now : std::min(until_ms, std::max(target, now)));
   }
 }
 

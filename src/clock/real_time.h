@@ -10,13 +10,16 @@
 
 namespace ddz {
 
-// What lets the loop sleep through ticks that would do nothing: while `idle` answers true, the
-// `resting` timers are not woken for, and the loop waits in `wait` (up to the given milliseconds,
-// returning early when something changes) instead of sleeping.
+// What lets the loop sleep through ticks that need not read: `restable` says how many of the
+// next ticks of the `resting` timers may pass unread while nothing changes (0: none; a number
+// past any deadline: until something changes). The loop then waits in `wait` (up to the given
+// milliseconds, returning early when something changes) instead of sleeping, and tells `rested`
+// how many ticks of theirs passed unread before the one it fires.
 struct RestWatch {
   std::vector<const Timer*> resting;
-  std::function<bool()> idle;
+  std::function<int()> restable;
   std::function<void(int)> wait;
+  std::function<void(int)> rested;
 };
 
 // Runs `clock` from its current time until `until_ms` of its time has passed or `keep_going`

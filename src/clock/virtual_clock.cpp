@@ -34,6 +34,14 @@ std::optional<std::int64_t> VirtualClock::NextDueExcept(std::span<const Timer* c
   return next;
 }
 
+std::optional<std::int64_t> VirtualClock::DueOf(const Timer& timer) {
+  Sync();
+  for (const Entry& e : entries_) {
+    if (e.timer == &timer && e.armed) return e.due;
+  }
+  return std::nullopt;
+}
+
 void VirtualClock::CatchUpTo(std::int64_t time_ms) {
   Sync();
   for (Entry& e : entries_) {

@@ -29,6 +29,8 @@ class VirtualClock {
   std::int64_t Now() const { return now_; }
   // When the next enabled timer is due; nothing while every timer is off.
   std::optional<std::int64_t> NextDue();
+  // When `timer` is next due; nothing while it is off.
+  std::optional<std::int64_t> DueOf(const Timer& timer);
   // The same, leaving out the timers in `resting`.
   std::optional<std::int64_t> NextDueExcept(std::span<const Timer* const> resting);
 

@@ -53,6 +53,10 @@ class SettleGate {
     }
     return seen_ >= reads_needed;
   }
+  // Counts `reads` more reads equal to the last one, read or known to be the same.
+  void CountAgain(int reads) {
+    if (seen_ > 0) seen_ += reads;
+  }
   // After a read has counted, or when what is watched changes.
   void Restart() { seen_ = 0; }
   int seen() const { return seen_; }

@@ -1,5 +1,7 @@
 #include "game/tracker.h"
 
+#include <algorithm>
+
 namespace ddz {
 
 Tracker::Tracker(platform::Platform& platform, DealDisplay& display, DealWindows& windows)
@@ -15,26 +17,52 @@ Tracker::TickState Tracker::State() const {
 }
 
 template <typename Tick>
-void Tracker::RunTick(Tick tick) {
+void Tracker::RunTick(Tick tick, int settle_reads) {
   TickState before = State();
   tick();
-  if (State() == before) {
-    idle_after_ = std::move(before);
-  } else {
-    idle_after_.reset();
+  TickState after = State();
+  if (after == before) {
+    rest_after_ = std::move(after);
+    only_counted_ = false;
+    return;
   }
+  // Another equal read of a settle that has not counted yet: the only change is the count.
+  const int seen_before = before.settle_seen;
+  before.settle_seen = after.settle_seen;
+  if (after == before && seen_before >= 1 && after.settle_seen == seen_before + 1 &&
+      after.settle_seen < settle_reads) {
+    rest_after_ = std::move(after);
+    only_counted_ = true;
+    rest_settle_reads_ = settle_reads;
+    return;
+  }
+  rest_after_.reset();
 }
 
 void Tracker::OnStartTick() {
-  RunTick([this] { StartTick(); });
+  RunTick([this] { StartTick(); }, StartSettleReads());
 }
 
 void Tracker::OnEmitTick() {
-  RunTick([this] { EmitTick(); });
+  RunTick([this] { EmitTick(); }, PlaySettleReads());
 }
 
 bool Tracker::Idle() const {
-  return idle_after_ && *idle_after_ == State();
+  return RestableTicks() == kRestUntilChange;
+}
+
+int Tracker::RestableTicks() const {
+  if (!rest_after_ || !(*rest_after_ == State())) return 0;
+  if (!only_counted_) return kRestUntilChange;
+  // The tick that completes the settle reads, and acts on what it reads.
+  return rest_settle_reads_ - settle_.seen() - 1;
+}
+
+void Tracker::CountRestedTicks(int ticks) {
+  const int restable = RestableTicks();
+  if (restable == kRestUntilChange || ticks <= 0) return;
+  settle_.CountAgain(std::min(ticks, restable));
+  rest_after_ = State();
 }
 
 }  // namespace ddz

@@ -50,6 +50,15 @@ class Tracker {
   // pixels would do nothing either, so a live driver may let the ticks sleep until the screen
   // over the game window changes.
   bool Idle() const;
+  // How many of the next ticks would, over the same pixels, only count another equal read of
+  // a read that is settling, so that a live driver may let them pass unread while the screen
+  // over the game window stays as it is; kRestUntilChange when Idle(). 0 when the next tick
+  // must read.
+  static constexpr int kRestUntilChange = 1 << 30;
+  int RestableTicks() const;
+  // Counts `ticks` ticks that passed unread over an unchanged screen, up to RestableTicks(), as
+  // equal reads of the read that is settling.
+  void CountRestedTicks(int ticks);
 
   // Ends the deal being followed and clears every display of it. Game start runs again when
   // `startAgain` is set.
@@ -84,9 +93,10 @@ class Tracker {
     friend bool operator==(const TickState&, const TickState&) = default;
   };
   TickState State() const;
-  // Runs one tick and records whether it changed anything.
+  // Runs one tick of a timer whose reads settle after `settle_reads`, and records whether it
+  // changed anything and whether only the settle count moved on.
   template <typename Tick>
-  void RunTick(Tick tick);
+  void RunTick(Tick tick, int settle_reads);
   void StartTick();
   void EmitTick();
 
@@ -116,7 +126,10 @@ class Tracker {
   SettleGate settle_;
   ResetObserver reset_observer_;
   DealStartObserver deal_start_observer_;
-  std::optional<TickState> idle_after_;  // the state a tick that changed nothing left
+  // The state the last tick left, when it changed nothing but the settle count.
+  std::optional<TickState> rest_after_;
+  bool only_counted_ = false;  // the last tick counted another equal read, changing nothing else
+  int rest_settle_reads_ = 0;  // what the settle being counted needs
 };
 
 }  // namespace ddz

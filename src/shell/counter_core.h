@@ -30,10 +30,13 @@ class CounterCore {
     clock.Add(tracker.tmrEmit, [this] { tracker.OnEmitTick(); });
   }
 
-  // True when the tracker's next ticks would do nothing: its last tick changed nothing and the
-  // screen over the game window has not changed since. Its two timers may then rest until
-  // WaitForChange returns with the screen changed.
-  bool TrackerIdle() { return tracker.Idle() && !platform_.ScreenChangedSinceCapture(); }
+  // How many of the tracker's next ticks need not read (Tracker::RestableTicks) while the screen
+  // over the game window has not changed since its last tick; its two timers may rest that long
+  // or until WaitForChange returns with the screen changed.
+  int TrackerRestableTicks() {
+    const int restable = tracker.RestableTicks();
+    return restable > 0 && !platform_.ScreenChangedSinceCapture() ? restable : 0;
+  }
   void WaitForChange(int timeout_ms) { platform_.WaitForScreenChange(timeout_ms); }
   std::vector<const Timer*> TrackerTimers() const { return {&tracker.tmrStart, &tracker.tmrEmit}; }
 

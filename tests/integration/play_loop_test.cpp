@@ -69,27 +69,32 @@ TEST_F(PlayLoopTest, ACardWithoutALowerBorderIsNoPlay) {
   EXPECT_EQ(rig_.model().TurnSeat, 1);
 }
 
-// Idle is what lets the live loop sleep between changes of the table: it must hold only after a
-// tick that changed nothing, never while a read is settling or after the turn moved on.
-TEST_F(PlayLoopTest, IdleHoldsOnlyAfterATickThatChangedNothing) {
+// What lets the live loop sleep between changes of the table: idle only after a tick that
+// changed nothing; while a read settles, the ticks that would only count another equal read may
+// pass unread and be counted, but never the one that completes the settle.
+TEST_F(PlayLoopTest, TicksMayRestOnlyWhileTheyWouldChangeNothingButTheSettleCount) {
   StartDeal(1);
   ShowTable(TablePicture{});
   EXPECT_TRUE(rig_.tracker.Idle()) << "an empty line, read again";
   TablePicture play;
   play.Play(1, std::vector<CardCode>{21});
   rig_.Show(play.picture(), kPlayTickMs);
-  EXPECT_FALSE(rig_.tracker.Idle()) << "the first read of a play starts its settle";
-  for (int tick = 2; tick < rig_.tracker.PlaySettleReads(); ++tick) {
-    rig_.Show(play.picture(), kPlayTickMs);
-    EXPECT_FALSE(rig_.tracker.Idle()) << "read " << tick << " of the settle";
-  }
+  EXPECT_EQ(rig_.tracker.RestableTicks(), 0) << "the first read of a play";
   rig_.Show(play.picture(), kPlayTickMs);
-  ASSERT_EQ(rig_.model().LogCount, 1);
+  const int restable = rig_.tracker.PlaySettleReads() - 3;
+  ASSERT_GT(restable, 0);
+  EXPECT_EQ(rig_.tracker.RestableTicks(), restable) << "all but the read that completes it";
+  rig_.tracker.CountRestedTicks(restable + 5);  // never past the completing read
+  EXPECT_EQ(rig_.tracker.RestableTicks(), 0);
+  EXPECT_EQ(rig_.model().LogCount, 0);
+  rig_.Show(play.picture(), kPlayTickMs);
+  ASSERT_EQ(rig_.model().LogCount, 1) << "the completing read, read for real";
   EXPECT_FALSE(rig_.tracker.Idle()) << "the play counted and the turn moved on";
   rig_.Show(play.picture(), kPlayTickMs);
   EXPECT_TRUE(rig_.tracker.Idle()) << "the next seat's line is empty";
   rig_.tracker.ResetGame(true);
   EXPECT_FALSE(rig_.tracker.Idle()) << "changed since the last tick, from outside";
+  EXPECT_EQ(rig_.tracker.RestableTicks(), 0);
 }
 
 TEST_F(PlayLoopTest, APassThenAPlayMoveTheTurnOnTwice) {
