@@ -1,6 +1,7 @@
 // ddz-counter: the card counter a player runs beside the game client's window.
 #include <QApplication>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <filesystem>
 #include <iostream>
 
@@ -67,6 +68,14 @@ int main(int argc, char** argv) {
   companions.AttachHosts(history_window, replay_window);
   app.AddTimersTo(clock);
   companions.AddTimersTo(clock);
+  // The tracker's timers rest while the game's table stands still; whatever the display sends
+  // the backend may end the rest.
+  ddz::CounterCore& core = app.core();
+  clock.SetRest(
+      core.TrackerTimers(), [&core] { return core.TrackerRestableTicks(); },
+      [&core](int ticks) { core.tracker.CountRestedTicks(ticks); });
+  QSocketNotifier display_events(backend->EventFd(), QSocketNotifier::Read);
+  QObject::connect(&display_events, &QSocketNotifier::activated, [&clock] { clock.Sync(); });
   // Before anything is shown or written: a stop signal from then on closes the program its own
   // way, once the event loop runs.
   ddz::ui::StopSignals stop_signals([&](int) {

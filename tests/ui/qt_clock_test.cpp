@@ -108,5 +108,47 @@ TEST(QtClock, ASwitchedOffTimerNeverFires) {
   EXPECT_EQ(off_ticks, 0);
 }
 
+// Resting timers do not tick while their ticks need not read; a rest that lasts until a change
+// ends on a Sync that finds it over, and one limited to a few ticks ends by itself. Either way
+// the ticks that passed are counted and the timer fires at once.
+TEST(QtClock, RestingTimersStopUntilAChangeOrTheTickThatMustRead) {
+  QtClock clock;
+  Timer reader{10, true};
+  Timer other{10, true};
+  int reads = 0;
+  int other_ticks = 0;
+  int restable = 0;
+  std::vector<int> rested;
+  clock.Add(reader, [&] { ++reads; });
+  clock.Add(other, [&] { ++other_ticks; });
+  const Timer* resting[] = {&reader};
+  clock.SetRest({std::begin(resting), std::end(resting)}, [&] { return restable; },
+                [&](int ticks) { rested.push_back(ticks); });
+
+  restable = 1 << 30;  // until something changes
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !rested.empty() || reads > 0; }, kWaitMs));
+  const int reads_at_rest = reads;
+  const int other_at_rest = other_ticks;
+  QTest::qWait(30 * reader.interval_ms);
+  EXPECT_EQ(reads, reads_at_rest) << "resting";
+  EXPECT_GT(other_ticks, other_at_rest + 5) << "the other timer does not rest";
+  EXPECT_TRUE(rested.empty());
+
+  restable = 0;  // the screen changed
+  clock.Sync();
+  ASSERT_EQ(rested.size(), 1U);
+  EXPECT_GE(rested[0], 20) << "the ticks that passed, counted";
+  EXPECT_EQ(reads, reads_at_rest + 1) << "fired at once";
+
+  // Three ticks may pass unread: the fourth reads, by itself, and counts three.
+  restable = 3;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rested.size() == 2; }, kWaitMs));
+  EXPECT_EQ(rested[1], 3);
+  restable = 0;
+  const int reads_after = reads;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reads > reads_after + 3; }, kWaitMs))
+      << "ticks again";
+}
+
 }  // namespace
 }  // namespace ddz::ui

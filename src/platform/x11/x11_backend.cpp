@@ -234,6 +234,10 @@ bool X11Backend::ScreenChangedSinceCapture() {
   return s.changed;
 }
 
+int X11Backend::EventFd() const {
+  return xcb_get_file_descriptor(state_->connection->get());
+}
+
 void X11Backend::WaitForScreenChange(int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeout_ms);

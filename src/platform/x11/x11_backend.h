@@ -58,6 +58,9 @@ class X11Backend : public Platform {
   // With DAMAGE: false while nothing has drawn over the area of the last bracket and it has not
   // moved, and the wait sleeps on the connection until an event says otherwise.
   bool ScreenChangedSinceCapture() override;
+  // The connection's socket, readable when the server has sent something: a toolkit's event loop
+  // watches it in place of WaitForScreenChange.
+  int EventFd() const;
   void WaitForScreenChange(int timeout_ms) override;
 
  private:

@@ -1,6 +1,8 @@
 #include "ui/qt/qt_clock.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace ddz::ui {
 namespace {
@@ -31,7 +33,9 @@ void QtClock::Add(Timer& timer, std::function<void()> on_tick) {
 }
 
 void QtClock::Sync() {
+  if (resting_ && restable_() <= 0) Wake();
   for (const auto& entry : entries_) {
+    if (entry->resting) continue;
     if (entry->timer->enabled && !entry->qtimer.isActive()) {
       Start(entry->qtimer, PeriodOf(*entry->timer));
     } else if (!entry->timer->enabled && entry->qtimer.isActive()) {
@@ -51,6 +55,70 @@ void QtClock::Fire(Entry& entry) {
   if (entry.qtimer.interval() != period) Start(entry.qtimer, period);
   entry.on_tick();
   Sync();
+  if (entry.may_rest) MaybeRest();
+}
+
+void QtClock::SetRest(std::vector<const Timer*> resting, std::function<int()> restable,
+                      std::function<void(int)> rested) {
+  for (const auto& entry : entries_) {
+    entry->may_rest = std::find(resting.begin(), resting.end(), entry->timer) != resting.end();
+  }
+  restable_ = std::move(restable);
+  rested_ = std::move(rested);
+  since_.start();
+  rest_end_.setSingleShot(true);
+  rest_end_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&rest_end_, &QTimer::timeout, &rest_end_, [this] { Wake(); });
+}
+
+void QtClock::MaybeRest() {
+  if (resting_ || !restable_) return;
+  const int allowed = restable_();
+  if (allowed <= 0) return;
+  const qint64 now = since_.elapsed();
+  std::optional<qint64> must_read;
+  for (const auto& entry : entries_) {
+    if (!entry->may_rest || !entry->qtimer.isActive()) continue;
+    entry->due_ms = now + std::max(entry->qtimer.remainingTime(), 0);
+    entry->qtimer.stop();
+    entry->resting = true;
+    // Far enough that no rest ends by itself when it lasts until something changes.
+    const qint64 reading =
+        entry->due_ms + static_cast<qint64>(std::min(allowed, 1 << 20)) * PeriodOf(*entry->timer);
+    must_read = std::min(must_read.value_or(reading), reading);
+  }
+  if (!must_read) return;
+  resting_ = true;
+  rest_allowed_ = allowed;
+  // Qt's timers take an int of milliseconds: a rest until a change ends by a Sync.
+  const qint64 wait = *must_read - now;
+  if (wait < std::numeric_limits<int>::max()) rest_end_.start(static_cast<int>(wait));
+}
+
+void QtClock::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  rest_end_.stop();
+  const qint64 now = since_.elapsed();
+  std::optional<qint64> fewest;
+  for (const auto& entry : entries_) {
+    if (!entry->resting) continue;
+    const qint64 passed = entry->due_ms > now ? 0 : (now - entry->due_ms) / PeriodOf(*entry->timer);
+    fewest = std::min(fewest.value_or(passed), passed);
+  }
+  rested_(static_cast<int>(std::min<qint64>(fewest.value_or(0), rest_allowed_)));
+  std::vector<Entry*> woken;
+  for (const auto& entry : entries_) {
+    if (!entry->resting) continue;
+    entry->resting = false;
+    if (!entry->timer->enabled) continue;
+    Start(entry->qtimer, PeriodOf(*entry->timer));
+    woken.push_back(entry.get());
+  }
+  // A tick may start the next rest, taking the other woken timers into it.
+  for (Entry* entry : woken) {
+    if (!entry->resting) Fire(*entry);
+  }
 }
 
 }  // namespace ddz::ui

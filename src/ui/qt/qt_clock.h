@@ -4,6 +4,7 @@
 // interval takes effect from the timer's next tick.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -27,16 +28,38 @@ class QtClock {
   // event it hands to window logic, since any handler may switch any timer.
   void Sync();
 
+  // Lets the `resting` timers rest while their ticks need not read, as the offline loop does
+  // with a RestWatch: after each of their ticks and each Sync, `restable` is asked how many of
+  // their next ticks may pass unread (0: none; a number past any deadline: until something
+  // changes). Resting, they are stopped until the tick that must read is due or a Sync finds
+  // `restable` at 0 (call Sync when something may have changed); `rested` is then told how many
+  // of their ticks passed unread, and each fires at once.
+  void SetRest(std::vector<const Timer*> resting, std::function<int()> restable,
+               std::function<void(int)> rested);
+
  private:
   struct Entry {
     Entry(Timer* t, std::function<void()> handler) : timer(t), on_tick(std::move(handler)) {}
     Timer* timer;
     std::function<void()> on_tick;
     QTimer qtimer;
+    bool may_rest = false;
+    bool resting = false;
+    qint64 due_ms = 0;  // while resting: when its next tick was due, on since_
   };
   void Fire(Entry& entry);
+  // Starts a rest when `restable_` allows one.
+  void MaybeRest();
+  // Ends the rest: counts the ticks passed unread and fires each resting timer.
+  void Wake();
 
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::function<int()> restable_;
+  std::function<void(int)> rested_;
+  int rest_allowed_ = 0;  // what `restable_` said when the rest began
+  bool resting_ = false;
+  QTimer rest_end_;  // single shot: the tick that must read
+  QElapsedTimer since_;
 };
 
 }  // namespace ddz::ui
