@@ -75,7 +75,12 @@ int main(int argc, char** argv) {
       core.TrackerTimers(), [&core] { return core.TrackerRestableTicks(); },
       [&core](int ticks) { core.tracker.CountRestedTicks(ticks); });
   QSocketNotifier display_events(backend->EventFd(), QSocketNotifier::Read);
-  QObject::connect(&display_events, &QSocketNotifier::activated, [&clock] { clock.Sync(); });
+  QObject::connect(&display_events, &QSocketNotifier::activated, [&] {
+    backend->TakeEvents();  // read, or the socket stays readable
+    // A broken stream reads as readable for ever: nothing more will come from it.
+    if (!backend->Connected()) display_events.setEnabled(false);
+    clock.Sync();
+  });
   // Before anything is shown or written: a stop signal from then on closes the program its own
   // way, once the event loop runs.
   ddz::ui::StopSignals stop_signals([&](int) {

@@ -333,6 +333,26 @@ TEST_P(CaptureReuseTest, TheWaitForAChangeEndsWhenTheAreaIsDrawnOver) {
   EXPECT_FALSE(backend_->ScreenChangedSinceCapture());
 }
 
+// Without a game window the whole screen is read, and its bands are kept the same way.
+TEST_P(CaptureReuseTest, TheWholeScreenIsServedAgainWhereNothingDrewOverIt) {
+  const xcb_window_t other = x_.CreateWindow({100, 100, 200, 200}, "elsewhere", kCover);
+  const auto read_screen = [&](int x, int y) {
+    const int reads = backend_->ServerReads();
+    platform::CaptureBracket bracket(*backend_, platform::kNoWindow);
+    EXPECT_EQ(backend_->CaptureArea(), x_.screen_size());
+    ReadPixel(x, y);
+    return backend_->ServerReads() - reads;
+  };
+  EXPECT_EQ(read_screen(150, 150), 1);
+  LetEventsOut();
+  EXPECT_EQ(read_screen(150, 150), reuses() ? 0 : 1);
+  EXPECT_EQ(backend_->ScreenChangedSinceCapture(), !reuses());
+  x_.FillRect(other, {10, 10, 50, 50}, kChanged);
+  LetEventsOut();
+  EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
+  EXPECT_EQ(read_screen(150, 150), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(DamageOnAndOff, CaptureReuseTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) {
                            return param.param ? std::string("Damage") : std::string("EveryTick");

@@ -197,10 +197,11 @@ void X11Backend::BeginCapture(WindowHandle window) {
     return;
   }
   TakeEvents();
-  if (window == kNoWindow) {  // the whole screen, read afresh
-    s.held.reset();
-    s.source.Aim(c.root(), {0, 0}, c.screen_width());
-    s.cache.Start({c.screen_width(), c.screen_height()}, s.options.band_rows);
+  if (window == kNoWindow) {  // the whole screen, its bands kept like a window's
+    const Aim aim{c.root(), {0, 0}, {c.screen_width(), c.screen_height()}};
+    s.source.Aim(aim.window, aim.origin, aim.size.width);
+    s.OpenOver(aim);
+    s.changed = !s.held;
     return;
   }
   const int queries = s.placement.queries();

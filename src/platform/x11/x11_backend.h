@@ -59,15 +59,15 @@ class X11Backend : public Platform {
   // moved, and the wait sleeps on the connection until an event says otherwise.
   bool ScreenChangedSinceCapture() override;
   // The connection's socket, readable when the server has sent something: a toolkit's event loop
-  // watches it in place of WaitForScreenChange.
+  // watches it in place of WaitForScreenChange and calls TakeEvents when it is readable.
   int EventFd() const;
+  // Reads the events queued so far; what the screen reports drawn drops the bands it covers.
+  void TakeEvents();
   void WaitForScreenChange(int timeout_ms) override;
 
  private:
   struct State;
   explicit X11Backend(std::unique_ptr<State> state);
-  // Reads the events queued so far; what the screen reports drawn drops the bands it covers.
-  void TakeEvents();
 
   std::unique_ptr<State> state_;
 };
