@@ -1,10 +1,11 @@
 # One-word entries: `make test` installs what is missing, builds and runs every test;
-# `make demo` runs the counter beside the table stand-in.
+# `make demo` runs the counter beside the table stand-in; `make windows` cross-builds the
+# Windows programs into build-win/ (mingw-w64), `make test-windows` runs their tests under Wine.
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san test test-plain test-san bench bench-counter soak demo package format clean
+.PHONY: all deps build build-san windows test test-plain test-san test-windows bench bench-counter soak demo package format clean
 
 all: build
 
@@ -18,6 +19,11 @@ build: deps
 build-san: deps
 	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDDZ_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-san -j $(JOBS)
+
+windows: deps
+	cmake -S . -B build-win -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-x86_64.cmake $(CMAKE_FLAGS)
+	cmake --build build-win -j $(JOBS)
 
 test-plain: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -57,4 +63,4 @@ format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-san
+	rm -rf build build-san build-win

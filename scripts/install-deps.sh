@@ -11,6 +11,7 @@ packages=(
   xdotool wmctrl
   dpkg-dev file desktop-file-utils man-db
   python3
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest libstb-dev
 )
 
 missing=()

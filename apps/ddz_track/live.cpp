@@ -5,23 +5,23 @@
 #include "clock/real_time.h"
 #include "offline/deal_recorder.h"
 #include "offline/headless_windows.h"
-#include "platform/x11/x11_backend.h"
+#include "platform/live/live_platform.h"
 #include "shell/counter_core.h"
 
 namespace ddztrack {
 
 bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
                 std::vector<ddz::DealReport>& deals, std::string& error) {
-  ddz::platform::X11Options x11;
-  x11.use_damage = !options.read_every_tick;
-  std::unique_ptr<ddz::platform::X11Backend> backend =
-      ddz::platform::X11Backend::Connect("", error, x11);
+  ddz::platform::LiveOptions live;
+  live.reuse_unchanged_reads = !options.read_every_tick;
+  std::unique_ptr<ddz::platform::LivePlatform> backend =
+      ddz::platform::ConnectLivePlatform(live, error);
   if (!backend) return false;
   ddz::VirtualClock clock;
   ddz::MemorySettings settings;
   ddz::HeadlessDisplay display;
   ddz::HeadlessWindows windows;
-  ddz::CounterCore core(*backend, settings, display, windows);
+  ddz::CounterCore core(backend->platform(), settings, display, windows);
   core.AddTimersTo(clock);
   ddz::DealRecorder recorder(core.tracker, [&clock] { return clock.Now(); });
 
@@ -40,7 +40,7 @@ bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
       &rest);
   recorder.Finish();
   deals = recorder.reports();
-  if (!backend->Connected()) error = "the connection to the display was lost";
+  if (!backend->Connected()) error = "the connection to the window system was lost";
   return true;
 }
 

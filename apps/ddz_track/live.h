@@ -1,4 +1,4 @@
-// Following the game client live on the current X display, with the real clock.
+// Following the game client live on this machine's screen, with the real clock.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,7 @@ struct LiveOptions {
 
 // Follows deals until the options say stop or `stop_requested` turns true. Fills `deals` with
 // every deal begun (one still open at the stop ends as input_end). False, with a reason in
-// `error`, when the display cannot be used.
+// `error`, when the window system cannot be used.
 bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
                 std::vector<ddz::DealReport>& deals, std::string& error);
 

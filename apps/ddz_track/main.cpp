@@ -1,6 +1,4 @@
 // ddz-track: the counter's tracker run offline over recorded pictures of the game client's window.
-#include <unistd.h>
-
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "offline/recorded_frames.h"
 #include "offline/report_json.h"
 #include "offline/report_text.h"
+#include "terminal.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr const char* kUsage =
     "<milliseconds>.png (the latest at or before a moment is on screen then), with the counter's\n"
     "own timers and tracker, and reports every deal it began.\n"
     "\n"
-    "  --live       follow the game client's window on the current X display instead, in real\n"
+    "  --live       follow the game client's window on this screen instead, in real\n"
     "               time, until N deals have ended, S seconds have passed, or SIGINT/SIGTERM\n"
     "  --json       print the deals as JSON instead of a readable summary\n"
     "  --help       show this text\n"
@@ -39,7 +38,8 @@ void OnStopSignal(int) {
 // A bar on standard error while a long run goes on, only when someone is watching it.
 class Progress {
  public:
-  explicit Progress(std::int64_t end_ms) : end_ms_(end_ms), shown_(isatty(STDERR_FILENO) != 0) {}
+  explicit Progress(std::int64_t end_ms)
+      : end_ms_(end_ms), shown_(ddztrack::ErrorsGoToTerminal()) {}
   void Update(std::int64_t now_ms) {
     if (!shown_ || end_ms_ < 600'000) return;
     const int width = 40;

@@ -5,7 +5,7 @@
 #include <map>
 #include <system_error>
 
-#include "platform/picture/png_io.h"
+#include "platform/png/png_file.h"
 
 namespace ddz {
 namespace {
@@ -60,7 +60,7 @@ RecordedFrames LoadRecordedFrames(const std::filesystem::path& dir, platform::Ti
   }
   for (const auto& [ms, path] : frames) {
     std::string why;
-    const auto size = platform::PngSize(path.string(), &why);
+    const auto size = platform::PngSize(path, &why);
     if (!size) {
       result.error = why;
       return result;
@@ -72,7 +72,7 @@ RecordedFrames LoadRecordedFrames(const std::filesystem::path& dir, platform::Ti
     }
   }
   for (const auto& [ms, path] : frames) {
-    timeline.ShowMade(ms, [path = path.string(), load_error = result.load_error]() {
+    timeline.ShowMade(ms, [path = path, load_error = result.load_error]() {
       std::string why;
       auto picture = platform::LoadPng(path, &why);
       if (!picture) {

@@ -1,13 +1,13 @@
 #include "settings/settings_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <system_error>
+
+#include "settings/user_config_folder.h"
 
 namespace ddz {
 namespace {
@@ -33,9 +33,16 @@ PosRecord Decode(const std::array<char, 4>& b) {
                    static_cast<std::int16_t>(byte(2) | byte(3) << 8)};
 }
 
+// Whether a file can be made in `dir`, found by making one: permission bits say too little on
+// Windows, where a folder under Program Files is writable only to an administrator.
 bool IsWritableDir(const std::filesystem::path& dir) {
   std::error_code ec;
-  return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
+  if (!std::filesystem::is_directory(dir, ec)) return false;
+  const std::filesystem::path probe =
+      dir / (std::string(kSettingsFileName) + ".probe-" + std::to_string(std::random_device{}()));
+  const bool made = static_cast<bool>(std::ofstream(probe, std::ios::binary));
+  std::filesystem::remove(probe, ec);
+  return made;
 }
 
 // A `bin` folder is shared with other programs (/usr/bin, /usr/local/bin, ~/.local/bin): an
@@ -128,17 +135,11 @@ std::filesystem::path SettingsPath(const std::filesystem::path& executable_dir,
   if (!IsInstalledProgramDir(executable_dir) && IsWritableDir(executable_dir)) {
     return executable_dir / kSettingsFileName;
   }
-  std::filesystem::path config;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg == '/') {
-    config = xdg;
-  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    config = std::filesystem::path(home) / ".config";
-  } else {
-    return executable_dir / kSettingsFileName;
-  }
+  const std::optional<std::filesystem::path> config = UserConfigFolder();
+  if (!config) return executable_dir / kSettingsFileName;
   std::error_code ec;
-  std::filesystem::create_directories(config / program, ec);
-  return config / program / kSettingsFileName;
+  std::filesystem::create_directories(*config / program, ec);
+  return *config / program / kSettingsFileName;
 }
 
 }  // namespace ddz

@@ -71,8 +71,8 @@ class MemorySettings : public SettingsStore {
 
 // The settings file's place: beside the executable when that folder is the program's own and can
 // be written (a program run from its build or unpacked folder), else in the user's configuration
-// folder ($XDG_CONFIG_HOME, else ~/.config) under `program`. A program in a `bin` folder is an
-// installed one, whoever runs it.
+// folder ($XDG_CONFIG_HOME, else ~/.config; %APPDATA% on Windows) under `program`. A program in a
+// `bin` folder is an installed one, whoever runs it.
 std::filesystem::path SettingsPath(const std::filesystem::path& executable_dir,
                                    const std::string& program);
 

@@ -12,7 +12,7 @@
 #include "game/settle.h"
 #include "offline/offline_run.h"
 #include "offline/recorded_frames.h"
-#include "platform/picture/png_io.h"
+#include "platform/png/png_file.h"
 #include "sample_deals.h"
 #include "test_dir.h"
 

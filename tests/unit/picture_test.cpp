@@ -9,8 +9,8 @@
 
 #include "crafted_png.h"
 #include "platform/picture/picture_backend.h"
-#include "platform/picture/png_io.h"
 #include "platform/picture/timeline.h"
+#include "platform/png/png_file.h"
 #include "recognition/client_layout.h"
 
 namespace ddz::platform {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/picture/picture.h"
-#include "platform/picture/png_io.h"
+#include "platform/png/png_file.h"
 #include "platform/x11/x11_backend.h"
 #include "recognition/client_layout.h"
 #include "sim/game.h"

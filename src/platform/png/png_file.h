@@ -1,7 +1,10 @@
-// Reading and writing pictures as PNG files (through libpng).
+// Reading and writing pictures as PNG files. Linux builds use libpng, Windows builds stb_image;
+// both read the header before decoding, so no file makes the reader hold more than the bounds
+// below allow.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,13 +21,14 @@ inline constexpr std::int64_t kMaxPngPixels = std::int64_t{16} * 1024 * 1024;
 // The picture in the PNG file at `path`, converted to 8-bit colour; nothing, with a one-line
 // reason in `error`, when the file cannot be read, is not a PNG or declares a size past the
 // bounds above.
-std::optional<Picture> LoadPng(const std::string& path, std::string* error = nullptr);
+std::optional<Picture> LoadPng(const std::filesystem::path& path, std::string* error = nullptr);
 
 // The size a PNG file declares, read from its header only; nothing, with a reason, when the file
 // cannot be read, is not a PNG or declares a size past the bounds above.
-std::optional<Size> PngSize(const std::string& path, std::string* error = nullptr);
+std::optional<Size> PngSize(const std::filesystem::path& path, std::string* error = nullptr);
 
 // Writes `picture` as an 8-bit RGB PNG. False, with a reason in `error`, on failure.
-bool SavePng(const std::string& path, const Picture& picture, std::string* error = nullptr);
+bool SavePng(const std::filesystem::path& path, const Picture& picture,
+             std::string* error = nullptr);
 
 }  // namespace ddz::platform
