@@ -1,0 +1,12 @@
+// Text as the wide-character Windows functions take it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ddz::platform::win32 {
+
+// UTF-16 of UTF-8 `text`; invalid sequences become U+FFFD.
+std::wstring WideFromUtf8(std::string_view text);
+
+}  // namespace ddz::platform::win32

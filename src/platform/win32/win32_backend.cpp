@@ -1,0 +1,100 @@
+#include "platform/win32/win32_backend.h"
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/capture/band_cache.h"
+#include "platform/win32/client_area_source.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_dpi_scope.h"
+
+namespace ddz::platform {
+namespace {
+
+HWND ToHwnd(WindowHandle handle) {
+  return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
+}
+
+// A handle that names no live window.
+bool Gone(WindowHandle handle) {
+  return handle == kNoWindow || !IsWindow(ToHwnd(handle));
+}
+
+}  // namespace
+
+struct Win32Backend::State {
+  Win32Options options;
+  win32::ClientAreaSource source;
+  BandCache cache;
+  std::optional<win32::WindowDpiScope> dpi;  // held for the length of a bracket
+  Point cursor;
+};
+
+Win32Backend::Win32Backend(Win32Options options) : state_(std::make_unique<State>()) {
+  state_->options = options;
+}
+Win32Backend::~Win32Backend() = default;
+
+int Win32Backend::Blits() const {
+  return state_->source.blits();
+}
+
+bool Win32Backend::ReadsInWindowDpi() const {
+  return state_->dpi && state_->dpi->switched();
+}
+
+WindowHandle Win32Backend::FindTopLevelWindow(std::string_view caption) {
+  const std::wstring wide = win32::WideFromUtf8(caption);
+  HWND found = FindWindowW(nullptr, wide.c_str());
+  return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(found));
+}
+
+std::optional<Rect> Win32Backend::WindowRect(WindowHandle window) {
+  if (Gone(window)) return std::nullopt;
+  RECT r{};
+  if (!GetWindowRect(ToHwnd(window), &r)) return std::nullopt;
+  return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+void Win32Backend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
+  if (Gone(window)) return;
+  SetWindowPos(ToHwnd(window), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE);
+}
+
+Point Win32Backend::CursorPos() {
+  POINT p{};
+  if (GetCursorPos(&p)) state_->cursor = Point{p.x, p.y};
+  return state_->cursor;
+}
+
+void Win32Backend::BeginCapture(WindowHandle window) {
+  State& s = *state_;
+  s.dpi.reset();
+  if (window != kNoWindow && Gone(window)) {
+    s.cache.Start({}, 1);
+    return;
+  }
+  const HWND hwnd = ToHwnd(window);
+  // Measured and read in the window's own awareness: its own pixels, not the scaled screen's.
+  s.dpi.emplace(hwnd);
+  const Size area = win32::ShownClientArea(hwnd);
+  s.source.Aim(hwnd, area.width);
+  s.cache.Start(area, s.options.band_rows > 0 ? s.options.band_rows : area.height);
+}
+
+void Win32Backend::EndCapture() {
+  state_->cache.Close();
+  state_->dpi.reset();
+}
+
+Size Win32Backend::CaptureArea() const {
+  return state_->cache.area();
+}
+
+void Win32Backend::Capture(int x, int y, int w, int h, std::uint8_t* bgra) {
+  state_->cache.Copy(x, y, w, h, bgra, state_->source);
+}
+
+}  // namespace ddz::platform

@@ -1,0 +1,49 @@
+// The platform on a Windows desktop: finds the game client's window by its caption, places it
+// above other windows, and reads its client area through the window's own device context, in
+// the client's own pixels at any display scaling and depth. The display mode is never changed.
+// No Windows header is included here, so code using the backend builds without them.
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace ddz::platform {
+
+struct Win32Options {
+  // Rows of the client area one BitBlt reads, on demand; 0 reads the whole area at a bracket's
+  // first capture, one BitBlt for the whole tick.
+  int band_rows = 0;
+};
+
+class Win32Backend : public Platform {
+ public:
+  explicit Win32Backend(Win32Options options = {});
+  ~Win32Backend() override;
+  Win32Backend(const Win32Backend&) = delete;
+  Win32Backend& operator=(const Win32Backend&) = delete;
+
+  // BitBlts made so far to read pixels.
+  int Blits() const;
+  // True while a bracket reads in the DPI awareness of the window it reads (per-thread awareness
+  // is there from Windows 10 1607 on).
+  bool ReadsInWindowDpi() const;
+
+  WindowHandle FindTopLevelWindow(std::string_view caption) override;
+  std::optional<Rect> WindowRect(WindowHandle window) override;
+  void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
+  Point CursorPos() override;
+  // A bracket reads the window's client area as the window draws it: at its first capture, one
+  // BitBlt copies the area (or the band of it the capture needs) into memory, and every capture
+  // of the bracket is served from there. A window gone, hidden or minimised reads white.
+  void BeginCapture(WindowHandle window) override;
+  void EndCapture() override;
+  Size CaptureArea() const override;
+  void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace ddz::platform

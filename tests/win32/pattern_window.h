@@ -1,0 +1,42 @@
+// A top-level window of the test's own whose client area shows a known pattern, each pixel's
+// colour a function of its place, so that a capture can be checked cell by cell.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace ddz::testing {
+
+// The pattern's colour at (x, y) of the client area.
+platform::Bgr PatternAt(int x, int y);
+
+class PatternWindow {
+ public:
+  // Shows a window captioned `caption` (UTF-16) with a client area of `client` pixels at screen
+  // position (x, y), created in the DPI awareness `awareness` (the thread's own when null).
+  PatternWindow(const std::wstring& caption, platform::Size client, int x = 50, int y = 50,
+                DPI_AWARENESS_CONTEXT awareness = nullptr);
+  ~PatternWindow();
+  PatternWindow(const PatternWindow&) = delete;
+  PatternWindow& operator=(const PatternWindow&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  platform::Size client() const { return client_; }
+  void Destroy();
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+
+  HWND hwnd_ = nullptr;
+  platform::Size client_;
+  std::vector<std::uint8_t> bgra_;
+};
+
+// Handles the messages waiting for this thread's windows.
+void PumpMessages();
+
+}  // namespace ddz::testing

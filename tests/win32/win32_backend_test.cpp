@@ -1,0 +1,235 @@
+// The win32 backend against windows of the test's own: found by their whole caption, placed on
+// top, and read back cell by cell against the pattern they paint, white outside the client area
+// and wherever the window has gone or is not shown. Runs under Wine (tests/wine/) as on Windows;
+// DDZ_SCREEN_DEPTH names the display's depth when it is not 24 or 32 bits.
+#include "platform/win32/win32_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "pattern_window.h"
+#include "platform/win32/window_dpi_scope.h"
+
+namespace ddz::testing {
+namespace {
+
+using platform::Bgr;
+using platform::kWhite;
+using platform::Size;
+using platform::Win32Backend;
+using platform::WindowHandle;
+
+constexpr Size kClient{230, 140};
+// Captions with the game's characters, so that the search is made with the whole UTF-16 text.
+constexpr const char* kCaption = "斗地主1.53 pattern";
+constexpr const wchar_t* kWideCaption = L"斗地主1.53 pattern";
+
+// On a 16-bit display 5 bits of red and blue are kept: a byte may land up to 8 off.
+int Tolerance() {
+  const char* depth = std::getenv("DDZ_SCREEN_DEPTH");
+  return depth != nullptr && std::atoi(depth) == 16 ? 8 : 0;
+}
+
+bool Near(Bgr a, Bgr b) {
+  const int t = Tolerance();
+  return std::abs(a.b - b.b) <= t && std::abs(a.g - b.g) <= t && std::abs(a.r - b.r) <= t;
+}
+
+WindowHandle Handle(HWND hwnd) {
+  return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(hwnd));
+}
+
+// The block at (x, y) as the capture gives it, one colour per pixel.
+std::vector<Bgr> Block(Win32Backend& backend, int x, int y, int w, int h) {
+  std::vector<std::uint8_t> bgra(static_cast<std::size_t>(w) * h * 4, 0x5a);
+  backend.Capture(x, y, w, h, bgra.data());
+  std::vector<Bgr> pixels;
+  for (std::size_t i = 0; i < bgra.size(); i += 4)
+    pixels.push_back({bgra[i], bgra[i + 1], bgra[i + 2]});
+  return pixels;
+}
+
+// Checks a captured block against the pattern inside the client area and white outside it.
+void ExpectBlock(Win32Backend& backend, int x, int y, int w, int h) {
+  const std::vector<Bgr> block = Block(backend, x, y, w, h);
+  int wrong = 0;
+  for (int dy = 0; dy < h; ++dy) {
+    for (int dx = 0; dx < w; ++dx) {
+      const int px = x + dx;
+      const int py = y + dy;
+      const bool inside = px >= 0 && py >= 0 && px < kClient.width && py < kClient.height;
+      const Bgr want = inside ? PatternAt(px, py) : kWhite;
+      const Bgr got = block[static_cast<std::size_t>(dy * w + dx)];
+      if (!(inside ? Near(got, want) : got == want) && ++wrong <= 3) {
+        ADD_FAILURE() << "block (" << x << ", " << y << ", " << w << ", " << h << ") pixel (" << px
+                      << ", " << py << "): got " << int{got.b} << "," << int{got.g} << ","
+                      << int{got.r} << " want " << int{want.b} << "," << int{want.g} << ","
+                      << int{want.r};
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "block (" << x << ", " << y << ", " << w << ", " << h << ")";
+}
+
+bool AllWhite(const std::vector<Bgr>& pixels) {
+  for (const Bgr& p : pixels) {
+    if (p != kWhite) return false;
+  }
+  return true;
+}
+
+TEST(Win32Backend, FindsAWindowByItsWholeCaptionOnly) {
+  PatternWindow window(kWideCaption, kClient);
+  ASSERT_NE(window.hwnd(), nullptr);
+  Win32Backend backend;
+  EXPECT_EQ(backend.FindTopLevelWindow(kCaption), Handle(window.hwnd()));
+  for (const char* other : {"斗地主1.53", "斗地主1.53 pattern ", "1.53 pattern"}) {
+    EXPECT_EQ(backend.FindTopLevelWindow(other), platform::kNoWindow) << other;
+  }
+  window.Destroy();
+  EXPECT_EQ(backend.FindTopLevelWindow(kCaption), platform::kNoWindow);
+}
+
+TEST(Win32Backend, ReadsTheClientAreaCellByCellWithOneBlitPerBracket) {
+  PatternWindow window(kWideCaption, kClient);
+  ASSERT_NE(window.hwnd(), nullptr);
+  Win32Backend backend;
+  const WindowHandle handle = backend.FindTopLevelWindow(kCaption);
+  for (int bracket = 0; bracket < 2; ++bracket) {
+    const int blits = backend.Blits();
+    platform::CaptureBracket tick(backend, handle);
+    EXPECT_EQ(backend.CaptureArea(), kClient);
+    // The shapes the counter reads (1 x 1, 11 x 16, 11 x 5), at the corners and inside.
+    ExpectBlock(backend, 0, 0, 1, 1);
+    ExpectBlock(backend, kClient.width - 1, kClient.height - 1, 1, 1);
+    ExpectBlock(backend, 17, 9, 11, 16);
+    ExpectBlock(backend, 150, 101, 11, 5);
+    for (int y = 0; y < kClient.height; y += 16) ExpectBlock(backend, 0, y, kClient.width, 16);
+    EXPECT_EQ(backend.Blits() - blits, 1) << "every read of a tick comes from one BitBlt";
+  }
+}
+
+TEST(Win32Backend, ReadsInBandsWhenAskedTo) {
+  PatternWindow window(kWideCaption, kClient);
+  Win32Backend backend({.band_rows = 16});
+  platform::CaptureBracket tick(backend, backend.FindTopLevelWindow(kCaption));
+  ExpectBlock(backend, 3, 20, 11, 16);   // rows 20..35: bands 1 and 2
+  ExpectBlock(backend, 100, 130, 1, 1);  // band 8
+  ExpectBlock(backend, 50, 33, 11, 5);   // band 2 again
+  EXPECT_EQ(backend.Blits(), 3);
+}
+
+TEST(Win32Backend, BlocksReachingPastTheClientAreaReadWhiteThere) {
+  PatternWindow window(kWideCaption, kClient);
+  Win32Backend backend;
+  platform::CaptureBracket tick(backend, backend.FindTopLevelWindow(kCaption));
+  const int w = kClient.width;
+  const int h = kClient.height;
+  struct Case {
+    int x, y, w, h;
+  };
+  for (const Case& c :
+       {Case{-5, 10, 11, 16}, Case{w - 3, 0, 11, 16}, Case{10, h - 2, 11, 5}, Case{-4, -3, 11, 16},
+        Case{w - 6, h - 10, 11, 16}, Case{-30, -30, 11, 16}, Case{w, 0, 1, 1}, Case{0, h, 1, 1}}) {
+    ExpectBlock(backend, c.x, c.y, c.w, c.h);
+  }
+}
+
+TEST(Win32Backend, AWindowGoneOrNotShownReadsWhite) {
+  enum class Fate { kDestroyedBefore, kDestroyedInTheTick, kMinimised, kHidden };
+  for (Fate fate :
+       {Fate::kDestroyedBefore, Fate::kDestroyedInTheTick, Fate::kMinimised, Fate::kHidden}) {
+    SCOPED_TRACE(static_cast<int>(fate));
+    PatternWindow window(kWideCaption, kClient);
+    Win32Backend backend;
+    const WindowHandle handle = backend.FindTopLevelWindow(kCaption);
+    ASSERT_NE(handle, platform::kNoWindow);
+    if (fate == Fate::kDestroyedBefore) window.Destroy();
+    if (fate == Fate::kMinimised) ShowWindow(window.hwnd(), SW_MINIMIZE);
+    if (fate == Fate::kHidden) ShowWindow(window.hwnd(), SW_HIDE);
+    PumpMessages();
+    {
+      platform::CaptureBracket tick(backend, handle);
+      if (fate == Fate::kDestroyedInTheTick) window.Destroy();
+      EXPECT_TRUE(AllWhite(Block(backend, 0, 0, 11, 16)));
+      EXPECT_TRUE(AllWhite(Block(backend, 100, 100, 1, 1)));
+    }
+    if (fate == Fate::kDestroyedBefore || fate == Fate::kDestroyedInTheTick) {
+      EXPECT_EQ(backend.WindowRect(handle), std::nullopt);
+      backend.MoveAndKeepOnTop(handle, 10, 10);  // survives a window that has gone
+    }
+  }
+  Win32Backend backend;
+  platform::CaptureBracket tick(backend, WindowHandle{0xdead0000});  // never a window
+  EXPECT_EQ(backend.CaptureArea(), Size{});
+  EXPECT_TRUE(AllWhite(Block(backend, 0, 0, 11, 16)));
+}
+
+TEST(Win32Backend, MovesTheWindowAndKeepsItAboveOthers) {
+  PatternWindow window(kWideCaption, kClient, 300, 200);
+  Win32Backend backend;
+  const WindowHandle handle = backend.FindTopLevelWindow(kCaption);
+  const std::optional<platform::Rect> before = backend.WindowRect(handle);
+  ASSERT_TRUE(before.has_value());
+  EXPECT_EQ(before->left, 300);
+  EXPECT_EQ(before->top, 200);
+  backend.MoveAndKeepOnTop(handle, 175, 8);
+  PumpMessages();
+  const std::optional<platform::Rect> after = backend.WindowRect(handle);
+  ASSERT_TRUE(after.has_value());
+  EXPECT_EQ((platform::Point{after->left, after->top}), (platform::Point{175, 8}));
+  EXPECT_EQ(after->width(), before->width());
+  EXPECT_EQ(after->height(), before->height());
+  EXPECT_NE(GetWindowLongW(window.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+}
+
+TEST(Win32Backend, GivesTheCursorPosition) {
+  ASSERT_TRUE(SetCursorPos(123, 77));
+  Win32Backend backend;
+  EXPECT_EQ(backend.CursorPos(), (platform::Point{123, 77}));
+}
+
+// A client read by a reader of another DPI awareness: at any display scaling the capture takes
+// the client area at the size the client draws it, pixel for pixel. Run at several LogPixels
+// settings of the prefix (tests/wine/). Wine does not stretch a client that is not DPI aware
+// (the first case reads the same with or without the reader taking the client's awareness), but
+// it does give a reader that is not aware the area of an aware client scaled down (the second
+// and third cases fail unless the reader takes the client's awareness).
+TEST(Win32Backend, ReadsAClientInItsOwnPixelsWhateverEitherSidesDpiAwareness) {
+  if (!platform::win32::HasPerThreadDpiAwareness()) GTEST_SKIP() << "no per-thread DPI awareness";
+  struct Case {
+    const char* name;
+    DPI_AWARENESS_CONTEXT client;
+    DPI_AWARENESS_CONTEXT reader;
+  };
+  for (const Case& c : {Case{"unaware client", DPI_AWARENESS_CONTEXT_UNAWARE,
+                             DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE},
+                        Case{"per-monitor client", DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE,
+                             DPI_AWARENESS_CONTEXT_UNAWARE},
+                        Case{"system-aware client", DPI_AWARENESS_CONTEXT_SYSTEM_AWARE,
+                             DPI_AWARENESS_CONTEXT_UNAWARE}}) {
+    SCOPED_TRACE(c.name);
+    PatternWindow window(kWideCaption, kClient, 60, 40, c.client);
+    ASSERT_NE(window.hwnd(), nullptr);
+    const DPI_AWARENESS_CONTEXT previous = SetThreadDpiAwarenessContext(c.reader);
+    RECT seen{};
+    GetClientRect(window.hwnd(), &seen);
+    std::printf(
+        "%s at system DPI %u: its client area seen by the reader's own awareness is "
+        "%ld x %ld\n",
+        c.name, GetDpiForSystem(), seen.right, seen.bottom);
+    Win32Backend backend;
+    {
+      platform::CaptureBracket tick(backend, backend.FindTopLevelWindow(kCaption));
+      EXPECT_TRUE(backend.ReadsInWindowDpi());
+      EXPECT_EQ(backend.CaptureArea(), kClient);
+      for (int y = 0; y < kClient.height; y += 16) ExpectBlock(backend, 0, y, kClient.width, 16);
+    }
+    SetThreadDpiAwarenessContext(previous);
+  }
+}
+
+}  // namespace
+}  // namespace ddz::testing
