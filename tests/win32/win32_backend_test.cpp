@@ -95,7 +95,7 @@ TEST(Win32Backend, FindsAWindowByItsWholeCaptionOnly) {
 TEST(Win32Backend, ReadsTheClientAreaCellByCellWithOneBlitPerBracket) {
   PatternWindow window(kWideCaption, kClient);
   ASSERT_NE(window.hwnd(), nullptr);
-  Win32Backend backend;
+  Win32Backend backend({.band_rows = 0});
   const WindowHandle handle = backend.FindTopLevelWindow(kCaption);
   for (int bracket = 0; bracket < 2; ++bracket) {
     const int blits = backend.Blits();
@@ -111,9 +111,9 @@ TEST(Win32Backend, ReadsTheClientAreaCellByCellWithOneBlitPerBracket) {
   }
 }
 
-TEST(Win32Backend, ReadsInBandsWhenAskedTo) {
+TEST(Win32Backend, ReadsOnlyTheBandsTheCapturesNeed) {
   PatternWindow window(kWideCaption, kClient);
-  Win32Backend backend({.band_rows = 16});
+  Win32Backend backend;  // bands of 16 rows
   platform::CaptureBracket tick(backend, backend.FindTopLevelWindow(kCaption));
   ExpectBlock(backend, 3, 20, 11, 16);   // rows 20..35: bands 1 and 2
   ExpectBlock(backend, 100, 130, 1, 1);  // band 8

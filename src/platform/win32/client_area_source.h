@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "platform/capture/band_cache.h"
 #include "platform/win32/dib_surface.h"
 
@@ -19,7 +21,10 @@ class ClientAreaSource : public BandSource {
  public:
   // Reads rows of `window`'s client area (the screen for a null window) from now on.
   void Aim(HWND window, int width);
+  // Takes the window's device context at the first read after Aim, and holds it until Release.
   bool ReadBand(int top, int rows, std::uint8_t* bgra) override;
+  // Gives the device context back to the window; the end of every capture bracket.
+  void Release() { dc_.reset(); }
 
   // BitBlts made so far.
   int blits() const { return blits_; }
@@ -27,6 +32,7 @@ class ClientAreaSource : public BandSource {
  private:
   HWND window_ = nullptr;
   int width_ = 0;
+  std::optional<WindowDc> dc_;
   DibSurface surface_;
   int blits_ = 0;
 };

@@ -86,6 +86,7 @@ void Win32Backend::BeginCapture(WindowHandle window) {
 
 void Win32Backend::EndCapture() {
   state_->cache.Close();
+  state_->source.Release();
   state_->dpi.reset();
 }
 

@@ -12,8 +12,10 @@ namespace ddz::platform {
 
 struct Win32Options {
   // Rows of the client area one BitBlt reads, on demand; 0 reads the whole area at a bracket's
-  // first capture, one BitBlt for the whole tick.
-  int band_rows = 0;
+  // first capture, one BitBlt for the whole tick. Each BitBlt from another program's window
+  // costs a round trip under Wine and a read-back on a composited desktop, and a whole area is
+  // slower than the probes one by one (bench/win32/): a tick reads the few bands it needs.
+  int band_rows = 16;
 };
 
 class Win32Backend : public Platform {
@@ -33,9 +35,10 @@ class Win32Backend : public Platform {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
-  // A bracket reads the window's client area as the window draws it: at its first capture, one
-  // BitBlt copies the area (or the band of it the capture needs) into memory, and every capture
-  // of the bracket is served from there. A window gone, hidden or minimised reads white.
+  // A bracket reads the window's client area as the window draws it, through the window's DC
+  // taken at its first capture and released at its end: one BitBlt copies each band of the area
+  // a capture needs into memory (or the whole area), and every capture of the bracket is served
+  // from there. A window gone, hidden or minimised reads white.
   void BeginCapture(WindowHandle window) override;
   void EndCapture() override;
   Size CaptureArea() const override;
