@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# ddz-track.exe --live following ddz-table.exe, both under Wine in the prefix WINEPREFIX names (on
+# the display DISPLAY names): the tracker's report of every deal equals the stand-in's truth,
+# times left out.
+#   live_tracking.sh WINE_RUN TRACK_EXE TABLE_EXE SEED SPEED DEALS DRAW_MS
+set -euo pipefail
+[ $# -eq 7 ] || { echo "usage: $0 WINE_RUN TRACK_EXE TABLE_EXE SEED SPEED DEALS DRAW_MS" >&2; exit 2; }
+wine_run=$1 track=$2 table=$3 seed=$4 speed=$5 deals=$6 draw_ms=$7
+
+work=$(mktemp -d)
+track_pid=""
+cleanup() {
+  [ -n "$track_pid" ] && kill "$track_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# About 20 s a deal at normal speed; far more than that means the tracker lost the thread.
+limit=$(python3 -c "print(int(20 + 40 * $deals / max(1.0, $speed)))")
+
+# The tracker first, as a counter is started before the game: the show's idle lead-in gives it
+# the time to find the window.
+timeout "$limit" "$wine_run" "$track" --live --json --deals "$deals" \
+  >"$work/tracked.json" 2>"$work/track.err" &
+track_pid=$!
+if ! timeout "$limit" "$wine_run" "$table" --seed "$seed" --deals "$deals" --speed "$speed" \
+    --draw-ms "$draw_ms" --truth "$work/truth.json" >"$work/table.out" 2>&1; then
+  echo "ddz-table.exe did not end on its own:" >&2
+  cat "$work/table.out" >&2
+  exit 1
+fi
+status=0
+wait "$track_pid" || status=$?
+track_pid=""
+if [ "$status" -ne 0 ]; then
+  echo "ddz-track.exe ended with status $status (124: not finished in ${limit} s):" >&2
+  cat "$work/track.err" >&2
+  exit 1
+fi
+
+python3 - "$work/tracked.json" "$work/truth.json" "$seed" <<'PY'
+import json, sys
+tracked = json.load(open(sys.argv[1], encoding="utf-8"))
+truth = json.load(open(sys.argv[2], encoding="utf-8"))
+for deal in tracked["deals"]:
+    deal.pop("start_ms", None)
+    deal.pop("end_ms", None)
+if tracked != truth:
+    print(f"seed {sys.argv[3]}: the tracker's report differs from the stand-in's truth")
+    print("tracked:", json.dumps(tracked))
+    print("truth:  ", json.dumps(truth))
+    sys.exit(1)
+print(f"seed {sys.argv[3]}: {len(truth['deals'])} deals followed as the truth says")
+PY
