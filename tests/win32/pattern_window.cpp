@@ -107,4 +107,13 @@ void PumpMessages() {
   }
 }
 
+bool PumpUntil(const std::function<bool()>& done, int limit_ms) {
+  for (int waited = 0; waited < limit_ms; waited += 20) {
+    if (done()) return true;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    PumpMessages();
+  }
+  return done();
+}
+
 }  // namespace ddz::testing

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,5 +39,9 @@ class PatternWindow {
 
 // Handles the messages waiting for this thread's windows.
 void PumpMessages();
+
+// Handles this thread's messages as they come until `done` answers true, for at most about
+// `limit_ms`; gives what `done` answers last. For what a window manager does in its own time.
+bool PumpUntil(const std::function<bool()>& done, int limit_ms = 3000);
 
 }  // namespace ddz::testing

@@ -121,6 +121,33 @@ TEST(Win32Backend, ReadsOnlyTheBandsTheCapturesNeed) {
   EXPECT_EQ(backend.Blits(), 3);
 }
 
+TEST(Win32Backend, WithNoWindowReadsTheScreen) {
+  PatternWindow window(kWideCaption, kClient, 120, 90);
+  ASSERT_NE(window.hwnd(), nullptr);
+  POINT origin{0, 0};
+  ClientToScreen(window.hwnd(), &origin);
+  Win32Backend backend;
+  // The screen shows a window's drawing once the window system has put it there: under Wine,
+  // when the thread next handles its messages.
+  const auto read = [&] {
+    platform::CaptureBracket tick(backend, platform::kNoWindow);
+    EXPECT_EQ(backend.CaptureArea(),
+              (Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+    return Block(backend, origin.x + 40, origin.y + 30, 11, 16);
+  };
+  std::vector<Bgr> block;
+  PumpUntil([&] {
+    block = read();
+    return Near(block[0], PatternAt(40, 30));
+  });
+  for (int dy = 0; dy < 16; ++dy) {
+    for (int dx = 0; dx < 11; ++dx) {
+      EXPECT_TRUE(Near(block[static_cast<std::size_t>(dy * 11 + dx)], PatternAt(40 + dx, 30 + dy)))
+          << "client pixel (" << 40 + dx << ", " << 30 + dy << ")";
+    }
+  }
+}
+
 TEST(Win32Backend, BlocksReachingPastTheClientAreaReadWhiteThere) {
   PatternWindow window(kWideCaption, kClient);
   Win32Backend backend;
@@ -176,8 +203,12 @@ TEST(Win32Backend, MovesTheWindowAndKeepsItAboveOthers) {
   EXPECT_EQ(before->left, 300);
   EXPECT_EQ(before->top, 200);
   backend.MoveAndKeepOnTop(handle, 175, 8);
-  PumpMessages();
-  const std::optional<platform::Rect> after = backend.WindowRect(handle);
+  // A window manager may answer an earlier placement of the window first.
+  std::optional<platform::Rect> after;
+  PumpUntil([&] {
+    after = backend.WindowRect(handle);
+    return after && after->left == 175 && after->top == 8;
+  });
   ASSERT_TRUE(after.has_value());
   EXPECT_EQ((platform::Point{after->left, after->top}), (platform::Point{175, 8}));
   EXPECT_EQ(after->width(), before->width());
