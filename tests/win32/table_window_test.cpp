@@ -1,0 +1,124 @@
+// ddz-table.exe as another program sees it: a window captioned like the game client whose client
+// area, read through the win32 backend, is one of the pictures the stand-in draws for its deal,
+// pixel for pixel; closing the window ends the program cleanly with its truth written.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/win32/win32_backend.h"
+#include "recognition/client_layout.h"
+#include "sim/game.h"
+#include "sim/renderer.h"
+#include "sim/table_layout.h"
+#include "sim/timeline.h"
+
+namespace ddz::testing {
+namespace {
+
+using platform::Win32Backend;
+using platform::WindowHandle;
+
+// The stand-in started with `arguments`, ended with it if it still runs.
+class TableProcess {
+ public:
+  explicit TableProcess(const std::string& arguments) {
+    std::string line = "\"" + std::string(DDZ_TABLE_EXE) + "\" " + arguments;
+    std::vector<char> command(line.begin(), line.end());
+    command.push_back('\0');
+    STARTUPINFOA startup{};
+    startup.cb = sizeof(startup);
+    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                              &startup, &info_) != 0;
+  }
+  ~TableProcess() {
+    if (!started_) return;
+    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 9);
+    CloseHandle(info_.hThread);
+    CloseHandle(info_.hProcess);
+  }
+  TableProcess(const TableProcess&) = delete;
+  TableProcess& operator=(const TableProcess&) = delete;
+
+  bool started() const { return started_; }
+  // The exit code once the program has ended within `limit_ms`; -1 while it runs.
+  long Wait(DWORD limit_ms) {
+    if (WaitForSingleObject(info_.hProcess, limit_ms) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(info_.hProcess, &code);
+    return static_cast<long>(code);
+  }
+
+ private:
+  PROCESS_INFORMATION info_{};
+  bool started_ = false;
+};
+
+std::string TempPath(const char* name) {
+  char folder[MAX_PATH];
+  GetTempPathA(MAX_PATH, folder);
+  return std::string(folder) + name;
+}
+
+// The largest difference of any colour byte between a captured client area and `image`.
+int LargestDifference(const std::vector<std::uint8_t>& captured, const ddzsim::Image& image) {
+  int largest = 0;
+  for (std::size_t i = 0; i < captured.size(); ++i) {
+    if (i % 4 == 3) continue;  // the reserved byte
+    largest = std::max(largest, std::abs(int{captured[i]} - int{image.bgra[i]}));
+  }
+  return largest;
+}
+
+TEST(TableWindow, ShowsTheStandInsPicturesAndEndsCleanlyWhenClosed) {
+  const std::string truth = TempPath("ddz-table-window-truth.json");
+  std::remove(truth.c_str());
+  // The deal of seed 5 held once its fourth turn is on the table, played fast to get there.
+  constexpr int kSeed = 5;
+  constexpr int kHeldTurns = 4;
+  TableProcess table("--seed " + std::to_string(kSeed) + " --speed 4 --hold-after-turns " +
+                     std::to_string(kHeldTurns) + " --truth \"" + truth + "\"");
+  ASSERT_TRUE(table.started());
+
+  Win32Backend backend;
+  WindowHandle window = platform::kNoWindow;
+  for (int i = 0; i < 200 && window == platform::kNoWindow; ++i) {
+    window = backend.FindTopLevelWindow(kGameCaption);
+    if (window == platform::kNoWindow) Sleep(50);
+  }
+  ASSERT_NE(window, platform::kNoWindow) << "no window captioned like the game client";
+
+  // The picture the table holds: the first of the deal with the fourth turn wholly shown.
+  ddzsim::Image held;
+  for (const ddzsim::TimedScene& timed : ddzsim::DealTimeline(ddzsim::PlayGame(kSeed))) {
+    if (timed.turns_shown >= kHeldTurns) {
+      held = ddzsim::RenderTable(timed.scene);
+      break;
+    }
+  }
+  ASSERT_EQ(held.width, ddzsim::kClientWidth);
+  // Read the whole client area until it shows the held table (the lobby comes first).
+  std::vector<std::uint8_t> captured(held.bgra.size());
+  int difference = 256;
+  for (int attempt = 0; attempt < 100 && difference != 0; ++attempt) {
+    Sleep(100);
+    platform::CaptureBracket tick(backend, window);
+    ASSERT_EQ(backend.CaptureArea(), (platform::Size{held.width, held.height}));
+    backend.Capture(0, 0, held.width, held.height, captured.data());
+    difference = LargestDifference(captured, held);
+  }
+  EXPECT_EQ(difference, 0) << "the client area never showed the held table";
+
+  PostMessageW(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)), WM_CLOSE, 0, 0);
+  EXPECT_EQ(table.Wait(10000), 0) << "ddz-table.exe did not end cleanly on its window's close";
+  std::ifstream written(truth);
+  std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.rfind("{\"deals\":[", 0), 0u) << text;
+  std::remove(truth.c_str());
+}
+
+}  // namespace
+}  // namespace ddz::testing
