@@ -7,22 +7,23 @@
 namespace ddzcounter {
 namespace {
 
-// The --help text, either side of the game's caption.
+// The --help text, around the game's caption and the platform's notes.
 const char* const kUsageToCaption =
     "usage: ddz-counter [--help | --version]\n"
     "\n"
     "A card counter for Dou Di Zhu. It finds the game client's window captioned \"";
-const char* const kUsageFromCaption =
-    "\"\n"
-    "on this X display, follows every deal on it and shows the cards not seen yet, a light per\n"
+const char* const kUsageToDesktop = "\"\non ";
+const char* const kUsageFromDesktop =
+    ", follows every deal on it and shows the cards not seen yet, a light per\n"
     "rank, the opponents' card counts and the four known cards in its own small window.\n"
     "Drag the window by its body; the buttons at its foot restart counting and open the play\n"
     "history and replay windows. One counter runs per session: a second start brings the first\n"
     "one's windows to the front.\n"
     "\n"
     "Window positions are kept in DDZsetup.qrt beside the program when it runs from a writable\n"
-    "folder of its own (such as the build folder), else in $XDG_CONFIG_HOME/ddz-counter/ (else\n"
-    "~/.config/ddz-counter/), as always for a program installed in a bin folder.\n"
+    "folder of its own (such as the build folder), else in ";
+const char* const kUsageFromSettings =
+    ".\n"
     "\n"
     "  --help       show this text\n"
     "  --version    show the version\n"
@@ -32,8 +33,10 @@ const char* const kUsageFromCaption =
 
 }  // namespace
 
-std::string Usage() {
-  return kUsageToCaption + std::string(ddz::kGameCaption) + kUsageFromCaption;
+std::string Usage(const PlatformNotes& notes) {
+  return kUsageToCaption + std::string(ddz::kGameCaption) + kUsageToDesktop +
+         std::string(notes.desktop) + kUsageFromDesktop + std::string(notes.settings) +
+         kUsageFromSettings;
 }
 
 Options ParseOptions(int argc, char** argv) {

@@ -1,7 +1,9 @@
-// ddz-counter's command line: it takes no settings, only the two questions every program answers.
+// ddz-counter's command line, the same for every build: it takes no settings, only the two
+// questions every program answers.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ddzcounter {
 
@@ -13,7 +15,13 @@ struct Options {
 
 Options ParseOptions(int argc, char** argv);
 
+// What the --help text says that differs from one window system to another.
+struct PlatformNotes {
+  std::string_view desktop;   // where the game's window is looked for: "this X display"
+  std::string_view settings;  // where window positions are kept when not beside the program
+};
+
 // The --help text.
-std::string Usage();
+std::string Usage(const PlatformNotes& notes);
 
 }  // namespace ddzcounter

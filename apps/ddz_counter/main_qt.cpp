@@ -1,15 +1,13 @@
-// ddz-counter: the card counter a player runs beside the game client's window.
+// ddz-counter on Linux: the card counter a player runs beside the game client's window, its
+// windows shown by the Qt host on X11.
 #include <QApplication>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <filesystem>
-#include <iostream>
 
-#include "options.h"
+#include "counter_start.h"
 #include "platform/x11/x11_backend.h"
 #include "settings/settings_file.h"
-#include "shell/companions.h"
-#include "shell/counter_app.h"
 #include "ui/qt/qt_clock.h"
 #include "ui/qt/scene_widget.h"
 #include "ui/qt/single_instance.h"
@@ -17,32 +15,25 @@
 
 namespace {
 
-constexpr const char* kProgram = "ddz-counter";
-
-int Fail(const std::string& message, int status) {
-  std::cerr << kProgram << ": " << message << "\n";
-  return status;
-}
+constexpr ddzcounter::PlatformNotes kNotes = {
+    "this X display",
+    "$XDG_CONFIG_HOME/ddz-counter/ (else\n"
+    "~/.config/ddz-counter/), as always for a program installed in a bin folder"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  using ddzcounter::kProgram;
   const ddzcounter::Options options = ddzcounter::ParseOptions(argc, argv);
-  if (!options.error.empty()) return Fail(options.error, 2);
-  if (options.help) {
-    std::cout << ddzcounter::Usage();
-    return 0;
-  }
-  if (options.version) {
-    std::cout << kProgram << " " << DDZ_VERSION << "\n";
-    return 0;
+  if (const std::optional<int> status = ddzcounter::AnswerCommandLine(options, kNotes)) {
+    return *status;
   }
 
   // Before Qt, which aborts without a display instead of saying so.
   std::string error;
   std::unique_ptr<ddz::platform::X11Backend> backend =
       ddz::platform::X11Backend::Connect("", error);
-  if (!backend) return Fail(error, 1);
+  if (!backend) return ddzcounter::Fail(error, 1);
 
   QApplication qt_app(argc, argv);
   QApplication::setApplicationName(kProgram);
@@ -64,10 +55,7 @@ int main(int argc, char** argv) {
   // The history and replay windows have toolkit windows for the whole run, hidden while closed.
   ddz::ui::SceneWidget history_window(companions.history(), clock, ddz::ui::TaskBarEntry::kNone);
   ddz::ui::SceneWidget replay_window(companions.replay(), clock, ddz::ui::TaskBarEntry::kNone);
-  app.main_window().AttachHost(main_window);
-  companions.AttachHosts(history_window, replay_window);
-  app.AddTimersTo(clock);
-  companions.AddTimersTo(clock);
+  ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window, clock);
   // The tracker's timers rest while the game's table stands still; whatever the display sends
   // the backend may end the rest.
   ddz::CounterCore& core = app.core();

@@ -1,0 +1,36 @@
+// The counter's start as every build has it, around the window system's own steps: the answers
+// to the command line, and the program's windows given their hosts and its timers a clock.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "options.h"
+#include "scene/window_host.h"
+#include "shell/companions.h"
+#include "shell/counter_app.h"
+
+namespace ddzcounter {
+
+inline constexpr const char* kProgram = "ddz-counter";
+
+// Says why the program cannot go on, and gives the exit status to end with.
+int Fail(const std::string& message, int status);
+
+// Prints the help or the version, or says what is wrong with the command line: the exit status
+// when the program should end here; nothing when it should run.
+std::optional<int> AnswerCommandLine(const Options& options, const PlatformNotes& notes);
+
+// Each window's logic gets the toolkit window that shows it, and every timer the clock that
+// fires it (the program's, then the history's and the replay's). The program can load after.
+template <typename Clock>
+void AttachWindows(ddz::CounterApp& app, ddz::Companions& companions,
+                   ddz::scene::WindowHost& main_host, ddz::scene::WindowHost& history_host,
+                   ddz::scene::WindowHost& replay_host, Clock& clock) {
+  app.main_window().AttachHost(main_host);
+  companions.AttachHosts(history_host, replay_host);
+  app.AddTimersTo(clock);
+  companions.AddTimersTo(clock);
+}
+
+}  // namespace ddzcounter
