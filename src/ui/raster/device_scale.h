@@ -31,6 +31,13 @@ inline scene::Rect RectToDevice(const scene::Rect& r, int dpi) {
           ToDevice(r.bottom, dpi)};
 }
 
+// The device pixels a window rectangle touches: its edges rounded outward.
+inline scene::Rect CoveringDeviceRect(const scene::Rect& r, int dpi) {
+  const double s = static_cast<double>(dpi) / kBaseDpi;
+  return {static_cast<int>(std::floor(r.left * s)), static_cast<int>(std::floor(r.top * s)),
+          static_cast<int>(std::ceil(r.right * s)), static_cast<int>(std::ceil(r.bottom * s))};
+}
+
 // The window pixel under device pixel `v`.
 inline int FromDevice(int v, int dpi) {
   return static_cast<int>(std::floor((static_cast<double>(v) + 0.5) * kBaseDpi / dpi));

@@ -46,13 +46,6 @@ void Blend(const Bitmap& picture, scene::Point origin, const scene::Rect& clip, 
   }
 }
 
-// The device pixels a window rectangle touches: its edges rounded outward.
-scene::Rect CoveringDeviceRect(const scene::Rect& r, int dpi) {
-  const double s = static_cast<double>(dpi) / kBaseDpi;
-  return {static_cast<int>(std::floor(r.left * s)), static_cast<int>(std::floor(r.top * s)),
-          static_cast<int>(std::ceil(r.right * s)), static_cast<int>(std::ceil(r.bottom * s))};
-}
-
 void DrawImage(PictureSource& pictures, scene::PictureId id, const scene::Rect& bounds, int dpi,
                const scene::Rect& clip, Bitmap& canvas) {
   const Bitmap* picture = pictures.Picture(id, dpi);

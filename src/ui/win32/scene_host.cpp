@@ -1,0 +1,460 @@
+#include "ui/win32/scene_host.h"
+
+#include <commctrl.h>
+#include <shellscalingapi.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/raster/device_scale.h"
+#include "ui/raster/scene_painter.h"
+#include "ui/win32/wide_text.h"
+
+namespace ddz::ui {
+namespace {
+
+constexpr wchar_t kClassName[] = L"DdzCounterSceneWindow";
+constexpr UINT_PTR kTooltipTool = 1;
+constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
+
+void RegisterClassOnce(WNDPROC proc) {
+  static const bool registered = [proc] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    return RegisterClassExW(&wc) != 0;
+  }();
+  (void)registered;
+}
+
+bool AnyButtonDown() {
+  for (const int key : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2}) {
+    if ((GetKeyState(key) & 0x8000) != 0) return true;
+  }
+  return false;
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM out) {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+  UINT dpi_x = raster::kBaseDpi;
+  UINT dpi_y = raster::kBaseDpi;
+  if (FAILED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpi_x, &dpi_y))) dpi_x = 96;
+  auto& monitors = *reinterpret_cast<std::vector<MonitorArea>*>(out);
+  const MonitorArea area{
+      {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom},
+      static_cast<int>(dpi_x)};
+  // The primary monitor first: a point on no monitor goes to the nearest, else to it.
+  if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0) {
+    monitors.insert(monitors.begin(), area);
+  } else {
+    monitors.push_back(area);
+  }
+  return TRUE;
+}
+
+std::vector<MonitorArea> AllMonitors() {
+  std::vector<MonitorArea> monitors;
+  EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+  if (monitors.empty()) {
+    monitors.push_back({{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                        static_cast<int>(GetDpiForSystem())});
+  }
+  return monitors;
+}
+
+}  // namespace
+
+Win32SceneHost::Win32SceneHost(scene::SceneWindow& window, raster::PictureSource& pictures,
+                               std::function<void()> after_event, TaskBarEntry task_bar)
+    : window_(window), pictures_(pictures), after_event_(std::move(after_event)) {
+  RegisterClassOnce(&Win32SceneHost::WindowProc);
+  const DWORD ex_style = task_bar == TaskBarEntry::kNone ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
+  const std::wstring caption = Wide(window_.Caption());
+  const scene::Size size = window_.scene().size();
+  CreateWindowExW(ex_style, kClassName, caption.c_str(), WS_POPUP, 0, 0, size.width, size.height,
+                  nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  CreateTooltip();
+  window_.scene().SetChangeListener([this] { TakeSceneDamage(); });
+  UseDpi(static_cast<int>(GetDpiForWindow(hwnd_)));
+}
+
+Win32SceneHost::~Win32SceneHost() {
+  window_.scene().SetChangeListener(nullptr);
+  if (tooltip_ != nullptr) DestroyWindow(tooltip_);
+  if (tooltip_font_ != nullptr) DeleteObject(tooltip_font_);
+  if (hwnd_ != nullptr) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd_);
+  }
+  if (buffer_dc_ != nullptr) {
+    SelectObject(buffer_dc_, buffer_old_);
+    DeleteDC(buffer_dc_);
+  }
+  if (buffer_bitmap_ != nullptr) DeleteObject(buffer_bitmap_);
+}
+
+const wchar_t* Win32SceneHost::ClassName() {
+  return kClassName;
+}
+
+void Win32SceneHost::SetMessageHandler(UINT message, std::function<void()> handler) {
+  message_handlers_.emplace_back(message, std::move(handler));
+}
+
+scene::Size Win32SceneHost::DeviceSize(int dpi) const {
+  return raster::CanvasSize(window_.scene(), dpi);
+}
+
+void Win32SceneHost::UseDpi(int dpi) {
+  dpi_ = dpi > 0 ? dpi : raster::kBaseDpi;
+  const scene::Size size = DeviceSize(dpi_);
+  if (buffer_dc_ != nullptr) {
+    SelectObject(buffer_dc_, buffer_old_);
+    DeleteDC(buffer_dc_);
+  }
+  if (buffer_bitmap_ != nullptr) DeleteObject(buffer_bitmap_);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = size.width;
+  info.bmiHeader.biHeight = -size.height;  // rows from the top, as the canvas keeps them
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  buffer_bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &buffer_bits_, nullptr, 0);
+  buffer_dc_ = CreateCompatibleDC(nullptr);
+  buffer_old_ = SelectObject(buffer_dc_, buffer_bitmap_);
+
+  canvas_ = raster::Bitmap(size.width, size.height);
+  window_.scene().TakeDamage();  // the whole scene is painted now
+  pending_.clear();
+  raster::PaintScene(window_.scene(),
+                     {0, 0, window_.scene().size().width, window_.scene().size().height}, dpi_,
+                     pictures_, canvas_);
+  if (buffer_bits_ != nullptr) {
+    std::memcpy(buffer_bits_, canvas_.pixels.data(), canvas_.pixels.size() * sizeof(std::uint32_t));
+  }
+  SetWindowPos(hwnd_, nullptr, 0, 0, size.width, size.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  UpdateTooltipArea();
+}
+
+void Win32SceneHost::TakeSceneDamage() {
+  // Told in the middle of a change (a move damages the old place before the image leaves it):
+  // the rectangles are painted when the window paints, from the scene as it then is.
+  for (const scene::Rect& r : window_.scene().TakeDamage()) {
+    pending_.push_back(r);
+    const scene::Rect d = raster::CoveringDeviceRect(r, dpi_);
+    const RECT rect{d.left, d.top, d.right, d.bottom};
+    InvalidateRect(hwnd_, &rect, FALSE);
+  }
+}
+
+void Win32SceneHost::PaintPending() {
+  for (const scene::Rect& r : pending_) {
+    raster::PaintScene(window_.scene(), r, dpi_, pictures_, canvas_);
+    const scene::Rect d = raster::CoveringDeviceRect(r, dpi_);
+    const int left = std::max(d.left, 0);
+    const int right = std::min(d.right, canvas_.width);
+    if (buffer_bits_ == nullptr || left >= right) continue;
+    auto* bits = static_cast<std::uint32_t*>(buffer_bits_);
+    for (int y = std::max(d.top, 0); y < std::min(d.bottom, canvas_.height); ++y) {
+      std::memcpy(bits + static_cast<size_t>(y) * static_cast<size_t>(canvas_.width) +
+                      static_cast<size_t>(left),
+                  &canvas_.at(left, y), static_cast<size_t>(right - left) * sizeof(std::uint32_t));
+    }
+  }
+  pending_.clear();
+}
+
+void Win32SceneHost::OnPaint() {
+  PaintPending();
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  const RECT& r = ps.rcPaint;
+  BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer_dc_, r.left, r.top, SRCCOPY);
+  EndPaint(hwnd_, &ps);
+}
+
+MonitorArea Win32SceneHost::WindowMonitor() const {
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &info);
+  return {{info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom},
+          dpi_};
+}
+
+scene::Point Win32SceneHost::ScenePointOf(LPARAM lparam) const {
+  return {raster::FromDevice(GET_X_LPARAM(lparam), dpi_),
+          raster::FromDevice(GET_Y_LPARAM(lparam), dpi_)};
+}
+
+scene::Point Win32SceneHost::CursorPos() {
+  POINT p{};
+  GetCursorPos(&p);
+  return LogicalOf({p.x, p.y}, WindowMonitor());
+}
+
+scene::Point Win32SceneHost::Position() {
+  RECT r{};
+  GetWindowRect(hwnd_, &r);
+  return LogicalOf({r.left, r.top}, WindowMonitor());
+}
+
+void Win32SceneHost::MoveTo(scene::Point top_left) {
+  const std::vector<MonitorArea> monitors = AllMonitors();
+  const MonitorArea& monitor = MonitorAt(top_left, monitors);
+  const scene::Point device = DeviceOf(top_left, monitor);
+  SetWindowPos(hwnd_, nullptr, device.x, device.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // On a monitor of another scale the window takes that scale (the system may already have told
+  // it so); the corner stays where the logic put it.
+  const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
+  if (dpi != dpi_) UseDpi(dpi);
+  SetWindowPos(hwnd_, nullptr, device.x, device.y, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32SceneHost::Show() {
+  ShowWindow(hwnd_, SW_SHOW);
+}
+
+void Win32SceneHost::Hide() {
+  EndOwnDrag();
+  ShowWindow(hwnd_, SW_HIDE);
+}
+
+bool Win32SceneHost::IsShown() const {
+  return IsWindowVisible(hwnd_) != FALSE;
+}
+
+void Win32SceneHost::Raise() {
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(hwnd_);
+}
+
+void Win32SceneHost::MakeLayered() {
+  const LONG_PTR style = GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
+  SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, style | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(hwnd_, 0, 255, LWA_ALPHA);
+}
+
+void Win32SceneHost::StartDrag() {
+  if (dragging_itself_ || !AnyButtonDown()) return;
+  if ((GetKeyState(VK_LBUTTON) & 0x8000) != 0) {
+    // The system moves the window as from a press on its caption, until the button goes up.
+    ReleaseCapture();
+    SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    swallow_release_ = AnyButtonDown();
+    return;
+  }
+  // The system's move follows the left button only: other buttons are followed here.
+  POINT cursor{};
+  RECT r{};
+  GetCursorPos(&cursor);
+  GetWindowRect(hwnd_, &r);
+  drag_offset_ = {cursor.x - r.left, cursor.y - r.top};
+  dragging_itself_ = true;
+  SetCapture(hwnd_);
+}
+
+void Win32SceneHost::EndOwnDrag() {
+  if (!dragging_itself_) return;
+  dragging_itself_ = false;
+  if (GetCapture() == hwnd_) ReleaseCapture();
+}
+
+void Win32SceneHost::AfterEvent() {
+  if (after_event_) after_event_();
+}
+
+void Win32SceneHost::OnButtonDown(LPARAM lparam) {
+  if (dragging_itself_) return;  // another button during a drag: the drag has the pointer
+  swallow_release_ = false;
+  // Held so that the release reaches the window wherever it happens: the logic decides whether
+  // a release off the button counts.
+  SetCapture(hwnd_);
+  window_.OnPress(ScenePointOf(lparam));
+  AfterEvent();
+}
+
+void Win32SceneHost::OnButtonUp(LPARAM lparam, WPARAM held) {
+  const bool last_button = (held & kAnyButton) == 0;
+  if (dragging_itself_) {
+    if (last_button) EndOwnDrag();
+    return;
+  }
+  if (swallow_release_) {
+    swallow_release_ = !last_button;
+    return;
+  }
+  if (last_button && GetCapture() == hwnd_) ReleaseCapture();
+  window_.OnRelease(ScenePointOf(lparam));
+  AfterEvent();
+}
+
+void Win32SceneHost::OnMouseMove(LPARAM lparam, WPARAM held) {
+  if (dragging_itself_) {
+    if ((held & kAnyButton) != 0) {
+      POINT cursor{};
+      GetCursorPos(&cursor);
+      SetWindowPos(hwnd_, nullptr, cursor.x - drag_offset_.x, cursor.y - drag_offset_.y, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return;
+    }
+    EndOwnDrag();  // the button went up where this window did not see it
+  }
+  if (swallow_release_) {
+    if ((held & kAnyButton) != 0) return;  // still the system's move
+    swallow_release_ = false;
+  }
+  const scene::Point p = ScenePointOf(lparam);
+  // A new image under the pointer: the shown tip goes, and the next one asks for its own text.
+  const std::optional<scene::ImageId> under = window_.scene().TopmostAt(p);
+  const int image = under ? *under : -1;
+  if (image != tooltip_image_) {
+    tooltip_image_ = image;
+    if (tooltip_ != nullptr) SendMessageW(tooltip_, TTM_POP, 0, 0);
+  }
+  window_.OnMouseMove(p);
+  AfterEvent();
+}
+
+void Win32SceneHost::CreateTooltip() {
+  static const bool controls_ready = [] {
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+    return InitCommonControlsEx(&controls) != FALSE;
+  }();
+  (void)controls_ready;
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                             WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  if (tooltip_ == nullptr) return;
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.uFlags = TTF_SUBCLASS;
+  tool.hwnd = hwnd_;
+  tool.uId = kTooltipTool;
+  tool.lpszText = LPSTR_TEXTCALLBACKW;
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void Win32SceneHost::UpdateTooltipArea() {
+  if (tooltip_ == nullptr) return;
+  // The tips name cards in Chinese: a font with the GB2312 characters (the system picks the
+  // nearest it has when this one is missing), at the window's dpi.
+  LOGFONTW look{};
+  look.lfHeight = -MulDiv(9, dpi_, 72);
+  look.lfWeight = FW_NORMAL;
+  look.lfCharSet = GB2312_CHARSET;
+  look.lfQuality = CLEARTYPE_QUALITY;
+  wcscpy_s(look.lfFaceName, L"Microsoft YaHei");
+  HFONT font = CreateFontIndirectW(&look);
+  if (font != nullptr) {
+    SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    if (tooltip_font_ != nullptr) DeleteObject(tooltip_font_);
+    tooltip_font_ = font;
+  }
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = hwnd_;
+  tool.uId = kTooltipTool;
+  GetClientRect(hwnd_, &tool.rect);
+  SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+LRESULT CALLBACK Win32SceneHost::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* host =
+        static_cast<Win32SceneHost*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    host->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(host));
+  }
+  auto* host = reinterpret_cast<Win32SceneHost*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (host == nullptr) return DefWindowProcW(hwnd, message, wparam, lparam);
+  return host->Handle(message, wparam, lparam);
+}
+
+LRESULT Win32SceneHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // every pixel comes from the back buffer
+    case WM_MOUSEMOVE:
+      OnMouseMove(lparam, wparam);
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_XBUTTONDOWN:
+      OnButtonDown(lparam);
+      return message == WM_XBUTTONDOWN ? TRUE : 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_XBUTTONUP:
+      OnButtonUp(lparam, wparam);
+      return message == WM_XBUTTONUP ? TRUE : 0;
+    case WM_CAPTURECHANGED:
+      if (dragging_itself_ && reinterpret_cast<HWND>(lparam) != hwnd_) dragging_itself_ = false;
+      return 0;
+    case WM_CLOSE:
+      // The logic decides what closing means: it hides the window or ends the program.
+      window_.OnCloseRequest();
+      AfterEvent();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wparam != FALSE && on_end_session_) on_end_session_();
+      return 0;
+    case WM_GETDPISCALEDSIZE: {
+      // The size at the new dpi is the scene's, not the old size scaled by the system.
+      const scene::Size size = DeviceSize(static_cast<int>(wparam));
+      *reinterpret_cast<SIZE*>(lparam) = {size.width, size.height};
+      return TRUE;
+    }
+    case WM_DPICHANGED: {
+      const RECT suggested = *reinterpret_cast<const RECT*>(lparam);
+      UseDpi(LOWORD(wparam));
+      SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lparam);
+      if (header->hwndFrom == tooltip_ && header->code == TTN_GETDISPINFOW) {
+        auto* info = reinterpret_cast<NMTTDISPINFOW*>(lparam);
+        POINT p{};
+        GetCursorPos(&p);
+        ScreenToClient(hwnd_, &p);
+        tooltip_text_ = Wide(window_.scene().TooltipAt(
+            {raster::FromDevice(p.x, dpi_), raster::FromDevice(p.y, dpi_)}));
+        info->lpszText = tooltip_text_.data();
+        return 0;
+      }
+      break;
+    }
+    default:
+      for (const auto& [wanted, handler] : message_handlers_) {
+        if (message == wanted) {
+          handler();
+          AfterEvent();
+          return 0;
+        }
+      }
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+}  // namespace ddz::ui

@@ -1,0 +1,100 @@
+#include "ui/win32/win32_clock.h"
+
+#include <timeapi.h>
+
+#include <algorithm>
+
+namespace ddz::ui {
+namespace {
+
+constexpr wchar_t kClassName[] = L"DdzCounterClock";
+
+int PeriodOf(const Timer& timer) {
+  // Windows raises shorter periods to its own minimum (10 ms); the logic's shortest is 20 ms.
+  return std::max(timer.interval_ms, 1);
+}
+
+void RegisterClassOnce(WNDPROC proc) {
+  static const bool registered = [proc] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = kClassName;
+    return RegisterClassExW(&wc) != 0;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+Win32Clock::Win32Clock() {
+  // The short timers (20 and 50 ms) pace the reading of the game's screen: they keep millisecond
+  // accuracy while the clock runs, as the Qt host's precise timers do, instead of the system's
+  // default steps of 15.6 ms.
+  fine_period_ = timeBeginPeriod(1) == TIMERR_NOERROR;
+  RegisterClassOnce(&Win32Clock::WindowProc);
+  // A message-only window: it receives the timers' messages and is never shown.
+  window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Clock::~Win32Clock() {
+  if (fine_period_) timeEndPeriod(1);
+  if (window_ == nullptr) return;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i]->running_ms != 0) KillTimer(window_, i + 1);
+  }
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+}
+
+void Win32Clock::Add(Timer& timer, std::function<void()> on_tick) {
+  entries_.push_back(std::make_unique<Entry>(Entry{&timer, std::move(on_tick)}));
+  Sync();
+}
+
+void Win32Clock::Start(size_t index, int period_ms) {
+  // Timer ids are the entries' places from 1; SetTimer on a running id restarts its period.
+  SetTimer(window_, index + 1, static_cast<UINT>(period_ms), nullptr);
+  entries_[index]->running_ms = period_ms;
+}
+
+void Win32Clock::Sync() {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    Entry& entry = *entries_[i];
+    if (entry.timer->enabled && entry.running_ms == 0) {
+      Start(i, PeriodOf(*entry.timer));
+    } else if (!entry.timer->enabled && entry.running_ms != 0) {
+      KillTimer(window_, i + 1);
+      entry.running_ms = 0;
+    }
+  }
+}
+
+void Win32Clock::Fire(size_t index) {
+  if (index >= entries_.size()) return;
+  Entry& entry = *entries_[index];
+  // Switched off by code that has not synced since: it does not tick.
+  if (!entry.timer->enabled) {
+    Sync();
+    return;
+  }
+  // A changed interval counts from this tick on, as the period that starts now.
+  const int period = PeriodOf(*entry.timer);
+  if (entry.running_ms != period) Start(index, period);
+  entry.on_tick();
+  Sync();
+}
+
+LRESULT CALLBACK Win32Clock::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_TIMER) {
+    auto* clock = reinterpret_cast<Win32Clock*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (clock != nullptr && wparam >= 1) clock->Fire(wparam - 1);
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace ddz::ui

@@ -1,0 +1,249 @@
+// The native Windows host under Wine: one popup window per scene, captioned and sized from it,
+// layered on request; it shows what the painter paints and repaints what changed; pointer and
+// close events reach the logic in its own units; tooltips come from the scene.
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "ui/raster/device_scale.h"
+#include "ui/raster/scene_painter.h"
+#include "ui/win32/scene_host.h"
+#include "ui/win32/wide_text.h"
+
+namespace ddz::ui {
+namespace {
+
+using scene::Art;
+
+// Every picture one flat opaque colour of its own, at its catalogue size.
+class FlatPictures : public raster::PictureSource {
+ public:
+  const raster::Bitmap* Picture(scene::PictureId id, int dpi) override {
+    if (!scene::IsValid(id)) return nullptr;
+    const auto key = std::make_tuple(static_cast<int>(id.art), id.index, dpi);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+      const scene::Size size = raster::PictureDeviceSize(scene::PictureSize(id), dpi);
+      const std::uint32_t colour =
+          0xff000000u | (static_cast<std::uint32_t>(id.art) * 0x2f1b07u + id.index * 0x050b13u);
+      it = cache_.emplace(key, raster::Bitmap(size.width, size.height, colour)).first;
+    }
+    return &it->second;
+  }
+
+ private:
+  std::map<std::tuple<int, int, int>, raster::Bitmap> cache_;
+};
+
+enum class Kind { kMove, kPress, kRelease, kClose };
+struct Event {
+  Kind kind;
+  scene::Point at;
+  friend bool operator==(const Event&, const Event&) = default;
+};
+
+class TestWindow : public scene::SceneWindow {
+ public:
+  scene::Scene& scene() override { return scene_; }
+  std::string Caption() const override { return "VexoTest"; }
+  void OnMouseMove(scene::Point p) override { events.push_back({Kind::kMove, p}); }
+  void OnPress(scene::Point p) override { events.push_back({Kind::kPress, p}); }
+  void OnRelease(scene::Point p) override { events.push_back({Kind::kRelease, p}); }
+  void OnCloseRequest() override { events.push_back({Kind::kClose, {}}); }
+
+  scene::Scene scene_{{161, 634}, {Art::kMainSkin, 0}};
+  scene::ImageId card = scene_.Add("imgCard", 1, {10, 20}, {Art::kCardFace, 5}, true);
+  scene::ImageId light = scene_.Add("imgLight", 1, {120, 30}, {Art::kLight, 1}, true);
+  scene::ImageId star = scene_.Add("imgStar", 0, {100, 100}, {Art::kStar, 0}, false);
+  std::vector<Event> events;
+};
+
+// Handles every message waiting, then waits a little for more until `done` or the deadline.
+bool PumpUntil(const std::function<bool()>& done, int deadline_ms = 5000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(deadline_ms);
+  for (;;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+  }
+}
+
+// What the window shows on the screen, read back through its own device context.
+raster::Bitmap ScreenPixels(HWND hwnd) {
+  RECT r{};
+  GetClientRect(hwnd, &r);
+  raster::Bitmap out(r.right, r.bottom);
+  HDC window_dc = GetDC(hwnd);
+  HDC memory = CreateCompatibleDC(window_dc);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), out.width, -out.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP dib = CreateDIBSection(window_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, dib);
+  BitBlt(memory, 0, 0, out.width, out.height, window_dc, 0, 0, SRCCOPY);
+  GdiFlush();
+  std::memcpy(out.pixels.data(), bits, out.pixels.size() * 4);
+  SelectObject(memory, old);
+  DeleteObject(dib);
+  DeleteDC(memory);
+  ReleaseDC(hwnd, window_dc);
+  return out;
+}
+
+// Pixels that differ from the painter's picture of the scene, colour only.
+int Differing(const raster::Bitmap& screen, const raster::Bitmap& expected) {
+  if (screen.width != expected.width || screen.height != expected.height) return -1;
+  int count = 0;
+  for (size_t i = 0; i < screen.pixels.size(); ++i) {
+    if ((screen.pixels[i] & 0xffffff) != (expected.pixels[i] & 0xffffff)) ++count;
+  }
+  return count;
+}
+
+class Win32Host : public ::testing::Test {
+ protected:
+  raster::Bitmap Expected() {
+    const scene::Size size = raster::CanvasSize(window_.scene(), host_.Dpi());
+    raster::Bitmap canvas(size.width, size.height);
+    raster::PaintScene(window_.scene(), {0, 0, 161, 634}, host_.Dpi(), pictures_, canvas);
+    return canvas;
+  }
+
+  // Shows the window and waits until the screen shows the scene as painted.
+  bool ShowsScene() {
+    return PumpUntil([&] { return Differing(ScreenPixels(host_.handle()), Expected()) == 0; });
+  }
+
+  FlatPictures pictures_;
+  TestWindow window_;
+  int syncs_ = 0;
+  Win32SceneHost host_{window_, pictures_, [this] { ++syncs_; }, TaskBarEntry::kOwn};
+};
+
+TEST_F(Win32Host, AFramelessWindowCaptionedAndSizedFromTheScene) {
+  HWND hwnd = host_.handle();
+  ASSERT_NE(hwnd, nullptr);
+  wchar_t caption[32] = {};
+  GetWindowTextW(hwnd, caption, 32);
+  EXPECT_EQ(std::wstring(caption), L"VexoTest");
+  const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+  EXPECT_EQ(style & WS_POPUP, WS_POPUP);
+  EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME), 0);
+  EXPECT_FALSE(host_.IsShown());
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  EXPECT_EQ(r.right - r.left, raster::ToDevice(161, host_.Dpi()));
+  EXPECT_EQ(r.bottom - r.top, raster::ToDevice(634, host_.Dpi()));
+}
+
+TEST_F(Win32Host, MakeLayeredGivesAnOpaqueLayeredWindow) {
+  EXPECT_EQ(GetWindowLongPtrW(host_.handle(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  host_.MakeLayered();
+  EXPECT_NE(GetWindowLongPtrW(host_.handle(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(host_.handle(), nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, 255);
+  EXPECT_EQ(flags & LWA_ALPHA, static_cast<DWORD>(LWA_ALPHA));
+}
+
+TEST_F(Win32Host, PlacesShowsAndHidesInTheLogicsUnits) {
+  host_.MoveTo({40, 30});
+  EXPECT_EQ(host_.Position(), (scene::Point{40, 30}));
+  host_.Show();
+  EXPECT_TRUE(host_.IsShown());
+  host_.Hide();
+  EXPECT_FALSE(host_.IsShown());
+}
+
+TEST_F(Win32Host, TheScreenShowsTheSceneThroughEachChange) {
+  host_.MoveTo({0, 0});
+  host_.Show();
+  ASSERT_TRUE(ShowsScene()) << Differing(ScreenPixels(host_.handle()), Expected());
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"card hidden", [&] { window_.scene().SetShown(window_.card, false); }},
+      {"star shown", [&] { window_.scene().SetShown(window_.star, true); }},
+      {"light re-pictured",
+       [&] {
+         window_.scene().SetPicture(window_.light, {Art::kLight, 2});
+       }},
+      {"star moved",
+       [&] {
+         window_.scene().MoveTo(window_.star, {30, 400});
+       }},
+  };
+  for (const auto& [name, apply] : changes) {
+    SCOPED_TRACE(name);
+    const raster::Bitmap before = Expected();
+    apply();
+    ASSERT_NE(Differing(before, Expected()), 0) << "the change must show";
+    EXPECT_TRUE(ShowsScene()) << Differing(ScreenPixels(host_.handle()), Expected());
+  }
+}
+
+TEST_F(Win32Host, PointerAndCloseEventsReachTheLogic) {
+  HWND hwnd = host_.handle();
+  const auto at = [&](int x, int y) {
+    return MAKELPARAM(raster::ToDevice(x, host_.Dpi()), raster::ToDevice(y, host_.Dpi()));
+  };
+  SendMessageW(hwnd, WM_MOUSEMOVE, 0, at(12, 34));
+  SendMessageW(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, at(20, 40));
+  SendMessageW(hwnd, WM_RBUTTONUP, 0, at(21, 41));
+  SendMessageW(hwnd, WM_MBUTTONDOWN, MK_MBUTTON, at(5, 6));
+  SendMessageW(hwnd, WM_MBUTTONUP, 0, at(5, 6));
+  SendMessageW(hwnd, WM_CLOSE, 0, 0);
+  const std::vector<Event> expected = {{Kind::kMove, {12, 34}},    {Kind::kPress, {20, 40}},
+                                       {Kind::kRelease, {21, 41}}, {Kind::kPress, {5, 6}},
+                                       {Kind::kRelease, {5, 6}},   {Kind::kClose, {}}};
+  EXPECT_EQ(window_.events, expected);
+  // The clock was synced after each event, and the close left the window to the logic.
+  EXPECT_EQ(syncs_, 6);
+  EXPECT_TRUE(IsWindow(hwnd));
+}
+
+TEST_F(Win32Host, TheTooltipAsksTheSceneForTheTextUnderThePointer) {
+  window_.scene().SetTooltip(window_.card, "黑桃A");
+  host_.MoveTo({0, 0});
+  host_.Show();
+  ASSERT_TRUE(ShowsScene());
+  // The tooltip control the host made for its window.
+  HWND tooltip = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM out) {
+        wchar_t name[64] = {};
+        GetClassNameW(w, name, 64);
+        if (std::wstring(name) == TOOLTIPS_CLASSW) *reinterpret_cast<HWND*>(out) = w;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&tooltip));
+  ASSERT_NE(tooltip, nullptr);
+  const auto text_at = [&](int x, int y) {
+    POINT p{raster::ToDevice(x, host_.Dpi()), raster::ToDevice(y, host_.Dpi())};
+    ClientToScreen(host_.handle(), &p);
+    SetCursorPos(p.x, p.y);
+    NMTTDISPINFOW info{};
+    info.hdr.hwndFrom = tooltip;
+    info.hdr.code = TTN_GETDISPINFOW;
+    SendMessageW(host_.handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    return std::wstring(info.lpszText != nullptr ? info.lpszText : L"(none)");
+  };
+  EXPECT_EQ(text_at(20, 30), Wide("黑桃A"));
+  EXPECT_EQ(text_at(80, 300), L"");  // bare skin has no tip
+}
+
+}  // namespace
+}  // namespace ddz::ui
