@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san windows test test-plain test-san test-windows bench bench-counter soak demo package format clean
+.PHONY: all deps build build-san art-pack-tool windows test test-plain test-san test-windows bench bench-counter soak demo package format clean
 
 all: build
 
@@ -20,9 +20,15 @@ build-san: deps
 	cmake -S . -B build-san -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDDZ_SANITIZE=ON $(CMAKE_FLAGS)
 	cmake --build build-san -j $(JOBS)
 
-windows: deps
+# The Windows counter's pictures are drawn by a Linux tool (the artwork needs Qt), built first.
+art-pack-tool: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	cmake --build build -j $(JOBS) --target ddz-art-pack
+
+windows: deps art-pack-tool
 	cmake -S . -B build-win -DCMAKE_BUILD_TYPE=Release \
-	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-x86_64.cmake $(CMAKE_FLAGS)
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-x86_64.cmake \
+	  -DDDZ_ART_PACK_TOOL=$(CURDIR)/build/tools/art_pack/ddz-art-pack $(CMAKE_FLAGS)
 	cmake --build build-win -j $(JOBS)
 
 test-plain: build

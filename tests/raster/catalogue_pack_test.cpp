@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "art/catalogue.h"
+#include "icon_file.h"
 #include "pack_from_catalogue.h"
 #include "ui/raster/device_scale.h"
 #include "ui/raster/scene_painter.h"
@@ -104,6 +105,33 @@ TEST(CataloguePack, ThePainterGivesQtsPixelsAtWholeScales) {
       }
     }
     EXPECT_EQ(differing, 0);
+  }
+}
+
+int Le16(const QByteArray& b, qsizetype at) {
+  return static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8);
+}
+
+TEST(CataloguePack, TheIconFileHoldsTheAppIconAtEachSize) {
+  const std::vector<int> sizes = {16, 48, 256};
+  const QByteArray ico = artpack::AppIconFile(sizes);
+  ASSERT_GE(ico.size(), 6 + 16 * 3);
+  EXPECT_EQ(Le16(ico, 0), 0);
+  EXPECT_EQ(Le16(ico, 2), 1);  // an icon, not a cursor
+  ASSERT_EQ(Le16(ico, 4), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(sizes[static_cast<size_t>(i)]);
+    const qsizetype entry = 6 + 16 * i;
+    const int side = static_cast<unsigned char>(ico[entry]);
+    EXPECT_EQ(side == 0 ? 256 : side, sizes[static_cast<size_t>(i)]);
+    const qsizetype length = Le16(ico, entry + 8) | (Le16(ico, entry + 10) << 16);
+    const qsizetype offset = Le16(ico, entry + 12) | (Le16(ico, entry + 14) << 16);
+    ASSERT_LE(offset + length, ico.size());
+    const QImage image = QImage::fromData(ico.mid(offset, length), "PNG");
+    ASSERT_EQ(image.size(), QSize(sizes[static_cast<size_t>(i)], sizes[static_cast<size_t>(i)]));
+    QImage drawn = art::Render({Art::kAppIcon, 0}, sizes[static_cast<size_t>(i)] / 32.0);
+    EXPECT_EQ(image.convertToFormat(QImage::Format_ARGB32),
+              drawn.convertToFormat(QImage::Format_ARGB32).copy());
   }
 }
 

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# ddz-counter.exe under Wine at a display scaling: it starts in a folder of its own, shows its
+# three windows at their sizes for that scaling (161 x 634, 460 x 83 and 460 x 83 at 96 dpi) and
+# writes the default settings file beside itself; its main window is moved, and when it is
+# stopped (STOP: "close", the window manager closes its main window; "sigint", Ctrl+C as a
+# console sends it; "end-session", the session ends as at log off) it saves the main window's new place in its own 100% units and exits with
+# status 0. Starts openbox on the test's display for the
+# close and stops it after; sets the prefix's LogPixels for the scaling and takes it away after,
+# so it must run alone in its prefix. Given the Linux build's ddz-grab and a folder, it leaves a
+# screenshot of the windows there, to look at.
+#   counter_windows.sh WINE_RUN COUNTER_EXE DPI STOP [GRAB SHOTS_DIR]
+set -euo pipefail
+[ $# -eq 4 ] || [ $# -eq 6 ] || {
+  echo "usage: $0 WINE_RUN COUNTER_EXE DPI close|sigint|end-session [GRAB SHOTS_DIR]" >&2
+  exit 2
+}
+wine_run=$1 counter_exe=$2 dpi=$3 stop=$4 grab=${5:-} shots=${6:-}
+
+work=$(mktemp -d)
+pids=()
+key='HKCU\Control Panel\Desktop'
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  "$wine_run" reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+
+# A window's size in device pixels at this dpi: the window's own pixels scaled and rounded.
+scaled() { echo $(( ($1 * dpi * 2 + 96) / (96 * 2) )); }
+# A screen coordinate at this dpi in the logic's units, as twips: little-endian hex of a record.
+twips_hex() {
+  local twips=$(( ($1 * 96 * 2 + dpi) / (dpi * 2) * 15 ))
+  printf '%02x%02x' $((twips & 255)) $((twips >> 8))
+}
+
+# Bytes of a file as hex: all of them, or N from offset O.
+hex() { od -An -tx1 -v ${3:+-j "$3"} ${2:+-N "$2"} "$1" | tr -d ' \n'; }
+
+# Waits until `command...` succeeds, for up to N tenths of a second.
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wait_for 100 wmctrl -m || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
+
+"$wine_run" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+mkdir "$work/app"
+cp "$counter_exe" "$work/app/"
+"$wine_run" "$work/app/$(basename "$counter_exe")" >"$work/counter.log" 2>&1 &
+counter=$!
+pids+=("$counter")
+# The program itself is the launcher's child (Wine's loader keeps its process id).
+wait_for 100 pgrep -P "$counter" || fail "the counter did not start"
+program=$(pgrep -P "$counter" | head -n1)
+pids+=("$program")
+
+for caption in VexoMain VexoDetail VexoPlayer; do
+  wait_for 300 xdotool search --onlyvisible --name "^$caption\$" || fail "no window $caption shown"
+done
+# Wine shows the windows one by one; let the last one settle.
+sleep 1
+check_size() {
+  local caption=$1 width=$2 height=$3 id geometry
+  id=$(xdotool search --onlyvisible --name "^$caption\$" | head -n1)
+  [ -n "$id" ] || return 0
+  geometry=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  [ "$geometry" = "$(scaled "$width")x$(scaled "$height")" ] ||
+    fail "$caption is $geometry at $dpi dpi, not $(scaled "$width")x$(scaled "$height")"
+}
+check_size VexoMain 161 634
+check_size VexoDetail 460 83
+check_size VexoPlayer 460 83
+
+# The default records, beside the program: 120,120 / 120,9750 / 7140,9750 twips, 175,8 pixels.
+defaults='7800780078001626e41b1626af000800'
+[ -f "$work/app/DDZsetup.qrt" ] || fail "no settings file beside the program"
+[ "$(hex "$work/app/DDZsetup.qrt" 2>/dev/null)" = "$defaults" ] ||
+  fail "the settings file is not the default one: $(hex "$work/app/DDZsetup.qrt" 2>/dev/null)"
+
+if [ -n "$grab" ]; then
+  mkdir -p "$shots"
+  "$grab" "$shots/counter-dpi$dpi.png" >/dev/null 2>&1 || fail "no screenshot"
+fi
+
+# The window manager moves the main window; the counter must see where it went.
+xdotool windowmove "$(xdotool search --onlyvisible --name '^VexoMain$' | head -n1)" 300 200
+sleep 1
+case $stop in
+  close) wmctrl -c VexoMain || fail "the window manager found no VexoMain to close" ;;
+  sigint) kill -INT "$program" ;;
+  end-session) "$wine_run" wineboot --end-session ;;
+  *) echo "unknown stop: $stop" >&2; exit 2 ;;
+esac
+if wait_for 150 bash -c "! kill -0 $counter"; then
+  status=0
+  wait "$counter" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status after the $stop"
+else
+  fail "still running 15 s after the $stop"
+fi
+# The main window's new place and the game window's (never seen: kept).
+record1=$(twips_hex 300)$(twips_hex 200)
+[ "$(hex "$work/app/DDZsetup.qrt" 4)" = "$record1" ] ||
+  fail "main window's record is $(hex "$work/app/DDZsetup.qrt" 4), not $record1"
+[ "$(hex "$work/app/DDZsetup.qrt" 4 12)" = "af000800" ] || fail "game window's record lost"
+
+if [ "$failed" -ne 0 ]; then
+  echo "--- counter's output" >&2
+  cat "$work/counter.log" >&2
+fi
+exit "$failed"
