@@ -214,6 +214,34 @@ TEST_F(Win32Host, PointerAndCloseEventsReachTheLogic) {
   EXPECT_TRUE(IsWindow(hwnd));
 }
 
+// Wine gives every monitor one dpi and never moves a window between scales, so the system's
+// messages for such a move are sent here by hand.
+TEST_F(Win32Host, AMoveToAMonitorOfAnotherScaleRepaintsAtItsDpiInTheLogicsUnits) {
+  HWND hwnd = host_.handle();
+  host_.MoveTo({0, 0});
+  host_.Show();
+  ASSERT_TRUE(ShowsScene());
+  // Asked for its size at 150%, the window answers the scene's, not its own size scaled.
+  SIZE size{};
+  EXPECT_TRUE(SendMessageW(hwnd, WM_GETDPISCALEDSIZE, 144, reinterpret_cast<LPARAM>(&size)));
+  EXPECT_EQ(size.cx, 242);  // 161 * 1.5, rounded
+  EXPECT_EQ(size.cy, 951);
+  RECT suggested{30, 40, 30 + 241, 40 + 950};
+  SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  EXPECT_EQ(host_.Dpi(), 144);
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  EXPECT_EQ(r.left, 30);
+  EXPECT_EQ(r.top, 40);
+  EXPECT_EQ(r.right - r.left, 242);
+  EXPECT_EQ(r.bottom - r.top, 951);
+  EXPECT_TRUE(ShowsScene()) << Differing(ScreenPixels(hwnd), Expected());
+  // The pointer in window pixels at 100%: device 30, 45 is window 20, 30.
+  SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(30, 45));
+  ASSERT_FALSE(window_.events.empty());
+  EXPECT_EQ(window_.events.back(), (Event{Kind::kRelease, {20, 30}}));
+}
+
 TEST_F(Win32Host, TheTooltipAsksTheSceneForTheTextUnderThePointer) {
   window_.scene().SetTooltip(window_.card, "黑桃A");
   host_.MoveTo({0, 0});
