@@ -86,7 +86,8 @@ defaults='7800780078001626e41b1626af000800'
 [ "$(hex "$work/app/DDZsetup.qrt" 2>/dev/null)" = "$defaults" ] ||
   fail "the settings file is not the default one: $(hex "$work/app/DDZsetup.qrt" 2>/dev/null)"
 
-if [ -n "$grab" ]; then
+# The Linux build's grabber, when it has been built.
+if [ -n "$grab" ] && [ -x "$grab" ]; then
   mkdir -p "$shots"
   "$grab" "$shots/counter-dpi$dpi.png" >/dev/null 2>&1 || fail "no screenshot"
 fi
