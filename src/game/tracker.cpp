@@ -26,11 +26,11 @@ void Tracker::RunTick(Tick tick, int settle_reads) {
     only_counted_ = false;
     return;
   }
-  // Another equal read of a settle that has not counted yet: the only change is the count.
-  const int seen_before = before.settle_seen;
+  // A read that settles and has not counted yet, its first or another equal one: the only change
+  // is the settle's, and over the same pixels the next ticks read the same and only count.
+  before.settling = after.settling;
   before.settle_seen = after.settle_seen;
-  if (after == before && seen_before >= 1 && after.settle_seen == seen_before + 1 &&
-      after.settle_seen < settle_reads) {
+  if (after == before && after.settle_seen >= 1 && after.settle_seen < settle_reads) {
     rest_after_ = std::move(after);
     only_counted_ = true;
     rest_settle_reads_ = settle_reads;

@@ -94,7 +94,7 @@ class Tracker {
   };
   TickState State() const;
   // Runs one tick of a timer whose reads settle after `settle_reads`, and records whether it
-  // changed anything and whether only the settle count moved on.
+  // changed anything and whether only a settle that has not counted yet moved on.
   template <typename Tick>
   void RunTick(Tick tick, int settle_reads);
   void StartTick();

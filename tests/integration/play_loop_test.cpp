@@ -79,11 +79,10 @@ TEST_F(PlayLoopTest, TicksMayRestOnlyWhileTheyWouldChangeNothingButTheSettleCoun
   TablePicture play;
   play.Play(1, std::vector<CardCode>{21});
   rig_.Show(play.picture(), kPlayTickMs);
-  EXPECT_EQ(rig_.tracker.RestableTicks(), 0) << "the first read of a play";
-  rig_.Show(play.picture(), kPlayTickMs);
-  const int restable = rig_.tracker.PlaySettleReads() - 3;
+  const int restable = rig_.tracker.PlaySettleReads() - 2;
   ASSERT_GT(restable, 0);
-  EXPECT_EQ(rig_.tracker.RestableTicks(), restable) << "all but the read that completes it";
+  EXPECT_EQ(rig_.tracker.RestableTicks(), restable)
+      << "after the first read of a play, all but the read that completes its settle";
   rig_.tracker.CountRestedTicks(restable + 5);  // never past the completing read
   EXPECT_EQ(rig_.tracker.RestableTicks(), 0);
   EXPECT_EQ(rig_.model().LogCount, 0);
