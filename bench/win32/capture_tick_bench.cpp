@@ -100,6 +100,12 @@ int main(int argc, char** argv) {
   std::vector<std::pair<Result, double>> results;
   for (const Row& row : rows) results.push_back(through_backend(row.band_rows));
 
+  // What a bracket costs before any read: where the client area is, whether it shows, and the
+  // window's DPI awareness taken and given back.
+  Win32Backend bare;
+  const Result bracket_alone =
+      Measure(ticks, [&] { ddz::platform::CaptureBracket tick(bare, game); });
+
   // One BitBlt per probe into an 11 x 16 surface, the window's DC taken for the tick.
   ddz::platform::win32::DibSurface surface;
   surface.Resize({11, 16});
@@ -119,6 +125,8 @@ int main(int argc, char** argv) {
     std::printf("%-44s %10.1f %10.1f %12.1f\n", rows[i].name, results[i].first.wall_us,
                 results[i].first.cpu_us, results[i].second);
   }
+  std::printf("%-44s %10.1f %10.1f %12.1f\n", "win32 backend, a bracket with no capture",
+              bracket_alone.wall_us, bracket_alone.cpu_us, 0.0);
   std::printf("%-44s %10.1f %10.1f %12.1f\n", "one 1 x 1 BitBlt per probe", naive.wall_us,
               naive.cpu_us, static_cast<double>(probes.size()));
   for (std::size_t i = 0; i < results.size(); ++i) {
