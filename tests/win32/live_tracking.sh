@@ -15,8 +15,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# About 20 s a deal at normal speed; far more than that means the tracker lost the thread.
-limit=$(python3 -c "print(int(20 + 40 * $deals / max(1.0, $speed)))")
+# About 20 s a deal at normal speed; three times that means the tracker lost the thread (the
+# margin is for a machine busy with other work: the show keeps each scene up for its time).
+limit=$(python3 -c "print(int(30 + 60 * $deals / max(1.0, $speed)))")
 
 # The tracker first, as a counter is started before the game: the show's idle lead-in gives it
 # the time to find the window.

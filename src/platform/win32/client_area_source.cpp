@@ -6,7 +6,8 @@ namespace ddz::platform::win32 {
 
 Size ShownClientArea(HWND window) {
   if (window == nullptr) return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-  if (!IsWindow(window) || !IsWindowVisible(window) || IsIconic(window)) return {};
+  // Each of these asks the window system once; a handle of no window is not visible.
+  if (!IsWindowVisible(window) || IsIconic(window)) return {};
   RECT client{};
   if (!GetClientRect(window, &client)) return {};
   return {client.right - client.left, client.bottom - client.top};

@@ -72,12 +72,9 @@ Point Win32Backend::CursorPos() {
 void Win32Backend::BeginCapture(WindowHandle window) {
   State& s = *state_;
   s.dpi.reset();
-  if (window != kNoWindow && Gone(window)) {
-    s.cache.Start({}, 1);
-    return;
-  }
   const HWND hwnd = ToHwnd(window);
   // Measured and read in the window's own awareness: its own pixels, not the scaled screen's.
+  // (A handle that names no window has no awareness to take, and shows no area.)
   s.dpi.emplace(hwnd);
   const Size area = win32::ShownClientArea(hwnd);
   s.source.Aim(hwnd, area.width);
