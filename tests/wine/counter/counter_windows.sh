@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ddz-counter.exe under Wine at a display scaling: it starts in a folder of its own, shows its
 # three windows at their sizes for that scaling (161 x 634, 460 x 83 and 460 x 83 at 96 dpi) and
-# writes the default settings file beside itself; its main window is moved, and when it is
+# writes the default settings file beside itself; its main window is dragged, and when it is
 # stopped (STOP: "close", the window manager closes its main window; "sigint", Ctrl+C as a
 # console sends it; "end-session", the session ends as at log off) it saves the main window's new place in its own 100% units and exits with
 # status 0. Starts openbox on the test's display for the
@@ -92,9 +92,24 @@ if [ -n "$grab" ] && [ -x "$grab" ]; then
   "$grab" "$shots/counter-dpi$dpi.png" >/dev/null 2>&1 || fail "no screenshot"
 fi
 
-# The window manager moves the main window; the counter must see where it went.
-xdotool windowmove "$(xdotool search --onlyvisible --name '^VexoMain$' | head -n1)" 300 200
-sleep 1
+# The main window dragged by its body with the left button, as a player moves it: from window
+# point (60, 300) to the screen's (300, 200).
+main_id=$(xdotool search --onlyvisible --name '^VexoMain$' | head -n1)
+corner() { xwininfo -id "$main_id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'; }
+start=$(corner)
+from_x=$(( ${start%,*} + $(scaled 60) )) from_y=$(( ${start#*,} + $(scaled 300) ))
+to_x=$(( 300 + $(scaled 60) )) to_y=$(( 200 + $(scaled 300) ))
+xdotool mousemove "$from_x" "$from_y"
+sleep 0.3
+xdotool mousedown 1
+for step in 1 2 3 4; do
+  sleep 0.1
+  xdotool mousemove $(( from_x + (to_x - from_x) * step / 4 )) $(( from_y + (to_y - from_y) * step / 4 ))
+done
+sleep 0.3
+xdotool mouseup 1
+wait_for 50 bash -c "[ \"\$(xwininfo -id $main_id | awk '/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} END {print x \",\" y}')\" = 300,200 ]" ||
+  fail "the main window is at $(corner) after the drag, not 300,200"
 case $stop in
   close) wmctrl -c VexoMain || fail "the window manager found no VexoMain to close" ;;
   sigint) kill -INT "$program" ;;
