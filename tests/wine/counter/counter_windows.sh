@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # ddz-counter.exe under Wine at a display scaling: it starts in a folder of its own, shows its
 # three windows at their sizes for that scaling (161 x 634, 460 x 83 and 460 x 83 at 96 dpi) and
-# writes the default settings file beside itself; its main window is dragged, and when it is
-# stopped (STOP: "close", the window manager closes its main window; "sigint", Ctrl+C as a
-# console sends it; "end-session", the session ends as at log off) it saves the main window's new place in its own 100% units and exits with
-# status 0. Starts openbox on the test's display for the
-# close and stops it after; sets the prefix's LogPixels for the scaling and takes it away after,
-# so it must run alone in its prefix. Given the Linux build's ddz-grab and a folder, it leaves a
-# screenshot of the windows there, to look at.
+# writes the default settings file beside itself; a second start leaves it alone and ends with
+# status 0; its main window is dragged by its body, and when it is stopped (STOP: "close", the
+# window manager closes its main window; "sigint", Ctrl+C as a console sends it; "end-session",
+# the session ends as at log off) it saves the main window's new place in its own 100% units and
+# exits with status 0. Starts openbox on the test's display and stops it after; sets the prefix's
+# LogPixels for the scaling and takes it away after, so it must run alone in its prefix. Given the
+# Linux build's ddz-grab and a folder, it leaves a screenshot of the windows there, to look at.
 #   counter_windows.sh WINE_RUN COUNTER_EXE DPI STOP [GRAB SHOTS_DIR]
 set -euo pipefail
 [ $# -eq 4 ] || [ $# -eq 6 ] || {
@@ -91,6 +91,14 @@ if [ -n "$grab" ] && [ -x "$grab" ]; then
   mkdir -p "$shots"
   "$grab" "$shots/counter-dpi$dpi.png" >/dev/null 2>&1 || fail "no screenshot"
 fi
+
+# A second start finds the first, asks it to the front and ends at once; the first stays.
+second=0
+timeout 60 "$wine_run" "$work/app/$(basename "$counter_exe")" >"$work/second.log" 2>&1 || second=$?
+[ "$second" -eq 0 ] || fail "a second start ended with status $second"
+kill -0 "$program" 2>/dev/null || fail "the first counter ended when a second one started"
+[ "$(xdotool search --onlyvisible --name '^VexoMain$' | wc -l)" -eq 1 ] ||
+  fail "a second start left a second main window"
 
 # The main window dragged by its body with the left button, as a player moves it: from window
 # point (60, 300) to the screen's (300, 200).
