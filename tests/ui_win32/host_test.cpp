@@ -240,6 +240,13 @@ TEST_F(Win32Host, AMoveToAMonitorOfAnotherScaleRepaintsAtItsDpiInTheLogicsUnits)
   SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(30, 45));
   ASSERT_FALSE(window_.events.empty());
   EXPECT_EQ(window_.events.back(), (Event{Kind::kRelease, {20, 30}}));
+  // The cursor against the window's corner, as the hover zones test it: 90, 150 device pixels
+  // into the window are 60, 100 of its own.
+  ASSERT_TRUE(SetCursorPos(30 + 90, 40 + 150));
+  const scene::Point cursor = host_.CursorPos();
+  const scene::Point corner = host_.Position();
+  EXPECT_EQ(cursor.x - corner.x, 60);
+  EXPECT_EQ(cursor.y - corner.y, 100);
 }
 
 TEST_F(Win32Host, TheTooltipAsksTheSceneForTheTextUnderThePointer) {
