@@ -30,7 +30,7 @@ run="$root/scripts/wine-run.sh"
 printf '%-6s %10s %10s %8s %s\n' seed "cpu (s)" "wall (s)" share followed
 for seed in "${seeds[@]}"; do
   /usr/bin/time -f "%U %S %e" -o "$work/time" \
-    "$run" "$win/apps/ddz-track.exe" --live --json --deals 1 >"$work/tracked.json" 2>/dev/null &
+    "$run" "$win/apps/ddz-track.exe" --live --json --deals 1 --seconds 120 >"$work/tracked.json" 2>/dev/null &
   track=$!
   "$run" "$win/apps/ddz-table.exe" --seed "$seed" --deals 1 --truth "$work/truth.json" >/dev/null
   wait "$track"
