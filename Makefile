@@ -28,8 +28,14 @@ art-pack-tool: deps
 windows: deps art-pack-tool
 	cmake -S . -B build-win -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/mingw-w64-x86_64.cmake \
-	  -DDDZ_ART_PACK_TOOL=$(CURDIR)/build/tools/art_pack/ddz-art-pack $(CMAKE_FLAGS)
+	  -DDDZ_ART_PACK_TOOL=$(CURDIR)/build/tools/art_pack/ddz-art-pack \
+	  -DDDZ_LINUX_BUILD=$(CURDIR)/build $(CMAKE_FLAGS)
 	cmake --build build-win -j $(JOBS)
+
+# The Windows build's tests under Wine (a prefix of their own, on a private Xvfb display), with
+# its programs compared against the Linux build's.
+test-windows: build windows
+	tests/wine/run_ctest.sh build-win -j $(JOBS)
 
 test-plain: build
 	ctest --test-dir build --output-on-failure -j $(JOBS)
@@ -39,7 +45,7 @@ test-san: build-san
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
 
-test: test-plain test-san
+test: test-plain test-san test-windows
 
 bench: build
 	build/bench/ddz_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

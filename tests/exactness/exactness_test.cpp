@@ -7,8 +7,12 @@
 namespace ddz::exactness {
 namespace {
 
-#ifdef DDZ_SANITIZED
+#if defined(DDZ_SANITIZED)
 constexpr int kDeals = 40;  // the sanitizer build is slower; memory faults show on fewer deals
+#elif defined(_WIN32)
+// The Windows build's tests run under Wine, where each picture's worth of memory takes and gives
+// back costs system calls (some 6 ms for a client area); the Linux build follows all 300.
+constexpr int kDeals = 30;
 #else
 constexpr int kDeals = 300;
 #endif

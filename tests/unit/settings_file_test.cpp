@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
+#include "scoped_env.h"
 #include "test_dir.h"
 
 namespace ddz {
@@ -64,9 +66,15 @@ TEST(SettingsRecord, ValuesBeyondSixteenBitsAreClampedNotWrapped) {
   EXPECT_EQ(ClampedRecord(-19, 2000), (PosRecord{-19, 2000}));
 }
 
+#ifdef _WIN32
+constexpr const char* kConfigVariable = "APPDATA";
+#else
+constexpr const char* kConfigVariable = "XDG_CONFIG_HOME";
+#endif
+
 TEST_F(SettingsFileTest, TheFileStaysBesideAProgramOnlyInItsOwnWritableFolder) {
-  const fs::path config = dir_ / "config";
-  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const fs::path config = fs::absolute(dir_ / "config");
+  const testing::ScopedEnv config_env(kConfigVariable, config.string());
   const fs::path in_config = config / "ddz-counter" / kSettingsFileName;
   struct Case {
     fs::path program_dir;
@@ -84,7 +92,11 @@ TEST_F(SettingsFileTest, TheFileStaysBesideAProgramOnlyInItsOwnWritableFolder) {
     EXPECT_EQ(SettingsPath(c.program_dir, "ddz-counter"), c.expected) << c.program_dir;
   }
   EXPECT_TRUE(fs::is_directory(config / "ddz-counter"));
-  ::unsetenv("XDG_CONFIG_HOME");
+  // Finding out whether a folder can be written leaves nothing behind in it.
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<fs::path>{"build", "config", "usr"}));
 }
 
 }  // namespace

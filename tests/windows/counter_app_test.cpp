@@ -1,7 +1,6 @@
 // The program's start and end: the settings file created, read and written in the right order,
 // and what the main window's place becomes in it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
