@@ -122,8 +122,9 @@ TEST(QtClock, RestingTimersStopUntilAChangeOrTheTickThatMustRead) {
   clock.Add(reader, [&] { ++reads; });
   clock.Add(other, [&] { ++other_ticks; });
   const Timer* resting[] = {&reader};
-  clock.SetRest({std::begin(resting), std::end(resting)}, [&] { return restable; },
-                [&](int ticks) { rested.push_back(ticks); });
+  clock.SetRest(
+      {std::begin(resting), std::end(resting)}, [&] { return restable; },
+      [&](int ticks) { rested.push_back(ticks); });
 
   restable = 1 << 30;  // until something changes
   ASSERT_TRUE(QTest::qWaitFor([&] { return !rested.empty() || reads > 0; }, kWaitMs));
@@ -146,8 +147,7 @@ TEST(QtClock, RestingTimersStopUntilAChangeOrTheTickThatMustRead) {
   EXPECT_EQ(rested[1], 3);
   restable = 0;
   const int reads_after = reads;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return reads > reads_after + 3; }, kWaitMs))
-      << "ticks again";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return reads > reads_after + 3; }, kWaitMs)) << "ticks again";
 }
 
 }  // namespace
