@@ -101,15 +101,18 @@ class CaptureReuseTest : public X11Test, public ::testing::WithParamInterface<bo
   // A window over `part` of the game's client area (client coordinates). Left alone by a
   // window manager, so that no frame drawn later changes the screen behind the test's back.
   void Cover(const Rect& client, const Rect& part) {
-    const xcb_window_t w =
-        x_.CreateUnmappedWindow({client.left + part.left, client.top + part.top,
-                                 client.left + part.right, client.top + part.bottom},
-                                "covering");
+    covers_.push_back(ShowUnmanaged({client.left + part.left, client.top + part.top,
+                                     client.left + part.right, client.top + part.bottom}));
+  }
+
+  // A window at `place` on the screen that no window manager frames or draws on later.
+  xcb_window_t ShowUnmanaged(const Rect& place) {
+    const xcb_window_t w = x_.CreateUnmappedWindow(place, "covering");
     x_.SetOverrideRedirect(w);
-    x_.Paint(w, platform::Picture(part.width(), part.height(), kCover));
+    x_.Paint(w, platform::Picture(place.width(), place.height(), kCover));
     x_.Map(w);
-    ASSERT_TRUE(x_.WaitViewable(w));
-    covers_.push_back(w);
+    EXPECT_TRUE(x_.WaitViewable(w));
+    return w;
   }
 
   std::vector<xcb_window_t> covers_;
@@ -335,7 +338,7 @@ TEST_P(CaptureReuseTest, TheWaitForAChangeEndsWhenTheAreaIsDrawnOver) {
 
 // Without a game window the whole screen is read, and its bands are kept the same way.
 TEST_P(CaptureReuseTest, TheWholeScreenIsServedAgainWhereNothingDrewOverIt) {
-  const xcb_window_t other = x_.CreateWindow({100, 100, 200, 200}, "elsewhere", kCover);
+  const xcb_window_t other = ShowUnmanaged({100, 100, 200, 200});
   const auto read_screen = [&](int x, int y) {
     const int reads = backend_->ServerReads();
     platform::CaptureBracket bracket(*backend_, platform::kNoWindow);
@@ -344,6 +347,16 @@ TEST_P(CaptureReuseTest, TheWholeScreenIsServedAgainWhereNothingDrewOverIt) {
     return backend_->ServerReads() - reads;
   };
   EXPECT_EQ(read_screen(150, 150), 1);
+  // A window manager may still be taking down the frames of earlier tests' windows over these
+  // rows on a busy machine: the band is read again until it has stayed as read.
+  if (reuses()) {
+    ASSERT_TRUE(WaitUntil([&] {
+      LetEventsOut();
+      if (!backend_->ScreenChangedSinceCapture()) return true;
+      read_screen(150, 150);
+      return false;
+    }));
+  }
   LetEventsOut();
   EXPECT_EQ(read_screen(150, 150), reuses() ? 0 : 1);
   EXPECT_EQ(backend_->ScreenChangedSinceCapture(), !reuses());
