@@ -4,33 +4,20 @@
 #include <chrono>
 #include <thread>
 
+#include "clock/rest_arithmetic.h"
+
 namespace ddz {
 namespace {
 
-// Ticks of the resting timers that are due by `now`, less the one that fires: the ticks that
-// passed unread. The fewest over the resting timers that are on.
-int TicksPassed(VirtualClock& clock, const RestWatch& rest, std::int64_t now) {
-  std::optional<std::int64_t> fewest;
+// The next tick of each resting timer that is on.
+std::vector<RestingTick> RestingTicks(VirtualClock& clock, const RestWatch& rest) {
+  std::vector<RestingTick> ticks;
   for (const Timer* timer : rest.resting) {
-    const std::optional<std::int64_t> due = clock.DueOf(*timer);
-    if (!due) continue;
-    const std::int64_t passed = *due > now ? 0 : (now - *due) / std::max(timer->interval_ms, 1);
-    fewest = std::min(fewest.value_or(passed), passed);
+    if (const std::optional<std::int64_t> due = clock.DueOf(*timer)) {
+      ticks.push_back({*due, timer->interval_ms});
+    }
   }
-  return static_cast<int>(fewest.value_or(0));
-}
-
-// When the first tick of the resting timers that must read is due, `restable` ticks on.
-std::optional<std::int64_t> FirstReadingTick(VirtualClock& clock, const RestWatch& rest,
-                                             std::int64_t restable) {
-  std::optional<std::int64_t> first;
-  for (const Timer* timer : rest.resting) {
-    const std::optional<std::int64_t> due = clock.DueOf(*timer);
-    if (!due) continue;
-    const std::int64_t reading = *due + restable * std::max(timer->interval_ms, 1);
-    first = std::min(first.value_or(reading), reading);
-  }
-  return first;
+  return ticks;
 }
 
 }  // namespace
@@ -52,7 +39,7 @@ void RunInRealTime(VirtualClock& clock, std::int64_t until_ms,
     std::optional<std::int64_t> next =
         resting ? clock.NextDueExcept(rest->resting) : clock.NextDue();
     if (resting) {
-      if (const auto reading = FirstReadingTick(clock, *rest, std::min(restable, 1 << 20))) {
+      if (const auto reading = FirstReadingTick(RestingTicks(clock, *rest), restable)) {
         next = std::min(next.value_or(*reading), *reading);
       }
     }
@@ -65,7 +52,7 @@ void RunInRealTime(VirtualClock& clock, std::int64_t until_ms,
       std::this_thread::sleep_until(start + milliseconds(target - origin));
     }
     const std::int64_t now = std::min(until_ms, std::max(clock.Now(), origin + elapsed()));
-    if (resting) rest->rested(std::min(TicksPassed(clock, *rest, now), restable));
+    if (resting) rest->rested(TicksPassedUnread(RestingTicks(clock, *rest), now, restable));
     // Woken early by a change, the resting timers are due at once; woken late, each fires once.
     clock.CatchUpTo(resting ? now : std::min(until_ms, std::max(target, now)));
   }

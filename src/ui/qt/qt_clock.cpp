@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "clock/rest_arithmetic.h"
+
 namespace ddz::ui {
 namespace {
 
@@ -76,17 +78,15 @@ void QtClock::MaybeRest() {
   const int allowed = restable_();
   if (allowed <= 0) return;
   const qint64 now = since_.elapsed();
-  std::optional<qint64> must_read;
+  std::vector<RestingTick> ticks;
   for (const auto& entry : entries_) {
     if (!entry->may_rest || !entry->qtimer.isActive()) continue;
     entry->due_ms = now + std::max(entry->qtimer.remainingTime(), 0);
     entry->qtimer.stop();
     entry->resting = true;
-    // Far enough that no rest ends by itself when it lasts until something changes.
-    const qint64 reading =
-        entry->due_ms + static_cast<qint64>(std::min(allowed, 1 << 20)) * PeriodOf(*entry->timer);
-    must_read = std::min(must_read.value_or(reading), reading);
+    ticks.push_back({entry->due_ms, entry->timer->interval_ms});
   }
+  const std::optional<std::int64_t> must_read = FirstReadingTick(ticks, allowed);
   if (!must_read) return;
   resting_ = true;
   rest_allowed_ = allowed;
@@ -99,14 +99,11 @@ void QtClock::Wake() {
   if (!resting_) return;
   resting_ = false;
   rest_end_.stop();
-  const qint64 now = since_.elapsed();
-  std::optional<qint64> fewest;
+  std::vector<RestingTick> ticks;
   for (const auto& entry : entries_) {
-    if (!entry->resting) continue;
-    const qint64 passed = entry->due_ms > now ? 0 : (now - entry->due_ms) / PeriodOf(*entry->timer);
-    fewest = std::min(fewest.value_or(passed), passed);
+    if (entry->resting) ticks.push_back({entry->due_ms, entry->timer->interval_ms});
   }
-  rested_(static_cast<int>(std::min<qint64>(fewest.value_or(0), rest_allowed_)));
+  rested_(TicksPassedUnread(ticks, since_.elapsed(), rest_allowed_));
   std::vector<Entry*> woken;
   for (const auto& entry : entries_) {
     if (!entry->resting) continue;
