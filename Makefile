@@ -37,13 +37,16 @@ windows: deps art-pack-tool
 test-windows: build windows
 	tests/wine/run_ctest.sh build-win -j $(JOBS)
 
+# The tests that follow a live deal run after the others, REALTIME_JOBS of them side by side.
+REALTIME_JOBS ?= 3
+
 test-plain: build
-	ctest --test-dir build --output-on-failure -j $(JOBS)
+	tests/run_ctest.sh build $(JOBS) $(REALTIME_JOBS)
 
 test-san: build-san
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  ctest --test-dir build-san --output-on-failure -j $(JOBS)
+	  tests/run_ctest.sh build-san $(JOBS) $(REALTIME_JOBS)
 
 test: test-plain test-san test-windows
 

@@ -27,7 +27,17 @@ int RunCommand(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-CounterOnDesktop::CounterOnDesktop() : dir_(FreshTestDir(fs::path(DDZ_TEST_TMP) / "desktop")) {
+namespace {
+
+// One folder per scale: the scales' runs may go on side by side.
+fs::path ScaleFolder() {
+  const char* scale = std::getenv("QT_SCALE_FACTOR");
+  return fs::path(DDZ_TEST_TMP) / ("desktop-scale" + std::string(scale != nullptr ? scale : "1"));
+}
+
+}  // namespace
+
+CounterOnDesktop::CounterOnDesktop() : dir_(FreshTestDir(ScaleFolder())) {
   fs::copy_file(DDZ_COUNTER_BIN, dir_ / "ddz-counter");
   // The game window goes to the right of the counter's, which grows on a scaled desktop.
   SettingsFile settings(settings_path());

@@ -36,7 +36,8 @@ TEST(TableWindowCapture, TheClientAreaReadsBackAsTheStandInDrewIt) {
   // 5 bits of red and blue on a 16-bit screen: a byte may land up to 8 off.
   const int tolerance = depth == 16 ? 8 : 0;
 
-  const std::filesystem::path out = std::filesystem::path(DDZ_TEST_TMP) / "capture-table.out";
+  const std::filesystem::path out = std::filesystem::path(DDZ_TEST_TMP) /
+                                    ("capture-table-depth" + std::to_string(depth) + ".out");
   ChildProcess table({DDZ_TABLE_BIN, "--seed", "3", "--deals", "1"}, out.string());
   ASSERT_TRUE(table.started());
   std::string error;
