@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace ddz::platform {
@@ -27,7 +28,14 @@ class FakeSource : public BandSource {
     }
     return true;
   }
+  void ReadBands(std::span<BandRead> reads_at_once) override {
+    std::vector<int> tops;
+    for (const BandRead& read : reads_at_once) tops.push_back(read.top);
+    batches.push_back(tops);
+    BandSource::ReadBands(reads_at_once);
+  }
   std::vector<std::array<int, 2>> reads;  // top, rows
+  std::vector<std::vector<int>> batches;  // the tops asked for in each call
   bool fail = false;
 
  private:
@@ -82,6 +90,43 @@ TEST(BandCacheTest, AResumedBracketKeepsTheBandsReadAndRetriesFailedOnes) {
   EXPECT_EQ(Pixel(cache, source, 1, 1)[2], 1) << "kept from the first bracket";
   EXPECT_EQ(Pixel(cache, source, 1, 20)[2], 3) << "the failed band is read again";
   EXPECT_EQ(source.reads, (std::vector<std::array<int, 2>>{{0, 16}, {16, 16}, {16, 16}}));
+}
+
+TEST(BandCacheTest, AResumedBracketBringsTheForgottenBandsLookedAtBeforeInOneCall) {
+  using Batches = std::vector<std::vector<int>>;
+  FakeSource source(10);
+  BandCache cache;
+  cache.Start({10, 80}, 16);  // bands of rows 0, 16, 32, 48 and 64
+  for (const int y : {0, 32, 48}) Pixel(cache, source, 0, y);
+  EXPECT_EQ(source.batches, (Batches{{0}, {32}, {48}})) << "a fresh area brings nothing along";
+
+  const auto next_bracket = [&](int forget_top, int forget_bottom) {
+    cache.Close();
+    cache.Forget(forget_top, forget_bottom);
+    cache.Resume();
+    source.batches.clear();
+  };
+  next_bracket(0, 80);
+  EXPECT_EQ(Pixel(cache, source, 0, 32)[1], 32);
+  for (const int y : {0, 48}) EXPECT_EQ(Pixel(cache, source, 0, y)[1], y);
+  Pixel(cache, source, 0, 16);
+  EXPECT_EQ(source.batches, (Batches{{32, 0, 48}, {16}}))
+      << "the band needed first, then those looked at before; one never looked at alone";
+
+  next_bracket(20, 40);  // bands 1 and 2
+  Pixel(cache, source, 0, 0);
+  EXPECT_TRUE(source.batches.empty()) << "a held band asks nothing";
+  Pixel(cache, source, 0, 40);
+  EXPECT_EQ(source.batches, (Batches{{32, 16}})) << "only the forgotten bands come along";
+
+  next_bracket(0, 80);
+  Pixel(cache, source, 0, 0);
+  EXPECT_EQ(source.batches, (Batches{{0, 16, 32, 48}}))
+      << "every band looked at since the area was opened, in any bracket; never band 4";
+  cache.Start({10, 80}, 16);
+  source.batches.clear();
+  Pixel(cache, source, 0, 0);
+  EXPECT_EQ(source.batches, (Batches{{0}})) << "a new area starts afresh";
 }
 
 TEST(BandCacheTest, ForgetDropsExactlyTheBandsHoldingTheRows) {

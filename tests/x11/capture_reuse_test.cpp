@@ -141,8 +141,10 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
     std::function<void(xcb_window_t game, const Rect& client)> before;
     // Changes the screen over the area; returns what must show after.
     std::function<std::vector<Look>(xcb_window_t game, const Rect& client)> change;
-    // Server reads of the next bracket when reusing: the bands drawn over that it reads.
+    // Server reads of the next bracket when reusing: the bands drawn over that it reads, and
+    // the round trips they take.
     int bands_read_again;
+    int round_trips;
   };
   const Change changes[] = {
       {"the game draws inside one band", nullptr,
@@ -150,26 +152,26 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
          x_.FillRect(game, {100, 36, 120, 44}, kChanged);
          return std::vector<Look>{{110, 40, kChanged}, {99, 40, kGame}, {110, 45, kGame}};
        },
-       1},
+       1, 1},
       {"the game draws across two bands", nullptr,
        [this](xcb_window_t game, const Rect&) {
          x_.FillRect(game, {200, 30, 201, 34}, kChanged);
          return std::vector<Look>{{200, 31, kChanged}, {200, 32, kChanged}, {200, 34, kGame}};
        },
-       2},
+       2, 2},
       {"the game repaints its whole area", nullptr,
        [this](xcb_window_t game, const Rect&) {
          x_.Paint(game, platform::Picture(kWidth, kHeight, kChanged));
          return std::vector<Look>{{0, 0, kChanged}, {299, 89, kChanged}};
        },
-       3},
+       3, 1},
       // Rows 40 to 79: the bands of rows 32 and 48 are read (the second for the first time).
       {"a window is put over the area", nullptr,
        [this](xcb_window_t, const Rect& client) {
          Cover(client, {100, 40, 160, 80});
          return std::vector<Look>{{130, 60, kCover}, {99, 40, kGame}, {5, 5, kGame}};
        },
-       2},
+       2, 2},
       {"the window over the area is taken away",
        [this](xcb_window_t, const Rect& client) {
          Cover(client, {100, 40, 160, 80});
@@ -179,7 +181,7 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
          covers_.pop_back();
          return std::vector<Look>{{130, 60, kGame}, {130, 40, kGame}};
        },
-       2},
+       2, 2},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
@@ -191,11 +193,14 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
     const std::vector<Look> after = c.change(game, *client);
     LetEventsOut();
     EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
+    const int trips = backend_->PixelRoundTrips();
     const int reads = Bracket(game, after);
     EXPECT_GT(reads, 0);
     if (reuses()) {
       EXPECT_EQ(reads, c.bands_read_again) << "only the bands drawn over are read";
       EXPECT_EQ(place_queries_, 0) << "the game window stayed in place";
+      // The bands the last bracket looked at come in one round trip with the first needed.
+      EXPECT_EQ(backend_->PixelRoundTrips() - trips, c.round_trips);
     }
     ExpectServed(Bracket(game, after), "the bracket after the change");
     for (const xcb_window_t w : covers_) x_.Destroy(w);

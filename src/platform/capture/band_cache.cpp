@@ -18,6 +18,8 @@ void BandCache::Start(Size area, int band_rows) {
   band_rows_ = std::max(band_rows, 1);
   const int bands = (area_.height + band_rows_ - 1) / band_rows_;
   bands_.assign(static_cast<std::size_t>(bands), Band::kMissing);
+  looked_at_.assign(bands_.size(), false);
+  bring_looked_at_ = false;
   // Keeps its memory from tick to tick: the area rarely changes size, and growing zero-fills.
   const std::size_t needed = Bytes(area_.width, area_.height);
   if (pixels_.size() < needed) pixels_.resize(needed);
@@ -26,6 +28,7 @@ void BandCache::Start(Size area, int band_rows) {
 void BandCache::Resume() {
   open_ = true;
   std::replace(bands_.begin(), bands_.end(), Band::kWhiteForNow, Band::kMissing);
+  bring_looked_at_ = true;
 }
 
 void BandCache::Close() {
@@ -50,19 +53,37 @@ int BandCache::failed_bands() const {
 
 const std::uint8_t* BandCache::Row(int y, BandSource& source) {
   const int band = y / band_rows_;
-  const int top = band * band_rows_;
-  Band& state = bands_[static_cast<std::size_t>(band)];
-  if (state == Band::kMissing) {
-    const int rows = std::min(band_rows_, area_.height - top);
-    std::uint8_t* dest = &pixels_[Bytes(area_.width, top)];
-    if (source.ReadBand(top, rows, dest)) {
+  looked_at_[static_cast<std::size_t>(band)] = true;
+  if (bands_[static_cast<std::size_t>(band)] == Band::kMissing) Fill(band, source);
+  return &pixels_[Bytes(area_.width, y)];
+}
+
+void BandCache::Fill(int band, BandSource& source) {
+  std::vector<int> wanted{band};
+  if (bring_looked_at_) {
+    bring_looked_at_ = false;
+    for (std::size_t b = 0; b < looked_at_.size() && b < bands_.size(); ++b) {
+      if (looked_at_[b] && bands_[b] == Band::kMissing && static_cast<int>(b) != band) {
+        wanted.push_back(static_cast<int>(b));
+      }
+    }
+  }
+  std::vector<BandRead> reads;
+  for (const int b : wanted) {
+    const int top = b * band_rows_;
+    reads.push_back(
+        {top, std::min(band_rows_, area_.height - top), &pixels_[Bytes(area_.width, top)]});
+  }
+  source.ReadBands(reads);
+  for (std::size_t i = 0; i < reads.size(); ++i) {
+    Band& state = bands_[static_cast<std::size_t>(wanted[i])];
+    if (reads[i].ok) {
       state = Band::kHeld;
     } else {
-      std::memset(dest, 255, Bytes(area_.width, rows));
+      std::memset(reads[i].bgra, 255, Bytes(area_.width, reads[i].rows));
       state = Band::kWhiteForNow;
     }
   }
-  return &pixels_[Bytes(area_.width, y)];
 }
 
 void BandCache::Copy(int x, int y, int w, int h, std::uint8_t* bgra, BandSource& source) {

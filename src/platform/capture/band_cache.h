@@ -4,19 +4,33 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/geometry.h"
 
 namespace ddz::platform {
 
+// One band to fill: `rows` rows of the area from row `top` into `bgra` (area width * rows * 4
+// bytes, rows from the top); `ok` false when nothing could be read.
+struct BandRead {
+  int top;
+  int rows;
+  std::uint8_t* bgra;
+  bool ok = false;
+};
+
 // Where a band's pixels come from.
 class BandSource {
  public:
   virtual ~BandSource() = default;
-  // Fills `rows` rows of the area starting at row `top` into `bgra` (area width * rows * 4 bytes,
-  // rows from the top). False when nothing could be read; the band then reads white.
+  // Fills one band; false when nothing could be read, and the band then reads white.
   virtual bool ReadBand(int top, int rows, std::uint8_t* bgra) = 0;
+  // Fills several bands; a source that can ask for them all at once (one wait instead of one a
+  // band) does so.
+  virtual void ReadBands(std::span<BandRead> reads) {
+    for (BandRead& read : reads) read.ok = ReadBand(read.top, read.rows, read.bgra);
+  }
 };
 
 class BandCache {
@@ -25,7 +39,10 @@ class BandCache {
   // `band_rows` rows.
   void Start(Size area, int band_rows);
   // Opens a bracket over the same area as the last one, keeping its bands; a band whose read
-  // failed is read again.
+  // failed is read again. The first band this bracket must read brings with it, in one call to
+  // the source, every forgotten band that a bracket over this area has looked at: the ticks of
+  // a tracker look at the same few places again and again, and one wait for all of them costs
+  // less than one wait a band.
   void Resume();
   // Ends the bracket: blocks read white and the area is empty until the next Start or Resume.
   void Close();
@@ -51,12 +68,17 @@ class BandCache {
   };
 
   const std::uint8_t* Row(int y, BandSource& source);
+  // Reads band `band` and, when a resumed bracket reads its first band, the forgotten bands
+  // looked at before.
+  void Fill(int band, BandSource& source);
 
   bool open_ = false;
   Size area_;
   int band_rows_ = 16;
   std::vector<std::uint8_t> pixels_;  // the whole area; only held bands hold pixels
   std::vector<Band> bands_;
+  std::vector<bool> looked_at_;   // the bands looked at since the area was opened by Start
+  bool bring_looked_at_ = false;  // a resumed bracket that has not read a band yet
 };
 
 }  // namespace ddz::platform

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include "platform/x11/xcb_reply.h"
 
@@ -45,50 +47,104 @@ ScreenReader::ScreenReader(X11Connection& connection, bool use_shm, int shm_rows
   segment_ = ShmSegment::Attach(connection.get(), bytes);
 }
 
+// A piece's part that lies on the screen, and how many bytes the server sends for it.
+struct ScreenReader::OnScreen {
+  Piece* piece;
+  int x, y, w, h;
+  std::uint8_t* bgra;
+  std::size_t image_bytes;
+};
+
 bool ScreenReader::Read(int x, int y, int w, int h, std::uint8_t* bgra, std::size_t stride) {
-  if (w <= 0 || h <= 0) return true;
-  const int left = std::max(x, 0);
-  const int top = std::max(y, 0);
-  const int right = std::min(x + w, connection_.screen_width());
-  const int bottom = std::min(y + h, connection_.screen_height());
-  if (left >= right || top >= bottom) {
-    FillWhite(bgra, stride, w, h);
-    return true;
-  }
-  if (left != x || top != y || right != x + w || bottom != y + h) FillWhite(bgra, stride, w, h);
-  std::uint8_t* inside =
-      bgra + static_cast<std::size_t>(top - y) * stride + static_cast<std::size_t>(left - x) * 4;
-  return ReadOnScreen(left, top, right - left, bottom - top, inside, stride);
+  Piece piece{x, y, w, h, bgra, stride};
+  ReadMany({&piece, 1});
+  return piece.ok;
 }
 
-bool ScreenReader::ReadOnScreen(int x, int y, int w, int h, std::uint8_t* bgra,
-                                std::size_t stride) {
-  if (!connection_.Alive()) return false;
-  ++reads_;
+void ScreenReader::ReadMany(std::span<Piece> pieces) {
+  const PixelFormat& format = connection_.pixel_format();
+  std::vector<OnScreen> on_screen;
+  for (Piece& p : pieces) {
+    p.ok = true;
+    if (p.w <= 0 || p.h <= 0) continue;
+    const int left = std::max(p.x, 0);
+    const int top = std::max(p.y, 0);
+    const int right = std::min(p.x + p.w, connection_.screen_width());
+    const int bottom = std::min(p.y + p.h, connection_.screen_height());
+    const bool inside = left == p.x && top == p.y && right == p.x + p.w && bottom == p.y + p.h;
+    if (!inside) FillWhite(p.bgra, p.stride, p.w, p.h);
+    if (left >= right || top >= bottom) continue;
+    std::uint8_t* at = p.bgra + static_cast<std::size_t>(top - p.y) * p.stride +
+                       static_cast<std::size_t>(left - p.x) * 4;
+    on_screen.push_back({&p, left, top, right - left, bottom - top, at,
+                         format.RowBytes(right - left) * static_cast<std::size_t>(bottom - top)});
+  }
+  if (on_screen.empty()) return;
+  if (!connection_.Alive()) {
+    for (const OnScreen& o : on_screen) o.piece->ok = false;
+    return;
+  }
+  for (std::size_t next = 0; next < on_screen.size();) next = ReadBatch(on_screen, next);
+}
+
+std::size_t ScreenReader::ReadBatch(std::span<OnScreen> pieces, std::size_t first) {
+  ++round_trips_;
   xcb_connection_t* c = connection_.get();
   const PixelFormat& format = connection_.pixel_format();
-  const std::size_t image_bytes = format.RowBytes(w) * static_cast<std::size_t>(h);
-  const auto x16 = static_cast<std::int16_t>(x);
-  const auto y16 = static_cast<std::int16_t>(y);
-  const auto w16 = static_cast<std::uint16_t>(w);
-  const auto h16 = static_cast<std::uint16_t>(h);
-  if (segment_ != nullptr && image_bytes <= segment_->size()) {
-    auto reply = GetReply(xcb_shm_get_image_reply, c,
-                          xcb_shm_get_image(c, connection_.root(), x16, y16, w16, h16, kAllPlanes,
-                                            XCB_IMAGE_FORMAT_Z_PIXMAP, segment_->id(), 0));
-    if (!reply) return false;
-    ConvertImage(format, segment_->data(), std::min<std::size_t>(reply->size, segment_->size()), w,
-                 h, bgra, stride);
-    return true;
+  const auto request = [](const OnScreen& o) {
+    return std::tuple{static_cast<std::int16_t>(o.x), static_cast<std::int16_t>(o.y),
+                      static_cast<std::uint16_t>(o.w), static_cast<std::uint16_t>(o.h)};
+  };
+  const bool shared = segment_ != nullptr && pieces[first].image_bytes <= segment_->size();
+  if (shared) {
+    // Each piece at its own place in the segment, as many as fit.
+    std::vector<std::pair<std::size_t, xcb_shm_get_image_cookie_t>> asked;
+    std::size_t used = 0;
+    std::size_t end = first;
+    for (; end < pieces.size() && pieces[end].image_bytes <= segment_->size() - used; ++end) {
+      const auto [x, y, w, h] = request(pieces[end]);
+      asked.emplace_back(used, xcb_shm_get_image(c, connection_.root(), x, y, w, h, kAllPlanes,
+                                                 XCB_IMAGE_FORMAT_Z_PIXMAP, segment_->id(),
+                                                 static_cast<std::uint32_t>(used)));
+      used += (pieces[end].image_bytes + 3) & ~std::size_t{3};
+      ++reads_;
+    }
+    for (std::size_t i = first; i < end; ++i) {
+      const OnScreen& o = pieces[i];
+      const auto [offset, cookie] = asked[i - first];
+      auto reply = GetReply(xcb_shm_get_image_reply, c, cookie);
+      if (!reply) {
+        o.piece->ok = false;
+        continue;
+      }
+      ConvertImage(format, segment_->data() + offset,
+                   std::min<std::size_t>(reply->size, segment_->size() - offset), o.w, o.h, o.bgra,
+                   o.piece->stride);
+    }
+    return end;
   }
-  auto reply = GetReply(xcb_get_image_reply, c,
-                        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, connection_.root(), x16, y16,
-                                      w16, h16, kAllPlanes));
-  if (!reply) return false;
-  ConvertImage(format, xcb_get_image_data(reply.get()),
-               static_cast<std::size_t>(xcb_get_image_data_length(reply.get())), w, h, bgra,
-               stride);
-  return true;
+  // Through the replies: every piece up to the next that shared memory can take.
+  std::vector<xcb_get_image_cookie_t> asked;
+  std::size_t end = first;
+  for (; end < pieces.size(); ++end) {
+    if (end > first && segment_ != nullptr && pieces[end].image_bytes <= segment_->size()) break;
+    const auto [x, y, w, h] = request(pieces[end]);
+    asked.push_back(
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, connection_.root(), x, y, w, h, kAllPlanes));
+    ++reads_;
+  }
+  for (std::size_t i = first; i < end; ++i) {
+    const OnScreen& o = pieces[i];
+    auto reply = GetReply(xcb_get_image_reply, c, asked[i - first]);
+    if (!reply) {
+      o.piece->ok = false;
+      continue;
+    }
+    ConvertImage(format, xcb_get_image_data(reply.get()),
+                 static_cast<std::size_t>(xcb_get_image_data_length(reply.get())), o.w, o.h, o.bgra,
+                 o.piece->stride);
+  }
+  return end;
 }
 
 }  // namespace ddz::platform::x11

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <limits>
+#include <span>
+#include <vector>
 
 #include "platform/capture/band_cache.h"
 #include "platform/x11/client_area_watch.h"
@@ -42,14 +44,26 @@ class CaptureSource : public BandSource {
   }
 
   bool ReadBand(int top, int rows, std::uint8_t* bgra) override {
+    BandRead read{top, rows, bgra};
+    ReadBands({&read, 1});
+    return read.ok;
+  }
+
+  // All the bands in one round trip where shared memory holds them, with one question whether
+  // the window is still there.
+  void ReadBands(std::span<BandRead> reads) override {
     xcb_connection_t* c = connection_.get();
     const bool check = window_ != connection_.root();
     xcb_translate_coordinates_cookie_t alive{};
     if (check) alive = xcb_translate_coordinates(c, window_, connection_.root(), 0, 0);
-    const bool read = reader_.Read(origin_.x, origin_.y + top, width_, rows, bgra,
-                                   static_cast<std::size_t>(width_) * 4);
-    if (check && !GetReply(xcb_translate_coordinates_reply, c, alive)) return false;
-    return read;
+    std::vector<x11::ScreenReader::Piece> pieces;
+    for (const BandRead& read : reads) {
+      pieces.push_back({origin_.x, origin_.y + read.top, width_, read.rows, read.bgra,
+                        static_cast<std::size_t>(width_) * 4});
+    }
+    reader_.ReadMany(pieces);
+    const bool there = !check || GetReply(xcb_translate_coordinates_reply, c, alive);
+    for (std::size_t i = 0; i < reads.size(); ++i) reads[i].ok = there && pieces[i].ok;
   }
 
  private:
@@ -70,11 +84,15 @@ struct Aim {
 
 }  // namespace
 
+// Bands one round trip may bring: about all a tick of the tracker looks at in the client's
+// window.
+constexpr int kBandsPerRoundTrip = 16;
+
 struct X11Backend::State {
   State(std::unique_ptr<x11::X11Connection> c, X11Options o)
       : connection(std::move(c)),
         options(o),
-        reader(*connection, o.use_shm, o.band_rows),
+        reader(*connection, o.use_shm, o.band_rows * kBandsPerRoundTrip),
         source(*connection, reader),
         damage(o.use_damage ? x11::DamageWatch::Start(*connection) : nullptr),
         placement(*connection, damage != nullptr) {}
@@ -135,6 +153,9 @@ bool X11Backend::UsesDamage() const {
 }
 int X11Backend::ServerReads() const {
   return state_->reader.reads();
+}
+int X11Backend::PixelRoundTrips() const {
+  return state_->reader.round_trips();
 }
 int X11Backend::PlaceQueries() const {
   return state_->placement.queries();

@@ -36,8 +36,10 @@ class X11Backend : public Platform {
   bool UsesSharedMemory() const;
   // True when brackets reuse bands that nothing has drawn over since they were read.
   bool UsesDamage() const;
-  // Round trips made so far to read pixels from the server.
+  // Rectangles of pixels asked of the server so far, and the round trips they took: the bands
+  // a resumed bracket brings together take one.
   int ServerReads() const;
+  int PixelRoundTrips() const;
   // Round trips made so far to learn where the game window's client area is and whether it shows.
   int PlaceQueries() const;
 
