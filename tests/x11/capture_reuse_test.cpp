@@ -224,11 +224,13 @@ TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
     return x_.ClientRect(game);
   };
   // Far enough that the old and the new place do not meet.
+  const int queries_before_move = backend_->PlaceQueries();
   ASSERT_TRUE(move(700, 480));
   LetEventsOut();
   EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
   EXPECT_GT(Bracket(game, {{5, 5, kGame}}), 0);
-  EXPECT_GT(place_queries_, 0);
+  // Asked again since the move, by the bracket or by the window's rectangle asked meanwhile.
+  EXPECT_GT(backend_->PlaceQueries(), queries_before_move);
   ExpectServed(Bracket(game, {{5, 5, kGame}}), "held at the new place");
   x_.FillRect(game, {100, 36, 120, 44}, kChanged);
   LetEventsOut();

@@ -102,5 +102,44 @@ TEST_F(WindowSearchTest, AWindowDestroyedAndMadeAgainIsFoundAgain) {
   EXPECT_NE(again, first);
 }
 
+// With a window manager's client list and DAMAGE's events, a window found once is kept while
+// nothing that could change the answer happens; each change below must still be seen. Finding
+// none is never kept: the window may appear outside the list.
+TEST_F(WindowSearchTest, AFoundWindowIsKeptUntilSomethingThatMattersChanges) {
+  const bool keeps = managed() && backend_->UsesDamage();
+  // Searches again until an answer is served without asking the server; without the list and
+  // the events, every search asks.
+  const auto expect_kept = [&](platform::WindowHandle expected, const char* what) {
+    ASSERT_EQ(FindWithin(expected), expected) << what;
+    const auto served = [&] {
+      const int searches = backend_->WindowSearches();
+      return Find() == expected && backend_->WindowSearches() == searches;
+    };
+    if (keeps && expected != kNoWindow) {
+      EXPECT_TRUE(WaitUntil(served)) << what;
+    } else {
+      EXPECT_FALSE(served()) << what;
+    }
+  };
+  const xcb_window_t other = x_.CreateWindow({10, 10, 110, 110}, "another program");
+  const xcb_window_t game = x_.CreateWindow({200, 10, 300, 110}, kCaption);
+  expect_kept(game, "found");
+
+  x_.SetNetWmName(other, kCaption);
+  expect_kept(other, "an earlier window took the caption");
+  x_.SetNetWmName(other, "another program");
+  expect_kept(game, "the earlier window gave it up");
+
+  x_.SetNetWmName(game, "斗地主1.54");
+  expect_kept(kNoWindow, "the game's caption changed");
+  x_.SetNetWmName(game, kCaption);
+  expect_kept(game, "the game's caption came back");
+
+  const xcb_window_t later = x_.CreateWindow({400, 10, 500, 110}, kCaption);
+  expect_kept(game, "a later window with the caption is not the first");
+  x_.Destroy(game);
+  expect_kept(later, "the game window went");
+}
+
 }  // namespace
 }  // namespace ddz::testing

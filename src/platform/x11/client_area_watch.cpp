@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/x11/window_placement.h"
 #include "platform/x11/xcb_reply.h"
 
 namespace ddz::platform::x11 {
@@ -9,10 +10,6 @@ namespace {
 
 // A window inside more frames than this is not a top-level window of any window manager.
 constexpr int kMaxNesting = 8;
-
-void SelectEvents(xcb_connection_t* c, xcb_window_t window, std::uint32_t mask) {
-  xcb_change_window_attributes(c, window, XCB_CW_EVENT_MASK, &mask);
-}
 
 // The window an event of the structure kind reports on, or XCB_NONE for other events.
 xcb_window_t StructureEventWindow(const xcb_generic_event_t& event) {
@@ -46,11 +43,14 @@ std::optional<ClientArea> ClientAreaWatch::Locate(xcb_window_t window) {
   const auto geometry_cookie = xcb_get_geometry(c, window);
   const auto origin_cookie = xcb_translate_coordinates(c, window, connection_.root(), 0, 0);
   const auto attributes_cookie = xcb_get_window_attributes(c, window);
+  std::optional<xcb_get_geometry_cookie_t> outer_cookie;
+  if (outer_ != XCB_NONE) outer_cookie = xcb_get_geometry(c, outer_);
   auto geometry = GetReply(xcb_get_geometry_reply, c, geometry_cookie);
   auto origin = GetReply(xcb_translate_coordinates_reply, c, origin_cookie);
   auto attributes = GetReply(xcb_get_window_attributes_reply, c, attributes_cookie);
+  auto outer = outer_cookie ? GetReply(xcb_get_geometry_reply, c, *outer_cookie) : nullptr;
   // A window that has gone is not remembered as such: its id may name another one later.
-  if (!geometry || !origin || !attributes) {
+  if (!geometry || !origin || !attributes || (outer_cookie && !outer)) {
     answered_ = false;
     return std::nullopt;
   }
@@ -59,7 +59,16 @@ std::optional<ClientArea> ClientAreaWatch::Locate(xcb_window_t window) {
   if (attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
     answer_ = ClientArea{{origin->dst_x, origin->dst_y}, {geometry->width, geometry->height}};
   }
+  outer_rect_.reset();
+  if (outer) outer_rect_ = RectWithBorder(*outer);
   return answer_;
+}
+
+std::optional<Rect> ClientAreaWatch::OuterRect(xcb_window_t window) {
+  if (!watch_) return x11::OuterRect(connection_, window);
+  Locate(window);
+  if (window != window_ || !answered_) return std::nullopt;
+  return outer_rect_;
 }
 
 bool ClientAreaWatch::Take(const xcb_generic_event_t& event) {
@@ -80,19 +89,20 @@ void ClientAreaWatch::Watch(xcb_window_t window) {
   window_ = window;
   // The window itself first: a reparenting while its ancestors are looked up is reported.
   for (int i = 0; i < kMaxNesting && window != XCB_NONE && window != connection_.root(); ++i) {
-    SelectEvents(c, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    connection_.SelectEvents(window, this, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     watched_.push_back(window);
     ++queries_;
     auto tree = GetReply(xcb_query_tree_reply, c, xcb_query_tree(c, window));
-    window = tree ? tree->parent : XCB_NONE;
+    const xcb_window_t parent = tree ? tree->parent : XCB_NONE;
+    if (parent == connection_.root()) outer_ = window;
+    window = parent;
   }
 }
 
 void ClientAreaWatch::Unwatch() {
-  // Other programs' windows keep no mask of ours; one that has gone answers with an error,
-  // which is read and dropped with the events.
-  for (const xcb_window_t w : watched_) SelectEvents(connection_.get(), w, XCB_EVENT_MASK_NO_EVENT);
+  for (const xcb_window_t w : watched_) connection_.SelectEvents(w, this, XCB_EVENT_MASK_NO_EVENT);
   watched_.clear();
+  outer_ = XCB_NONE;
 }
 
 }  // namespace ddz::platform::x11

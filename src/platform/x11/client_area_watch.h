@@ -31,6 +31,10 @@ class ClientAreaWatch {
   // reparented or destroyed.
   std::optional<ClientArea> Locate(xcb_window_t window);
 
+  // The outer rectangle of `window` (its frame's, borders included), as OuterRect gives it,
+  // served from the same answer; nothing when the window has gone.
+  std::optional<Rect> OuterRect(xcb_window_t window);
+
   // Takes a structure event; true when it concerns the watched windows, whose place is then
   // asked again by the next Locate.
   bool Take(const xcb_generic_event_t& event);
@@ -47,8 +51,10 @@ class ClientAreaWatch {
   bool watch_;
   xcb_window_t window_ = XCB_NONE;     // the window watched_ holds, with its ancestors
   std::vector<xcb_window_t> watched_;  // below the root; empty when they are to be looked up
+  xcb_window_t outer_ = XCB_NONE;      // the one of them that is a child of the root
   bool answered_ = false;              // the last answer holds: no event has made it doubtful
   std::optional<ClientArea> answer_;
+  std::optional<Rect> outer_rect_;
   int queries_ = 0;
 };
 

@@ -18,12 +18,14 @@ bool CheckWindow(X11Connection& connection, xcb_window_t window, xcb_window_t& n
 
 }  // namespace
 
-WindowManager DetectWindowManager(X11Connection& connection) {
+WindowManager DetectWindowManager(X11Connection& connection,
+                                  const std::function<void(xcb_window_t)>& on_check_window) {
   WindowManager wm;
   if (!connection.Alive()) return wm;
   xcb_window_t check = XCB_NONE;
   xcb_window_t self = XCB_NONE;
   if (!CheckWindow(connection, connection.root(), check) || check == XCB_NONE) return wm;
+  if (on_check_window) on_check_window(check);
   if (!CheckWindow(connection, check, self) || self != check) return wm;
   wm.present = true;
 

@@ -1,6 +1,8 @@
 // Whether an EWMH window manager runs, and which of its requests the backend may rely on.
 #pragma once
 
+#include <functional>
+
 #include "platform/x11/x11_connection.h"
 
 namespace ddz::platform::x11 {
@@ -13,7 +15,9 @@ struct WindowManager {
 };
 
 // Asks the server now: a window manager that has gone leaves its root properties behind, so the
-// check window it named must still exist and name itself.
-WindowManager DetectWindowManager(X11Connection& connection);
+// check window it named must still exist and name itself. `on_check_window`, when given, learns
+// the check window the root names before it is asked, so that a watch on it misses no ending.
+WindowManager DetectWindowManager(
+    X11Connection& connection, const std::function<void(xcb_window_t)>& on_check_window = nullptr);
 
 }  // namespace ddz::platform::x11

@@ -28,10 +28,14 @@ std::optional<Rect> OuterRect(X11Connection& connection, xcb_window_t window) {
   xcb_connection_t* c = connection.get();
   auto geometry = GetReply(xcb_get_geometry_reply, c, xcb_get_geometry(c, *outer));
   if (!geometry) return std::nullopt;
+  return RectWithBorder(*geometry);
+}
+
+Rect RectWithBorder(const xcb_get_geometry_reply_t& geometry) {
   // The position of a child of the root is in root coordinates and names the border's corner.
-  const int border = 2 * geometry->border_width;
-  return Rect{geometry->x, geometry->y, geometry->x + geometry->width + border,
-              geometry->y + geometry->height + border};
+  const int border = 2 * geometry.border_width;
+  return Rect{geometry.x, geometry.y, geometry.x + geometry.width + border,
+              geometry.y + geometry.height + border};
 }
 
 void MoveAndRaise(X11Connection& connection, const WindowManager& wm, xcb_window_t window, int x,

@@ -19,6 +19,9 @@ std::optional<xcb_window_t> OuterWindow(X11Connection& connection, xcb_window_t 
 // The outer rectangle in root coordinates, borders included.
 std::optional<Rect> OuterRect(X11Connection& connection, xcb_window_t window);
 
+// The rectangle of a child of the root from its geometry, borders included.
+Rect RectWithBorder(const xcb_get_geometry_reply_t& geometry);
+
 // Puts the outer top-left corner at (x, y) and keeps the window above others: through the window
 // manager when `wm` can do it, else by configuring and raising the outer window directly (which
 // lasts until something else is raised).

@@ -62,7 +62,9 @@ struct Visit {
   xcb_window_t window;
 };
 
-xcb_window_t SearchTree(X11Connection& connection, std::string_view caption) {
+}  // namespace
+
+xcb_window_t FindInTree(X11Connection& connection, std::string_view caption) {
   xcb_connection_t* c = connection.get();
   auto root_tree = GetReply(xcb_query_tree_reply, c, xcb_query_tree(c, connection.root()));
   std::vector<Visit> level;
@@ -116,8 +118,6 @@ std::optional<std::vector<xcb_window_t>> ClientList(X11Connection& connection) {
   return windows;
 }
 
-}  // namespace
-
 std::vector<std::optional<std::string>> ReadCaptions(X11Connection& connection,
                                                      const std::vector<xcb_window_t>& windows) {
   xcb_connection_t* c = connection.get();
@@ -146,20 +146,14 @@ std::vector<std::optional<std::string>> ReadCaptions(X11Connection& connection,
   return captions;
 }
 
-xcb_window_t FindWindowByCaption(X11Connection& connection, std::string_view caption,
-                                 bool use_client_list) {
-  if (!connection.Alive()) return XCB_NONE;
-  if (use_client_list) {
-    if (const auto clients = ClientList(connection)) {
-      const auto captions = ReadCaptions(connection, *clients);
-      for (std::size_t i = 0; i < clients->size(); ++i) {
-        if (captions[i] && *captions[i] == caption) return (*clients)[i];
-      }
-      // A window mapped before the manager started, or one it does not manage, is missing from
-      // the list but still a top-level window with that caption.
-    }
+std::optional<std::size_t> FirstWithCaption(X11Connection& connection,
+                                            const std::vector<xcb_window_t>& windows,
+                                            std::string_view caption) {
+  const auto captions = ReadCaptions(connection, windows);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    if (captions[i] && *captions[i] == caption) return i;
   }
-  return SearchTree(connection, caption);
+  return std::nullopt;
 }
 
 }  // namespace ddz::platform::x11

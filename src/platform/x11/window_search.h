@@ -1,5 +1,5 @@
-// Finding a top-level window by its exact caption: through the window manager's client list when
-// there is one, else by walking the window tree from the root.
+// The pieces of finding a top-level window by its exact caption: the window manager's client
+// list, the captions of windows, and a walk of the window tree from the root.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -19,9 +19,16 @@ namespace ddz::platform::x11 {
 std::vector<std::optional<std::string>> ReadCaptions(X11Connection& connection,
                                                      const std::vector<xcb_window_t>& windows);
 
-// The first window whose caption is exactly `caption`, or XCB_NONE. `use_client_list`: search
-// the window manager's _NET_CLIENT_LIST first, then the tree for windows it does not manage.
-xcb_window_t FindWindowByCaption(X11Connection& connection, std::string_view caption,
-                                 bool use_client_list);
+// The window manager's _NET_CLIENT_LIST, oldest first; nothing when the root has none.
+std::optional<std::vector<xcb_window_t>> ClientList(X11Connection& connection);
+
+// The first of `windows` whose caption is exactly `caption`.
+std::optional<std::size_t> FirstWithCaption(X11Connection& connection,
+                                            const std::vector<xcb_window_t>& windows,
+                                            std::string_view caption);
+
+// The earliest top-level window, walking the tree from the root, that has the caption `caption`
+// or holds a window that has it (a manager's frame around a client), or XCB_NONE.
+xcb_window_t FindInTree(X11Connection& connection, std::string_view caption);
 
 }  // namespace ddz::platform::x11

@@ -13,7 +13,7 @@
 #include "platform/x11/screen_reader.h"
 #include "platform/x11/window_manager.h"
 #include "platform/x11/window_placement.h"
-#include "platform/x11/window_search.h"
+#include "platform/x11/window_search_watch.h"
 #include "platform/x11/x11_connection.h"
 #include "platform/x11/xcb_reply.h"
 
@@ -95,7 +95,8 @@ struct X11Backend::State {
         reader(*connection, o.use_shm, o.band_rows * kBandsPerRoundTrip),
         source(*connection, reader),
         damage(o.use_damage ? x11::DamageWatch::Start(*connection) : nullptr),
-        placement(*connection, damage != nullptr) {}
+        placement(*connection, damage != nullptr),
+        search(*connection, damage != nullptr) {}
 
   // Drops the held bands whose rows `drawn` (screen coordinates) crosses.
   void ForgetDrawn(const Rect& drawn) {
@@ -126,6 +127,7 @@ struct X11Backend::State {
   BandCache cache;
   std::unique_ptr<x11::DamageWatch> damage;  // null: every bracket reads afresh
   x11::ClientAreaWatch placement;            // with DAMAGE, from events between round trips
+  x11::WindowSearchWatch search;             // with DAMAGE, kept while events say it holds
   std::optional<Aim> held;                   // the area the cache's bands were read over
   bool changed = true;  // since the last bracket: drawn over, moved, or not known to be still
   Point cursor;
@@ -160,19 +162,22 @@ int X11Backend::PixelRoundTrips() const {
 int X11Backend::PlaceQueries() const {
   return state_->placement.queries();
 }
+int X11Backend::WindowSearches() const {
+  return state_->search.searches();
+}
 
 WindowHandle X11Backend::FindTopLevelWindow(std::string_view caption) {
   x11::X11Connection& c = *state_->connection;
   if (!c.Alive()) return kNoWindow;
   TakeEvents();
-  const x11::WindowManager wm = x11::DetectWindowManager(c);
-  return x11::FindWindowByCaption(c, caption, wm.present && wm.client_list);
+  return state_->search.Find(caption);
 }
 
 std::optional<Rect> X11Backend::WindowRect(WindowHandle window) {
   const auto w = XWindow(window);
-  if (!w) return std::nullopt;
-  return x11::OuterRect(*state_->connection, *w);
+  if (!w || !state_->connection->Alive()) return std::nullopt;
+  TakeEvents();
+  return state_->placement.OuterRect(*w);
 }
 
 void X11Backend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
@@ -195,6 +200,7 @@ void X11Backend::TakeEvents() {
   bool drawn = false;
   s.connection->DrainEvents([&s, &drawn](const xcb_generic_event_t& event) {
     if (!s.damage) return;
+    s.search.Take(event);
     if (s.placement.Take(event)) {
       s.changed = true;
       return;

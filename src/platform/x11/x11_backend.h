@@ -42,6 +42,9 @@ class X11Backend : public Platform {
   int PixelRoundTrips() const;
   // Round trips made so far to learn where the game window's client area is and whether it shows.
   int PlaceQueries() const;
+  // Searches for a window by caption that asked the server: with DAMAGE, an answer is kept while
+  // events say it still holds.
+  int WindowSearches() const;
 
   WindowHandle FindTopLevelWindow(std::string_view caption) override;
   std::optional<Rect> WindowRect(WindowHandle window) override;

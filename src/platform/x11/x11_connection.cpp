@@ -91,4 +91,19 @@ void X11Connection::DrainEvents(const std::function<void(const xcb_generic_event
   }
 }
 
+void X11Connection::SelectEvents(xcb_window_t window, const void* owner, std::uint32_t mask) {
+  auto& owners = selections_[window];
+  if (mask == 0) {
+    owners.erase(owner);
+  } else {
+    owners[owner] = mask;
+  }
+  std::uint32_t all = XCB_EVENT_MASK_NO_EVENT;
+  for (const auto& [who, wanted] : owners) all |= wanted;
+  if (owners.empty()) selections_.erase(window);
+  // Other programs' windows keep no mask of ours; one that has gone answers with an error,
+  // which is read and dropped with the events.
+  xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &all);
+}
+
 }  // namespace ddz::platform::x11

@@ -5,7 +5,9 @@
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,11 @@ class X11Connection {
   // `handle` when there is one.
   void DrainEvents(const std::function<void(const xcb_generic_event_t&)>& handle = nullptr);
 
+  // Asks for `mask`'s events on `window` on behalf of `owner`, in place of what that owner asked
+  // before; 0 withdraws its request. A client has one event mask per window, so the window is
+  // given what all owners ask for together.
+  void SelectEvents(xcb_window_t window, const void* owner, std::uint32_t mask);
+
  private:
   X11Connection() = default;
 
@@ -45,6 +52,7 @@ class X11Connection {
   int screen_number_ = 0;
   xcb_screen_t* screen_ = nullptr;
   PixelFormat pixel_format_;
+  std::map<xcb_window_t, std::map<const void*, std::uint32_t>> selections_;
 };
 
 }  // namespace ddz::platform::x11
