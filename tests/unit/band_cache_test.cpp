@@ -122,11 +122,37 @@ TEST(BandCacheTest, AResumedBracketBringsTheForgottenBandsLookedAtBeforeInOneCal
   next_bracket(0, 80);
   Pixel(cache, source, 0, 0);
   EXPECT_EQ(source.batches, (Batches{{0, 16, 32, 48}}))
-      << "every band looked at since the area was opened, in any bracket; never band 4";
+      << "every band a recent bracket looked at, in any of them; never band 4";
   cache.Start({10, 80}, 16);
   source.batches.clear();
   Pixel(cache, source, 0, 0);
   EXPECT_EQ(source.batches, (Batches{{0}})) << "a new area starts afresh";
+}
+
+TEST(BandCacheTest, ABandNoRecentBracketLookedAtIsNotBroughtAlong) {
+  using Batches = std::vector<std::vector<int>>;
+  FakeSource source(10);
+  BandCache cache;
+  cache.Start({10, 80}, 16);
+  Pixel(cache, source, 0, 64);  // the band of rows 64 to 79, in the first bracket only
+  Pixel(cache, source, 0, 0);
+  // Brackets that look at band 0 alone, with everything drawn over in between.
+  const auto brackets_looking_at_band_0 = [&](std::uint32_t count) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+      cache.Close();
+      cache.Forget(0, 80);
+      cache.Resume();
+      source.batches.clear();
+      Pixel(cache, source, 0, 0);
+    }
+  };
+  brackets_looking_at_band_0(BandCache::kRecentBrackets);
+  EXPECT_EQ(source.batches, (Batches{{0, 64}})) << "looked at kRecentBrackets brackets ago";
+  brackets_looking_at_band_0(1);
+  EXPECT_EQ(source.batches, (Batches{{0}})) << "looked at longer ago than that";
+  Pixel(cache, source, 0, 64);
+  brackets_looking_at_band_0(1);
+  EXPECT_EQ(source.batches, (Batches{{0, 64}})) << "looked at again";
 }
 
 TEST(BandCacheTest, ForgetDropsExactlyTheBandsHoldingTheRows) {

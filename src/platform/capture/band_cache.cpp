@@ -18,7 +18,8 @@ void BandCache::Start(Size area, int band_rows) {
   band_rows_ = std::max(band_rows, 1);
   const int bands = (area_.height + band_rows_ - 1) / band_rows_;
   bands_.assign(static_cast<std::size_t>(bands), Band::kMissing);
-  looked_at_.assign(bands_.size(), false);
+  bracket_ = 1;
+  looked_at_.assign(bands_.size(), 0);
   bring_looked_at_ = false;
   // Keeps its memory from tick to tick: the area rarely changes size, and growing zero-fills.
   const std::size_t needed = Bytes(area_.width, area_.height);
@@ -28,6 +29,7 @@ void BandCache::Start(Size area, int band_rows) {
 void BandCache::Resume() {
   open_ = true;
   std::replace(bands_.begin(), bands_.end(), Band::kWhiteForNow, Band::kMissing);
+  ++bracket_;
   bring_looked_at_ = true;
 }
 
@@ -53,7 +55,7 @@ int BandCache::failed_bands() const {
 
 const std::uint8_t* BandCache::Row(int y, BandSource& source) {
   const int band = y / band_rows_;
-  looked_at_[static_cast<std::size_t>(band)] = true;
+  looked_at_[static_cast<std::size_t>(band)] = bracket_;
   if (bands_[static_cast<std::size_t>(band)] == Band::kMissing) Fill(band, source);
   return &pixels_[Bytes(area_.width, y)];
 }
@@ -63,7 +65,8 @@ void BandCache::Fill(int band, BandSource& source) {
   if (bring_looked_at_) {
     bring_looked_at_ = false;
     for (std::size_t b = 0; b < looked_at_.size() && b < bands_.size(); ++b) {
-      if (looked_at_[b] && bands_[b] == Band::kMissing && static_cast<int>(b) != band) {
+      const bool recent = looked_at_[b] != 0 && bracket_ - looked_at_[b] <= kRecentBrackets;
+      if (recent && bands_[b] == Band::kMissing && static_cast<int>(b) != band) {
         wanted.push_back(static_cast<int>(b));
       }
     }

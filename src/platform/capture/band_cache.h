@@ -40,10 +40,12 @@ class BandCache {
   void Start(Size area, int band_rows);
   // Opens a bracket over the same area as the last one, keeping its bands; a band whose read
   // failed is read again. The first band this bracket must read brings with it, in one call to
-  // the source, every forgotten band that a bracket over this area has looked at: the ticks of
-  // a tracker look at the same few places again and again, and one wait for all of them costs
-  // less than one wait a band.
+  // the source, every forgotten band that one of the last kRecentBrackets brackets over this
+  // area looked at: the ticks of a tracker look at the same few places again and again, and one
+  // wait for all of them costs less than one wait a band, while places it has stopped looking
+  // at (a deal's start once play is under way) are not read again for nothing.
   void Resume();
+  static constexpr std::uint32_t kRecentBrackets = 32;
   // Ends the bracket: blocks read white and the area is empty until the next Start or Resume.
   void Close();
   // Forgets the bands holding any of rows [top, bottom) of the area.
@@ -77,8 +79,9 @@ class BandCache {
   int band_rows_ = 16;
   std::vector<std::uint8_t> pixels_;  // the whole area; only held bands hold pixels
   std::vector<Band> bands_;
-  std::vector<bool> looked_at_;   // the bands looked at since the area was opened by Start
-  bool bring_looked_at_ = false;  // a resumed bracket that has not read a band yet
+  std::uint32_t bracket_ = 0;  // brackets opened over the area since Start, this one included
+  std::vector<std::uint32_t> looked_at_;  // a band's last bracket that looked at it; 0: none
+  bool bring_looked_at_ = false;          // a resumed bracket that has not read a band yet
 };
 
 }  // namespace ddz::platform
