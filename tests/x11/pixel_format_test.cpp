@@ -64,6 +64,25 @@ TEST(PixelFormatTest, ConvertsARowPixelByPixel) {
   EXPECT_EQ(out, (std::array<std::uint8_t, 12>{0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0}));
 }
 
+// The usual 24-bit screen is converted several pixels at a time, then one by one for the rest.
+TEST(PixelFormatTest, APlainRowOfAnyLengthClearsOnlyTheReservedBytes) {
+  for (int width = 1; width <= 13; ++width) {
+    std::vector<std::uint8_t> row;
+    std::vector<std::uint8_t> expected;
+    for (int x = 0; x < width; ++x) {
+      const auto v = static_cast<std::uint8_t>(x * 16);
+      row.insert(row.end(), {v, static_cast<std::uint8_t>(v + 1), static_cast<std::uint8_t>(v + 2),
+                             static_cast<std::uint8_t>(0xA0 + x)});
+      expected.insert(expected.end(),
+                      {v, static_cast<std::uint8_t>(v + 1), static_cast<std::uint8_t>(v + 2), 0});
+    }
+    expected.push_back(9);  // the byte after the row is left alone
+    std::vector<std::uint8_t> out(row.size() + 1, 9);
+    ConvertRow(PixelFormat{}, row.data(), width, out.data());
+    EXPECT_EQ(out, expected) << width << " pixels";
+  }
+}
+
 TEST(PixelFormatTest, RowsArePaddedToTheScanlinePad) {
   EXPECT_EQ(Rgb565(false).RowBytes(3), 8U);
   EXPECT_EQ(Rgb565(false).RowBytes(4), 8U);

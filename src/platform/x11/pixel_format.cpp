@@ -59,8 +59,25 @@ std::size_t PixelFormat::RowBytes(int width) const {
 
 void ConvertRow(const PixelFormat& format, const std::uint8_t* row, int width, std::uint8_t* bgra) {
   if (IsPlainBgrx(format)) {  // the usual 24-bit screen: only the reserved byte changes
-    std::memcpy(bgra, row, static_cast<std::size_t>(width) * 4);
-    for (int x = 0; x < width; ++x) bgra[x * 4 + 3] = 0;
+    // Four pixels at a time: a band is read after every repaint, and a byte at a time was a
+    // tenth of the live tracker's processor time.
+    constexpr std::uint32_t kColour =
+        std::endian::native == std::endian::little ? 0x00ffffffU : 0xffffff00U;
+    using Four = std::uint32_t __attribute__((vector_size(16)));
+    constexpr Four kColours = {kColour, kColour, kColour, kColour};
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+      Four pixels;
+      std::memcpy(&pixels, row + x * 4, sizeof pixels);
+      pixels &= kColours;
+      std::memcpy(bgra + x * 4, &pixels, sizeof pixels);
+    }
+    for (; x < width; ++x) {
+      std::uint32_t pixel;
+      std::memcpy(&pixel, row + x * 4, 4);
+      pixel &= kColour;
+      std::memcpy(bgra + x * 4, &pixel, 4);
+    }
     return;
   }
   const Channel red(format.red_mask);
