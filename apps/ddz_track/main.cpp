@@ -5,12 +5,14 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "live.h"
 #include "offline/offline_run.h"
 #include "offline/recorded_frames.h"
 #include "offline/report_json.h"
 #include "offline/report_text.h"
+#include "platform/utf8_path.h"
 #include "terminal.h"
 
 namespace {
@@ -88,9 +90,9 @@ int Live(const ddztrack::LiveOptions& options, bool json) {
 }
 
 template <typename T>
-bool ParseValue(int argc, char** argv, int& i, T& value) {
-  if (i + 1 >= argc) return false;
-  std::istringstream in(argv[++i]);
+bool ParseValue(const std::vector<std::string>& args, std::size_t& i, T& value) {
+  if (i + 1 >= args.size()) return false;
+  std::istringstream in(args[++i]);
   return static_cast<bool>(in >> value) && in.eof() && value > 0;
 }
 
@@ -101,8 +103,9 @@ int main(int argc, char** argv) {
   bool live = false;
   ddztrack::LiveOptions live_options;
   std::string dir;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
+  const std::vector<std::string> args = ddztrack::Arguments(argc, argv);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
@@ -115,11 +118,11 @@ int main(int argc, char** argv) {
       live_options.read_every_tick = true;
     } else if (arg == "--deals") {
       int n = 0;
-      if (!ParseValue(argc, argv, i, n)) return Fail("--deals takes a number of at least 1");
+      if (!ParseValue(args, i, n)) return Fail("--deals takes a number of at least 1");
       live_options.deals = n;
     } else if (arg == "--seconds") {
       double s = 0;
-      if (!ParseValue(argc, argv, i, s)) return Fail("--seconds takes a positive number");
+      if (!ParseValue(args, i, s)) return Fail("--seconds takes a positive number");
       live_options.seconds = s;
     } else if (!arg.empty() && arg[0] == '-') {
       return Fail("unknown option " + arg + " (see --help)");
@@ -138,7 +141,8 @@ int main(int argc, char** argv) {
   if (dir.empty()) return Fail("no folder given (see --help)");
 
   ddz::platform::Timeline timeline;
-  const ddz::RecordedFrames frames = ddz::LoadRecordedFrames(dir, timeline);
+  const ddz::RecordedFrames frames =
+      ddz::LoadRecordedFrames(ddz::platform::PathFromUtf8(dir), timeline);
   if (!frames.error.empty()) return Fail(frames.error);
 
   ddz::OfflineRun run;

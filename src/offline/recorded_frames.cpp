@@ -6,12 +6,13 @@
 #include <system_error>
 
 #include "platform/png/png_file.h"
+#include "platform/utf8_path.h"
 
 namespace ddz {
 namespace {
 
 bool IsPngName(const std::filesystem::path& p) {
-  std::string ext = p.extension().string();
+  std::string ext = platform::Utf8Name(p.extension());
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return ext == ".png";
@@ -34,28 +35,29 @@ RecordedFrames LoadRecordedFrames(const std::filesystem::path& dir, platform::Ti
   RecordedFrames result;
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) {
-    result.error = dir.string() + ": no such folder";
+    result.error = platform::Utf8Name(dir) + ": no such folder";
     return result;
   }
   std::map<std::int64_t, std::filesystem::path> frames;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     if (!entry.is_regular_file(ec) || !IsPngName(entry.path())) continue;
     std::int64_t ms = 0;
-    if (!TimeOfName(entry.path().stem().string(), ms)) {
-      result.error = entry.path().string() + ": the name is not a time in milliseconds";
+    if (!TimeOfName(platform::Utf8Name(entry.path().stem()), ms)) {
+      result.error = platform::Utf8Name(entry.path()) + ": the name is not a time in milliseconds";
       return result;
     }
     if (!frames.emplace(ms, entry.path()).second) {
-      result.error = entry.path().string() + ": a second picture for " + std::to_string(ms) + " ms";
+      result.error =
+          platform::Utf8Name(entry.path()) + ": a second picture for " + std::to_string(ms) + " ms";
       return result;
     }
   }
   if (ec) {
-    result.error = dir.string() + ": cannot be read (" + ec.message() + ")";
+    result.error = platform::Utf8Name(dir) + ": cannot be read (" + ec.message() + ")";
     return result;
   }
   if (frames.empty()) {
-    result.error = dir.string() + ": no pictures named <milliseconds>.png";
+    result.error = platform::Utf8Name(dir) + ": no pictures named <milliseconds>.png";
     return result;
   }
   for (const auto& [ms, path] : frames) {
@@ -66,7 +68,7 @@ RecordedFrames LoadRecordedFrames(const std::filesystem::path& dir, platform::Ti
       return result;
     }
     if (size->width < kMinFrameWidth || size->height < kMinFrameHeight) {
-      result.error = path.string() + ": " + std::to_string(size->width) + " x " +
+      result.error = platform::Utf8Name(path) + ": " + std::to_string(size->width) + " x " +
                      std::to_string(size->height) + " is smaller than 800 x 600";
       return result;
     }

@@ -16,10 +16,11 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 # A folder as the Windows program sees it (Wine maps the root of this machine to Z:).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
-# Two deals at once, and one painted card by card as a client paints it.
-for case in "3 2 0" "11 1 15"; do
-  read -r seed deals draw_ms <<<"$case"
-  frames=$work/frames-$seed
+# Two deals at once, and one painted card by card as a client paints it, in a folder whose name
+# the ANSI code page cannot hold.
+for case in "3 2 0 frames" "11 1 15 牌局"; do
+  read -r seed deals draw_ms folder <<<"$case"
+  frames=$work/$folder-$seed
   QT_QPA_PLATFORM=offscreen "$table" --frames "$frames" --seed "$seed" --deals "$deals" \
     --draw-ms "$draw_ms" >/dev/null
   for mode in --json ""; do
@@ -33,16 +34,18 @@ for case in "3 2 0" "11 1 15"; do
   done
 done
 
-# A picture whose header declares 20000 x 20000 pixels: refused before it is decoded.
-mkdir "$work/huge"
+# A picture whose header declares 20000 x 20000 pixels: refused before it is decoded, naming
+# the file in UTF-8.
+mkdir "$work/大图"
 printf '\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x4e\x20\x00\x00\x4e\x20\x08\x02\x00\x00\x00' \
-  >"$work/huge/0.png"
+  >"$work/大图/0.png"
 status=0
-"$wine_run" "$track_exe" --json "$(windows_path "$work/huge")" >"$work/out" 2>"$work/err" || status=$?
+"$wine_run" "$track_exe" --json "$(windows_path "$work/大图")" >"$work/out" 2>"$work/err" || status=$?
 tr -d '\r' <"$work/err" >"$work/err.lf"
 [ "$status" -eq 2 ] || fail "an oversized picture: exit status $status, not 2"
 [ "$(wc -l <"$work/err.lf")" -eq 1 ] || fail "an oversized picture: not one line of error: $(cat "$work/err.lf")"
-grep -q 'declares 20000 x 20000 pixels' "$work/err.lf" || fail "an oversized picture: $(cat "$work/err.lf")"
+grep -q '大图\\0.png: declares 20000 x 20000 pixels' "$work/err.lf" ||
+  fail "an oversized picture: $(cat "$work/err.lf")"
 [ ! -s "$work/out" ] || fail "an oversized picture: output on stdout"
 
 [ "$failed" -eq 0 ] && echo "ddz-track.exe matches the Linux build"

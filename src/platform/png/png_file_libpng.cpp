@@ -6,6 +6,7 @@
 
 #include "platform/png/png_file.h"
 #include "platform/png/png_header.h"
+#include "platform/utf8_path.h"
 
 namespace ddz::platform {
 namespace {
@@ -25,7 +26,7 @@ bool BeginRead(const std::filesystem::path& path, png_image& image, std::string*
     return false;
   }
   if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
-    SetPngError(error, path.string() + ": not a readable PNG (" + image.message + ")");
+    SetPngError(error, Utf8Name(path) + ": not a readable PNG (" + image.message + ")");
     return false;
   }
   // The file may have changed since the look above: what libpng decodes is what counts.
@@ -49,13 +50,13 @@ std::optional<Picture> LoadPng(const std::filesystem::path& path, std::string* e
   png_image& image = guard.image;
   if (!BeginRead(path, image, error)) return std::nullopt;
   if (image.width == 0 || image.height == 0) {
-    SetPngError(error, path.string() + ": declares an empty picture");
+    SetPngError(error, Utf8Name(path) + ": declares an empty picture");
     return std::nullopt;
   }
   image.format = PNG_FORMAT_BGRA;
   Picture picture(static_cast<int>(image.width), static_cast<int>(image.height));
   if (png_image_finish_read(&image, nullptr, picture.bytes().data(), 0, nullptr) == 0) {
-    SetPngError(error, path.string() + ": broken PNG (" + image.message + ")");
+    SetPngError(error, Utf8Name(path) + ": broken PNG (" + image.message + ")");
     return std::nullopt;
   }
   // The fourth byte is the capture's reserved byte, not transparency.
@@ -65,7 +66,7 @@ std::optional<Picture> LoadPng(const std::filesystem::path& path, std::string* e
 
 bool SavePng(const std::filesystem::path& path, const Picture& picture, std::string* error) {
   if (picture.width() == 0) {
-    SetPngError(error, path.string() + ": empty picture");
+    SetPngError(error, Utf8Name(path) + ": empty picture");
     return false;
   }
   std::vector<std::uint8_t> bgr;
@@ -80,7 +81,7 @@ bool SavePng(const std::filesystem::path& path, const Picture& picture, std::str
   image.height = static_cast<png_uint_32>(picture.height());
   image.format = PNG_FORMAT_BGR;
   if (png_image_write_to_file(&image, path.c_str(), 0, bgr.data(), 0, nullptr) == 0) {
-    SetPngError(error, path.string() + ": cannot write PNG (" + image.message + ")");
+    SetPngError(error, Utf8Name(path) + ": cannot write PNG (" + image.message + ")");
     return false;
   }
   return true;

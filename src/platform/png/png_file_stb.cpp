@@ -6,6 +6,7 @@
 
 #include "platform/png/png_file.h"
 #include "platform/png/png_header.h"
+#include "platform/utf8_path.h"
 
 #define STBI_ONLY_PNG
 #define STBI_NO_LINEAR
@@ -24,11 +25,6 @@ namespace {
 
 static_assert(STBI_MAX_DIMENSIONS == kMaxPngSide);
 
-std::string Utf8(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return std::string(name.begin(), name.end());
-}
-
 std::string Reason() {
   const char* why = stbi_failure_reason();
   return why != nullptr ? why : "unknown failure";
@@ -44,8 +40,8 @@ std::optional<Size> CheckedSize(const std::filesystem::path& path, std::string* 
   int width = 0;
   int height = 0;
   int channels = 0;
-  if (stbi_info(Utf8(path).c_str(), &width, &height, &channels) == 0) {
-    SetPngError(error, path.string() + ": not a readable PNG (" + Reason() + ")");
+  if (stbi_info(Utf8Name(path).c_str(), &width, &height, &channels) == 0) {
+    SetPngError(error, Utf8Name(path) + ": not a readable PNG (" + Reason() + ")");
     return std::nullopt;
   }
   if (!PngSizeWithinBounds(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height))) {
@@ -70,16 +66,16 @@ std::optional<Picture> LoadPng(const std::filesystem::path& path, std::string* e
   const std::optional<Size> size = CheckedSize(path, error);
   if (!size) return std::nullopt;
   if (size->width == 0 || size->height == 0) {
-    SetPngError(error, path.string() + ": declares an empty picture");
+    SetPngError(error, Utf8Name(path) + ": declares an empty picture");
     return std::nullopt;
   }
   int width = 0;
   int height = 0;
   int channels = 0;
   const std::unique_ptr<stbi_uc, StbFree> rgba(
-      stbi_load(Utf8(path).c_str(), &width, &height, &channels, 4));
+      stbi_load(Utf8Name(path).c_str(), &width, &height, &channels, 4));
   if (!rgba) {
-    SetPngError(error, path.string() + ": broken PNG (" + Reason() + ")");
+    SetPngError(error, Utf8Name(path) + ": broken PNG (" + Reason() + ")");
     return std::nullopt;
   }
   // The file may have changed since the header was read: what was decoded is what counts.
@@ -102,7 +98,7 @@ std::optional<Picture> LoadPng(const std::filesystem::path& path, std::string* e
 
 bool SavePng(const std::filesystem::path& path, const Picture& picture, std::string* error) {
   if (picture.width() == 0) {
-    SetPngError(error, path.string() + ": empty picture");
+    SetPngError(error, Utf8Name(path) + ": empty picture");
     return false;
   }
   std::vector<std::uint8_t> rgb;
@@ -113,9 +109,9 @@ bool SavePng(const std::filesystem::path& path, const Picture& picture, std::str
     rgb.push_back(bgra[i + 1]);
     rgb.push_back(bgra[i]);
   }
-  if (stbi_write_png(Utf8(path).c_str(), picture.width(), picture.height(), 3, rgb.data(),
+  if (stbi_write_png(Utf8Name(path).c_str(), picture.width(), picture.height(), 3, rgb.data(),
                      picture.width() * 3) == 0) {
-    SetPngError(error, path.string() + ": cannot write PNG");
+    SetPngError(error, Utf8Name(path) + ": cannot write PNG");
     return false;
   }
   return true;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/png/png_file.h"
+#include "platform/utf8_path.h"
 
 namespace ddz::platform {
 namespace {
@@ -37,7 +38,7 @@ bool PngSizeWithinBounds(std::uint64_t width, std::uint64_t height) {
 
 std::string PngTooLarge(const std::filesystem::path& path, std::uint64_t width,
                         std::uint64_t height) {
-  return path.string() + ": declares " + std::to_string(width) + " x " + std::to_string(height) +
+  return Utf8Name(path) + ": declares " + std::to_string(width) + " x " + std::to_string(height) +
          " pixels, past the largest picture read (" + std::to_string(kMaxPngSide) +
          " pixels a side, " + std::to_string(kMaxPngPixels / (1024 * 1024)) + " megapixels)";
 }
