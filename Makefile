@@ -1,11 +1,12 @@
 # One-word entries: `make test` installs what is missing, builds and runs every test;
 # `make demo` runs the counter beside the table stand-in; `make windows` cross-builds the
-# Windows programs into build-win/ (mingw-w64), `make test-windows` runs their tests under Wine.
+# Windows programs into build-win/ (mingw-w64), `make windows-zip` packs them for a player,
+# `make test-windows` runs their tests under Wine.
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san art-pack-tool windows test test-plain test-san test-windows bench bench-counter soak demo package format clean
+.PHONY: all deps build build-san art-pack-tool windows windows-zip test test-plain test-san test-windows bench bench-counter soak demo package format clean
 
 all: build
 
@@ -31,6 +32,11 @@ windows: deps art-pack-tool
 	  -DDDZ_ART_PACK_TOOL=$(CURDIR)/build/tools/art_pack/ddz-art-pack \
 	  -DDDZ_LINUX_BUILD=$(CURDIR)/build $(CMAKE_FLAGS)
 	cmake --build build-win -j $(JOBS)
+
+# The zip a Windows player unpacks (build-win/packaging/windows/ddz-counter-VERSION-windows-x64.zip).
+windows-zip: windows
+	cmake --build build-win --target windows-zip
+	@ls build-win/packaging/windows/*.zip
 
 # The Windows build's tests under Wine (a prefix of their own, on a private Xvfb display), with
 # its programs compared against the Linux build's.
