@@ -13,6 +13,9 @@ wine=/usr/lib/wine/wine64
 [ -n "$wine" ] || { echo "Wine is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 
 export WINEDEBUG=${WINEDEBUG:--all}
+# File names and arguments reach Windows programs through the locale's character set; under the
+# C locale (a bare CI shell) Wine takes anything past ASCII for garbage, so UTF-8 it is.
+export LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
 if [ -z "${WINEPREFIX:-}" ]; then
   WINEPREFIX=$(mktemp -d)
