@@ -28,7 +28,7 @@ bool Visible(const std::string& caption) {
 
 // A press and release where the pointer rests, after a hover tick has seen it there.
 void ClickAt(CounterOnDesktop& desk, const std::string& caption, scene::Point p) {
-  desk.PointerTo(caption, p);
+  EXPECT_TRUE(desk.PointerTo(caption, p)) << "no window \"" << caption << "\" to click in";
   std::this_thread::sleep_for(400ms);
   desk.ButtonDown();
   std::this_thread::sleep_for(100ms);

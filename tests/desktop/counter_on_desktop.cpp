@@ -101,13 +101,14 @@ QImage CounterOnDesktop::GrabWindow(const std::string& caption) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
-void CounterOnDesktop::PointerTo(const std::string& caption, scene::Point p) {
+bool CounterOnDesktop::PointerTo(const std::string& caption, scene::Point p) {
   const auto rect = WindowRect(caption);
-  if (!rect) return;
+  if (!rect) return false;
   const double s = DesktopScale();
   RunCommand("xdotool mousemove " +
              std::to_string(rect->left + static_cast<int>(std::lround(p.x * s))) + " " +
              std::to_string(rect->top + static_cast<int>(std::lround(p.y * s))));
+  return true;
 }
 
 void CounterOnDesktop::ButtonDown() {

@@ -50,8 +50,10 @@ class CounterOnDesktop {
 
   // xdotool on a window's pixels (scene pixels, scaled to the screen); the main window's unless
   // told.
-  void PointerTo(scene::Point p) { PointerTo("VexoMain", p); }
-  void PointerTo(const std::string& caption, scene::Point p);
+  // Moves the pointer to `p` (100% units) in the window captioned `caption`; false, with the
+  // pointer left where it was, when that window is not found.
+  bool PointerTo(scene::Point p) { return PointerTo("VexoMain", p); }
+  bool PointerTo(const std::string& caption, scene::Point p);
   void ButtonDown();
   void ButtonUp();
 
