@@ -106,12 +106,13 @@ int main(int argc, char** argv) {
   const Result bracket_alone =
       Measure(ticks, [&] { ddz::platform::CaptureBracket tick(bare, game); });
 
-  // One BitBlt per probe into an 11 x 16 surface, the window's DC taken for the tick.
+  // One BitBlt per probe into an 11 x 16 surface, through the window's DC held for the whole run
+  // as the backend holds it.
   ddz::platform::win32::DibSurface surface;
   surface.Resize({11, 16});
   const HWND hwnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(game));
+  const ddz::platform::win32::WindowDc dc(hwnd);
   const Result naive = Measure(ticks, [&] {
-    const ddz::platform::win32::WindowDc dc(hwnd);
     for (const ddz::platform::Point& p : probes) {
       BitBlt(surface.dc(), 0, 0, 1, 1, dc.get(), p.x, p.y, SRCCOPY);
       surface.Flush();

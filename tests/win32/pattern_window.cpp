@@ -33,20 +33,9 @@ platform::Bgr PatternAt(int x, int y) {
 }
 
 PatternWindow::PatternWindow(const std::wstring& caption, platform::Size client, int x, int y,
-                             DPI_AWARENESS_CONTEXT awareness)
-    : client_(client) {
+                             DPI_AWARENESS_CONTEXT awareness) {
   RegisterClassOnce();
-  bgra_.resize(static_cast<std::size_t>(client.width) * client.height * 4);
-  for (int py = 0; py < client.height; ++py) {
-    for (int px = 0; px < client.width; ++px) {
-      const platform::Bgr c = PatternAt(px, py);
-      std::uint8_t* p = &bgra_[(static_cast<std::size_t>(py) * client.width + px) * 4];
-      p[0] = c.b;
-      p[1] = c.g;
-      p[2] = c.r;
-      p[3] = 0;
-    }
-  }
+  Paint(client);
   DPI_AWARENESS_CONTEXT previous = nullptr;
   if (awareness != nullptr && SetThreadContext() != nullptr)
     previous = SetThreadContext()(awareness);
@@ -67,6 +56,21 @@ PatternWindow::PatternWindow(const std::wstring& caption, platform::Size client,
   if (previous != nullptr) SetThreadContext()(previous);
 }
 
+void PatternWindow::Paint(platform::Size client) {
+  client_ = client;
+  bgra_.resize(static_cast<std::size_t>(client.width) * client.height * 4);
+  for (int py = 0; py < client.height; ++py) {
+    for (int px = 0; px < client.width; ++px) {
+      const platform::Bgr c = PatternAt(px, py);
+      std::uint8_t* p = &bgra_[(static_cast<std::size_t>(py) * client.width + px) * 4];
+      p[0] = c.b;
+      p[1] = c.g;
+      p[2] = c.r;
+      p[3] = 0;
+    }
+  }
+}
+
 PatternWindow::~PatternWindow() {
   Destroy();
 }
@@ -79,6 +83,11 @@ void PatternWindow::Destroy() {
 
 LRESULT CALLBACK PatternWindow::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = reinterpret_cast<PatternWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  // A window made larger or smaller shows the pattern over the whole of its new client area.
+  if (message == WM_SIZE && self != nullptr && wparam != SIZE_MINIMIZED) {
+    self->Paint({LOWORD(lparam), HIWORD(lparam)});
+    InvalidateRect(hwnd, nullptr, FALSE);
+  }
   if (message == WM_PAINT && self != nullptr) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);

@@ -30,12 +30,17 @@ class PatternWindow {
   void Destroy();
 
  private:
+  // Makes the pattern `client` pixels large.
+  void Paint(platform::Size client);
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 
   HWND hwnd_ = nullptr;
   platform::Size client_;
   std::vector<std::uint8_t> bgra_;
 };
+
+// The caption of the pattern window ddz_win32_pattern_window.exe shows, another program's window.
+constexpr const char* kOtherProgramCaption = "斗地主1.53 another program";
 
 // Handles the messages waiting for this thread's windows.
 void PumpMessages();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "platform/win32/win32_backend.h"
 #include "recognition/client_layout.h"
 #include "sim/game.h"
@@ -21,41 +22,6 @@ namespace {
 
 using platform::Win32Backend;
 using platform::WindowHandle;
-
-// The stand-in started with `arguments`, ended with it if it still runs.
-class TableProcess {
- public:
-  explicit TableProcess(const std::string& arguments) {
-    std::string line = "\"" + std::string(DDZ_TABLE_EXE) + "\" " + arguments;
-    std::vector<char> command(line.begin(), line.end());
-    command.push_back('\0');
-    STARTUPINFOA startup{};
-    startup.cb = sizeof(startup);
-    started_ = CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                              &startup, &info_) != 0;
-  }
-  ~TableProcess() {
-    if (!started_) return;
-    if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 9);
-    CloseHandle(info_.hThread);
-    CloseHandle(info_.hProcess);
-  }
-  TableProcess(const TableProcess&) = delete;
-  TableProcess& operator=(const TableProcess&) = delete;
-
-  bool started() const { return started_; }
-  // The exit code once the program has ended within `limit_ms`; -1 while it runs.
-  long Wait(DWORD limit_ms) {
-    if (WaitForSingleObject(info_.hProcess, limit_ms) != WAIT_OBJECT_0) return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return static_cast<long>(code);
-  }
-
- private:
-  PROCESS_INFORMATION info_{};
-  bool started_ = false;
-};
 
 std::string TempPath(const char* name) {
   char folder[MAX_PATH];
@@ -79,8 +45,9 @@ TEST(TableWindow, ShowsTheStandInsPicturesAndEndsCleanlyWhenClosed) {
   // The deal of seed 5 held once its fourth turn is on the table, played fast to get there.
   constexpr int kSeed = 5;
   constexpr int kHeldTurns = 4;
-  TableProcess table("--seed " + std::to_string(kSeed) + " --speed 4 --hold-after-turns " +
-                     std::to_string(kHeldTurns) + " --truth \"" + truth + "\"");
+  ChildProcess table(DDZ_TABLE_EXE, "--seed " + std::to_string(kSeed) +
+                                        " --speed 4 --hold-after-turns " +
+                                        std::to_string(kHeldTurns) + " --truth \"" + truth + "\"");
   ASSERT_TRUE(table.started());
 
   Win32Backend backend;

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "pattern_window.h"
 #include "platform/win32/window_dpi_scope.h"
 
@@ -51,15 +53,16 @@ std::vector<Bgr> Block(Win32Backend& backend, int x, int y, int w, int h) {
   return pixels;
 }
 
-// Checks a captured block against the pattern inside the client area and white outside it.
-void ExpectBlock(Win32Backend& backend, int x, int y, int w, int h) {
+// Checks a captured block against the pattern inside a client area of `client` pixels and white
+// outside it.
+void ExpectBlock(Win32Backend& backend, Size client, int x, int y, int w, int h) {
   const std::vector<Bgr> block = Block(backend, x, y, w, h);
   int wrong = 0;
   for (int dy = 0; dy < h; ++dy) {
     for (int dx = 0; dx < w; ++dx) {
       const int px = x + dx;
       const int py = y + dy;
-      const bool inside = px >= 0 && py >= 0 && px < kClient.width && py < kClient.height;
+      const bool inside = px >= 0 && py >= 0 && px < client.width && py < client.height;
       const Bgr want = inside ? PatternAt(px, py) : kWhite;
       const Bgr got = block[static_cast<std::size_t>(dy * w + dx)];
       if (!(inside ? Near(got, want) : got == want) && ++wrong <= 3) {
@@ -71,6 +74,15 @@ void ExpectBlock(Win32Backend& backend, int x, int y, int w, int h) {
     }
   }
   EXPECT_EQ(wrong, 0) << "block (" << x << ", " << y << ", " << w << ", " << h << ")";
+}
+
+void ExpectBlock(Win32Backend& backend, int x, int y, int w, int h) {
+  ExpectBlock(backend, kClient, x, y, w, h);
+}
+
+// Checks the whole of a client area of `client` pixels, a band at a time.
+void ExpectClientArea(Win32Backend& backend, Size client) {
+  for (int y = 0; y < client.height; y += 16) ExpectBlock(backend, client, 0, y, client.width, 16);
 }
 
 bool AllWhite(const std::vector<Bgr>& pixels) {
@@ -106,7 +118,7 @@ TEST(Win32Backend, ReadsTheClientAreaCellByCellWithOneBlitPerBracket) {
     ExpectBlock(backend, kClient.width - 1, kClient.height - 1, 1, 1);
     ExpectBlock(backend, 17, 9, 11, 16);
     ExpectBlock(backend, 150, 101, 11, 5);
-    for (int y = 0; y < kClient.height; y += 16) ExpectBlock(backend, 0, y, kClient.width, 16);
+    ExpectClientArea(backend, kClient);
     EXPECT_EQ(backend.Blits() - blits, 1) << "every read of a tick comes from one BitBlt";
   }
 }
@@ -165,6 +177,7 @@ TEST(Win32Backend, BlocksReachingPastTheClientAreaReadWhiteThere) {
 }
 
 TEST(Win32Backend, AWindowGoneOrNotShownReadsWhite) {
+  // Each fate comes to a window read once before, whose device context the backend holds.
   enum class Fate { kDestroyedBefore, kDestroyedInTheTick, kMinimised, kHidden };
   for (Fate fate :
        {Fate::kDestroyedBefore, Fate::kDestroyedInTheTick, Fate::kMinimised, Fate::kHidden}) {
@@ -173,6 +186,10 @@ TEST(Win32Backend, AWindowGoneOrNotShownReadsWhite) {
     Win32Backend backend;
     const WindowHandle handle = backend.FindTopLevelWindow(kCaption);
     ASSERT_NE(handle, platform::kNoWindow);
+    {
+      platform::CaptureBracket before(backend, handle);
+      ExpectBlock(backend, 0, 0, 11, 16);
+    }
     if (fate == Fate::kDestroyedBefore) window.Destroy();
     if (fate == Fate::kMinimised) ShowWindow(window.hwnd(), SW_MINIMIZE);
     if (fate == Fate::kHidden) ShowWindow(window.hwnd(), SW_HIDE);
@@ -183,6 +200,14 @@ TEST(Win32Backend, AWindowGoneOrNotShownReadsWhite) {
       EXPECT_TRUE(AllWhite(Block(backend, 0, 0, 11, 16)));
       EXPECT_TRUE(AllWhite(Block(backend, 100, 100, 1, 1)));
     }
+    if (fate == Fate::kMinimised || fate == Fate::kHidden) {
+      ShowWindow(window.hwnd(), SW_SHOWNOACTIVATE);
+      ShowWindow(window.hwnd(), SW_RESTORE);
+      UpdateWindow(window.hwnd());
+      PumpMessages();
+      platform::CaptureBracket shown_again(backend, handle);
+      ExpectBlock(backend, 17, 9, 11, 16);
+    }
     if (fate == Fate::kDestroyedBefore || fate == Fate::kDestroyedInTheTick) {
       EXPECT_EQ(backend.WindowRect(handle), std::nullopt);
       backend.MoveAndKeepOnTop(handle, 10, 10);  // survives a window that has gone
@@ -190,6 +215,69 @@ TEST(Win32Backend, AWindowGoneOrNotShownReadsWhite) {
   }
   Win32Backend backend;
   platform::CaptureBracket tick(backend, WindowHandle{0xdead0000});  // never a window
+  EXPECT_EQ(backend.CaptureArea(), Size{});
+  EXPECT_TRUE(AllWhite(Block(backend, 0, 0, 11, 16)));
+}
+
+// The game client is another program: its window read bracket after bracket through one device
+// context while it keeps its size, wherever it is moved; through a new one once its client area
+// changes size; white once the program has ended.
+TEST(Win32Backend, FollowsAnotherProgramsWindowAsItMovesResizesAndEnds) {
+  ChildProcess other(DDZ_PATTERN_WINDOW_EXE,
+                     std::to_string(kClient.width) + " " + std::to_string(kClient.height));
+  ASSERT_TRUE(other.started());
+  Win32Backend backend;
+  WindowHandle handle = platform::kNoWindow;
+  PumpUntil(
+      [&] {
+        return (handle = backend.FindTopLevelWindow(kOtherProgramCaption)) != platform::kNoWindow;
+      },
+      10000);
+  ASSERT_NE(handle, platform::kNoWindow);
+  const HWND hwnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
+  // Reads the whole client area once it is `client` pixels large and painted (the other program
+  // paints in its own time).
+  const auto read_until_shown = [&](Size client) {
+    PumpUntil(
+        [&] {
+          platform::CaptureBracket tick(backend, handle);
+          const Size area = backend.CaptureArea();
+          const std::vector<Bgr> corner = Block(backend, client.width - 1, client.height - 1, 1, 1);
+          return area == client && Near(corner[0], PatternAt(client.width - 1, client.height - 1));
+        },
+        10000);
+    platform::CaptureBracket tick(backend, handle);
+    EXPECT_EQ(backend.CaptureArea(), client);
+    ExpectClientArea(backend, client);
+  };
+
+  read_until_shown(kClient);
+  const int taken = backend.DeviceContextsTaken();
+  for (int bracket = 0; bracket < 3; ++bracket) {
+    platform::CaptureBracket tick(backend, handle);
+    ExpectClientArea(backend, kClient);
+  }
+  EXPECT_EQ(backend.DeviceContextsTaken(), taken) << "the context is kept while nothing changes";
+
+  SetWindowPos(hwnd, nullptr, 310, 190, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpUntil([&] {
+    const std::optional<platform::Rect> rect = backend.WindowRect(handle);
+    return rect && rect->left == 310 && rect->top == 190;
+  });
+  read_until_shown(kClient);
+  EXPECT_EQ(backend.DeviceContextsTaken(), taken) << "a window moved keeps its context";
+
+  constexpr Size kLarger{262, 171};
+  RECT frame{0, 0, kLarger.width, kLarger.height};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)), FALSE, 0);
+  SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  read_until_shown(kLarger);
+  EXPECT_GT(backend.DeviceContextsTaken(), taken) << "a resized window's context is taken anew";
+
+  PostMessageW(hwnd, WM_CLOSE, 0, 0);
+  EXPECT_EQ(other.Wait(10000), 0);
+  platform::CaptureBracket tick(backend, handle);
   EXPECT_EQ(backend.CaptureArea(), Size{});
   EXPECT_TRUE(AllWhite(Block(backend, 0, 0, 11, 16)));
 }
@@ -256,7 +344,7 @@ TEST(Win32Backend, ReadsAClientInItsOwnPixelsWhateverEitherSidesDpiAwareness) {
       platform::CaptureBracket tick(backend, backend.FindTopLevelWindow(kCaption));
       EXPECT_TRUE(backend.ReadsInWindowDpi());
       EXPECT_EQ(backend.CaptureArea(), kClient);
-      for (int y = 0; y < kClient.height; y += 16) ExpectBlock(backend, 0, y, kClient.width, 16);
+      ExpectClientArea(backend, kClient);
     }
     SetThreadDpiAwarenessContext(previous);
   }

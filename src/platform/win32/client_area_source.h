@@ -14,27 +14,33 @@
 namespace ddz::platform::win32 {
 
 // The size of `window`'s client area (of the primary screen for a null window); empty when the
-// window is gone, hidden or minimised, so that a bracket over it reads white.
+// window is gone, hidden or minimised, so that a bracket over it reads white. `window` is a
+// top-level window: only its own style says whether it shows.
 Size ShownClientArea(HWND window);
 
 class ClientAreaSource : public BandSource {
  public:
-  // Reads rows of `window`'s client area (the screen for a null window) from now on.
-  void Aim(HWND window, int width);
-  // Takes the window's device context at the first read after Aim, and holds it until Release.
+  // Reads rows of `window`'s client area (the screen for a null window), `area` pixels large,
+  // from now on. The window's device context is kept from one bracket to the next while the
+  // window and the size of its area stay the same, since taking it is the dearest step of a tick
+  // under Wine (the context follows the window when it moves); it is given back when either
+  // changes or the area is empty.
+  void Aim(HWND window, Size area);
+  // Takes the window's device context at the first read it needs one.
   bool ReadBand(int top, int rows, std::uint8_t* bgra) override;
-  // Gives the device context back to the window; the end of every capture bracket.
-  void Release() { dc_.reset(); }
 
   // BitBlts made so far.
   int blits() const { return blits_; }
+  // Device contexts taken so far.
+  int contexts_taken() const { return contexts_taken_; }
 
  private:
   HWND window_ = nullptr;
-  int width_ = 0;
+  Size area_;
   std::optional<WindowDc> dc_;
   DibSurface surface_;
   int blits_ = 0;
+  int contexts_taken_ = 0;
 };
 
 }  // namespace ddz::platform::win32

@@ -27,6 +27,7 @@ class DibSurface {
   Size size() const { return size_; }
   // The pixels, `size().width * 4` bytes a row; null while the surface is empty.
   const std::uint8_t* bits() const { return bits_; }
+  std::uint8_t* bits() { return bits_; }
   // Makes sure GDI has finished drawing into the surface before its bits are read.
   void Flush() const { GdiFlush(); }
 

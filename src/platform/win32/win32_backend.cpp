@@ -29,7 +29,18 @@ struct Win32Backend::State {
   win32::ClientAreaSource source;
   BandCache cache;
   std::optional<win32::WindowDpiScope> dpi;  // held for the length of a bracket
+  // The awareness of the window last read, asked once: a window keeps the one it was made in.
+  HWND dpi_window = nullptr;
+  DPI_AWARENESS_CONTEXT dpi_context = nullptr;
   Point cursor;
+
+  DPI_AWARENESS_CONTEXT DpiContextOf(HWND window) {
+    if (window != dpi_window || dpi_context == nullptr) {
+      dpi_window = window;
+      dpi_context = win32::WindowDpiContext(window);
+    }
+    return dpi_context;
+  }
 };
 
 Win32Backend::Win32Backend(Win32Options options) : state_(std::make_unique<State>()) {
@@ -39,6 +50,10 @@ Win32Backend::~Win32Backend() = default;
 
 int Win32Backend::Blits() const {
   return state_->source.blits();
+}
+
+int Win32Backend::DeviceContextsTaken() const {
+  return state_->source.contexts_taken();
 }
 
 bool Win32Backend::ReadsInWindowDpi() const {
@@ -75,15 +90,14 @@ void Win32Backend::BeginCapture(WindowHandle window) {
   const HWND hwnd = ToHwnd(window);
   // Measured and read in the window's own awareness: its own pixels, not the scaled screen's.
   // (A handle that names no window has no awareness to take, and shows no area.)
-  s.dpi.emplace(hwnd);
+  s.dpi.emplace(s.DpiContextOf(hwnd));
   const Size area = win32::ShownClientArea(hwnd);
-  s.source.Aim(hwnd, area.width);
+  s.source.Aim(hwnd, area);
   s.cache.Start(area, s.options.band_rows > 0 ? s.options.band_rows : area.height);
 }
 
 void Win32Backend::EndCapture() {
   state_->cache.Close();
-  state_->source.Release();
   state_->dpi.reset();
 }
 

@@ -27,6 +27,8 @@ class Win32Backend : public Platform {
 
   // BitBlts made so far to read pixels.
   int Blits() const;
+  // Device contexts of windows (or of the screen) taken so far to read them.
+  int DeviceContextsTaken() const;
   // True while a bracket reads in the DPI awareness of the window it reads (per-thread awareness
   // is there from Windows 10 1607 on).
   bool ReadsInWindowDpi() const;
@@ -35,10 +37,11 @@ class Win32Backend : public Platform {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
-  // A bracket reads the window's client area as the window draws it, through the window's DC
-  // taken at its first capture and released at its end: one BitBlt copies each band of the area
-  // a capture needs into memory (or the whole area), and every capture of the bracket is served
-  // from there. A window gone, hidden or minimised reads white.
+  // A bracket reads the window's client area as the window draws it, through the window's DC:
+  // one BitBlt copies each band of the area a capture needs into memory (or the whole area), and
+  // every capture of the bracket is served from there. The DC is taken at the first capture and
+  // kept for the brackets after it while they read the same window at the same client size. A
+  // window gone, hidden or minimised reads white.
   void BeginCapture(WindowHandle window) override;
   void EndCapture() override;
   Size CaptureArea() const override;

@@ -37,12 +37,14 @@ bool HasPerThreadDpiAwareness() {
   return f.get_window_context != nullptr && f.set_thread_context != nullptr;
 }
 
-WindowDpiScope::WindowDpiScope(HWND window) {
-  if (window == nullptr || !HasPerThreadDpiAwareness()) return;
-  const DpiFunctions& f = Functions();
-  DPI_AWARENESS_CONTEXT context = f.get_window_context(window);
-  if (context == nullptr) return;  // no such window
-  previous_ = f.set_thread_context(context);
+DPI_AWARENESS_CONTEXT WindowDpiContext(HWND window) {
+  if (window == nullptr || !HasPerThreadDpiAwareness()) return nullptr;
+  return Functions().get_window_context(window);  // null for no such window
+}
+
+WindowDpiScope::WindowDpiScope(DPI_AWARENESS_CONTEXT context) {
+  if (context == nullptr || !HasPerThreadDpiAwareness()) return;
+  previous_ = Functions().set_thread_context(context);
 }
 
 WindowDpiScope::~WindowDpiScope() {

@@ -9,9 +9,15 @@
 
 namespace ddz::platform::win32 {
 
+// The DPI awareness `window` was made in, fixed for its life; null for a handle of no window or
+// where the system has no per-thread awareness.
+DPI_AWARENESS_CONTEXT WindowDpiContext(HWND window);
+
 class WindowDpiScope {
  public:
-  explicit WindowDpiScope(HWND window);
+  // Takes the awareness `context` (one WindowDpiContext gave) when it is not null.
+  explicit WindowDpiScope(DPI_AWARENESS_CONTEXT context);
+  explicit WindowDpiScope(HWND window) : WindowDpiScope(WindowDpiContext(window)) {}
   ~WindowDpiScope();
   WindowDpiScope(const WindowDpiScope&) = delete;
   WindowDpiScope& operator=(const WindowDpiScope&) = delete;
