@@ -7,7 +7,8 @@
 
 namespace ddztable {
 
-// Writes the show's truth as JSON. False, with a reason, when the file cannot be written.
+// Writes the show's truth as JSON to `path`, a UTF-8 name. False, with a reason, when the file
+// cannot be written.
 bool WriteTruth(const TableShow& show, const std::string& path, std::string* error);
 
 }  // namespace ddztable

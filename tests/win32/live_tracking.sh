@@ -24,8 +24,11 @@ limit=$(python3 -c "print(int(30 + 60 * $deals / max(1.0, $speed)))")
 timeout "$limit" "$wine_run" "$track" --live --json --deals "$deals" \
   >"$work/tracked.json" 2>"$work/track.err" &
 track_pid=$!
+# The truth goes to a folder whose name the ANSI code page cannot hold: ddz-table.exe must take
+# its arguments from the wide command line.
+mkdir "$work/真相"
 if ! timeout "$limit" "$wine_run" "$table" --seed "$seed" --deals "$deals" --speed "$speed" \
-    --draw-ms "$draw_ms" --truth "$work/truth.json" >"$work/table.out" 2>&1; then
+    --draw-ms "$draw_ms" --truth "$work/真相/truth.json" >"$work/table.out" 2>&1; then
   echo "ddz-table.exe did not end on its own:" >&2
   cat "$work/table.out" >&2
   exit 1
@@ -39,7 +42,7 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-python3 - "$work/tracked.json" "$work/truth.json" "$seed" <<'PY'
+python3 - "$work/tracked.json" "$work/真相/truth.json" "$seed" <<'PY'
 import json, sys
 tracked = json.load(open(sys.argv[1], encoding="utf-8"))
 truth = json.load(open(sys.argv[2], encoding="utf-8"))
