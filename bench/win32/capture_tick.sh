@@ -38,4 +38,4 @@ run="$root/scripts/wine-run.sh"
 table_pid=$!
 sleep 5
 echo "Windows build under Wine, the win32 backend:"
-"$run" "$win/bench/win32/ddz_win32_capture_bench.exe" 500
+"$run" "$win/bench/win32/ddz_win32_capture_bench.exe" 1000

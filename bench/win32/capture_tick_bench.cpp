@@ -6,10 +6,12 @@
 // starts ddz-table.exe for it); prints microseconds per tick, wall and processor time.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 namespace {
 
 using ddz::platform::Win32Backend;
+using ddz::platform::Win32Options;
 using ddz::platform::WindowHandle;
 
 // The probes of one tick, each a 1 x 1 block.
@@ -44,20 +47,37 @@ double ProcessSeconds() {
   return seconds(kernel) + seconds(user);
 }
 
-struct Result {
-  double wall_us;
-  double cpu_us;
+// One way of reading a tick, timed in rounds taken in turn with the other ways', so that a
+// spell of other work on the machine weighs on every way alike.
+struct Way {
+  std::string name;
+  std::function<void()> tick;
+  std::function<int()> blits;   // BitBlts made so far
+  std::vector<double> wall_us{};  // per tick, one entry a round
+  double cpu_seconds = 0;
+  int ticks = 0;
+  int blits_at_start = 0;
+
+  void Round(int n) {
+    const double cpu_start = ProcessSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) tick();
+    const std::chrono::duration<double, std::micro> wall = std::chrono::steady_clock::now() - start;
+    wall_us.push_back(wall.count() / n);
+    cpu_seconds += ProcessSeconds() - cpu_start;
+    ticks += n;
+  }
+  double MedianWallUs() const {
+    std::vector<double> sorted = wall_us;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t n = sorted.size();
+    return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  }
+  double CpuUs() const { return cpu_seconds * 1e6 / ticks; }
+  double BlitsPerTick() const { return static_cast<double>(blits() - blits_at_start) / ticks; }
 };
 
-// Runs `tick` `ticks` times after a few to warm up.
-Result Measure(int ticks, const std::function<void()>& tick) {
-  for (int i = 0; i < 20; ++i) tick();
-  const double cpu_start = ProcessSeconds();
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < ticks; ++i) tick();
-  const std::chrono::duration<double, std::micro> wall = std::chrono::steady_clock::now() - start;
-  return {wall.count() / ticks, (ProcessSeconds() - cpu_start) * 1e6 / ticks};
-}
+constexpr int kRounds = 10;
 
 }  // namespace
 
@@ -76,19 +96,9 @@ int main(int argc, char** argv) {
   const std::vector<ddz::platform::Point> probes = TickProbes();
   std::uint8_t pixel[4];
   std::uint32_t sum = 0;  // keeps the reads from being optimised away
+  std::vector<Way> ways;
 
-  const auto through_backend = [&](int band_rows) {
-    Win32Backend backend({.band_rows = band_rows});
-    const int blits = backend.Blits();
-    const Result r = Measure(ticks, [&] {
-      ddz::platform::CaptureBracket tick(backend, game);
-      for (const ddz::platform::Point& p : probes) {
-        backend.Capture(p.x, p.y, 1, 1, pixel);
-        sum += pixel[0];
-      }
-    });
-    return std::make_pair(r, static_cast<double>(backend.Blits() - blits) / (ticks + 20));
-  };
+  // Through the backend, kept for the whole run as a tracker keeps it.
   struct Row {
     const char* name;
     int band_rows;
@@ -97,14 +107,26 @@ int main(int argc, char** argv) {
                       {"win32 backend, BitBlts of 16-row bands", 16},
                       {"win32 backend, BitBlts of 4-row bands", 4},
                       {"win32 backend, BitBlts of single rows", 1}};
-  std::vector<std::pair<Result, double>> results;
-  for (const Row& row : rows) results.push_back(through_backend(row.band_rows));
+  std::vector<std::unique_ptr<Win32Backend>> backends;
+  for (const Row& row : rows) {
+    Win32Backend& backend =
+        *backends.emplace_back(std::make_unique<Win32Backend>(Win32Options{row.band_rows}));
+    ways.push_back({row.name,
+                    [&] {
+                      ddz::platform::CaptureBracket tick(backend, game);
+                      for (const ddz::platform::Point& p : probes) {
+                        backend.Capture(p.x, p.y, 1, 1, pixel);
+                        sum += pixel[0];
+                      }
+                    },
+                    [&] { return backend.Blits(); }});
+  }
 
   // What a bracket costs before any read: where the client area is, whether it shows, and the
   // window's DPI awareness taken and given back.
   Win32Backend bare;
-  const Result bracket_alone =
-      Measure(ticks, [&] { ddz::platform::CaptureBracket tick(bare, game); });
+  ways.push_back({"win32 backend, a bracket with no capture",
+                  [&] { ddz::platform::CaptureBracket tick(bare, game); }, [] { return 0; }});
 
   // One BitBlt per probe into an 11 x 16 surface, through the window's DC held for the whole run
   // as the backend holds it.
@@ -112,28 +134,40 @@ int main(int argc, char** argv) {
   surface.Resize({11, 16});
   const HWND hwnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(game));
   const ddz::platform::win32::WindowDc dc(hwnd);
-  const Result naive = Measure(ticks, [&] {
-    for (const ddz::platform::Point& p : probes) {
-      BitBlt(surface.dc(), 0, 0, 1, 1, dc.get(), p.x, p.y, SRCCOPY);
-      surface.Flush();
-      sum += surface.bits()[0];
-    }
-  });
+  int naive_blits = 0;
+  ways.push_back({"one 1 x 1 BitBlt per probe",
+                  [&] {
+                    for (const ddz::platform::Point& p : probes) {
+                      BitBlt(surface.dc(), 0, 0, 1, 1, dc.get(), p.x, p.y, SRCCOPY);
+                      ++naive_blits;
+                      surface.Flush();
+                      sum += surface.bits()[0];
+                    }
+                  },
+                  [&] { return naive_blits; }});
 
-  std::printf("%zu probes a tick, %d ticks each (microseconds per tick)\n", probes.size(), ticks);
-  std::printf("%-44s %10s %10s %12s\n", "reads", "wall", "processor", "BitBlts/tick");
-  for (std::size_t i = 0; i < results.size(); ++i) {
-    std::printf("%-44s %10.1f %10.1f %12.1f\n", rows[i].name, results[i].first.wall_us,
-                results[i].first.cpu_us, results[i].second);
+  for (Way& way : ways) {
+    for (int i = 0; i < 20; ++i) way.tick();  // warm up
+    way.blits_at_start = way.blits();
   }
-  std::printf("%-44s %10.1f %10.1f %12.1f\n", "win32 backend, a bracket with no capture",
-              bracket_alone.wall_us, bracket_alone.cpu_us, 0.0);
-  std::printf("%-44s %10.1f %10.1f %12.1f\n", "one 1 x 1 BitBlt per probe", naive.wall_us,
-              naive.cpu_us, static_cast<double>(probes.size()));
-  for (std::size_t i = 0; i < results.size(); ++i) {
+  const int per_round = std::max(1, ticks / kRounds);
+  for (int round = 0; round < kRounds; ++round) {
+    for (Way& way : ways) way.Round(per_round);
+  }
+
+  std::printf(
+      "%zu probes a tick, %d rounds of %d ticks each, taken in turn (microseconds per tick)\n",
+      probes.size(), kRounds, per_round);
+  std::printf("%-44s %12s %10s %12s\n", "reads", "wall median", "processor", "BitBlts/tick");
+  for (const Way& way : ways) {
+    std::printf("%-44s %12.1f %10.1f %12.1f\n", way.name.c_str(), way.MedianWallUs(), way.CpuUs(),
+                way.BlitsPerTick());
+  }
+  const Way& naive = ways.back();
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
     std::printf("one BitBlt per probe over the backend's %s: %.1f times the wall time\n",
                 rows[i].name + std::string("win32 backend, ").size(),
-                naive.wall_us / results[i].first.wall_us);
+                naive.MedianWallUs() / ways[i].MedianWallUs());
   }
   return sum == 0xffffffffu ? 1 : 0;
 }
