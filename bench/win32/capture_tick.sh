@@ -16,7 +16,7 @@ if [ -z "${DDZ_BENCH_ON_XVFB:-}" ]; then
     echo
     echo "Linux, the X11 backend (bench/x11/README.md):"
     "$root/tests/x11/with_xvfb.sh" -- "$linux/bench/x11/ddz_x11_bench" \
-      --benchmark_filter='EmitTick.*(band_rows:16/shm:1/damage:0|Naive)' \
+      --benchmark_filter='EmitTick.*band_rows:16/shm:1/damage:0|NaiveGetImage' \
       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
   fi
   exit 0
