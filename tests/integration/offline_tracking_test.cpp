@@ -6,13 +6,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "child_process.h"
 #include "crafted_png.h"
 #include "deal_checks.h"
 #include "game/settle.h"
 #include "offline/offline_run.h"
 #include "offline/recorded_frames.h"
 #include "platform/png/png_file.h"
+#include "platform/utf8_path.h"
+#include "run_to_end.h"
 #include "sample_deals.h"
 #include "test_dir.h"
 
@@ -135,7 +136,12 @@ TEST_F(OfflineTrackingTest, ADealEndingBeforeItsLandlordReportsNone) {
 
 TEST_F(OfflineTrackingTest, TheReadableSummaryNamesTheCards) {
   SaveDeal(FarmerDeal(), 0);
-  const Run run = Track({dir_.string()});
+  // In a folder whose name has a blank and characters no ANSI code page holds, given whole.
+  const fs::path named =
+      dir_.parent_path() / platform::PathFromUtf8(platform::Utf8Name(dir_.filename()) + " 牌局");
+  fs::remove_all(named);
+  fs::rename(dir_, named);
+  const Run run = Track({platform::Utf8Name(named)});
   ASSERT_EQ(run.status, 0) << run.err;
   for (const char* text :
        {"Deal 1", "ended: hand_empty", "landlord: seat 1 (right)", "face-up card: 黑桃7",

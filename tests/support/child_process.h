@@ -1,6 +1,6 @@
-// Running other programs from tests: one started in the background with its standard streams
-// where the test wants them, waited for with a deadline, with the processor time the system
-// accounted to it; and one run to its end with what it wrote caught.
+// Running other programs from tests on Linux: one started in the background with its standard
+// streams where the test wants them, waited for with a deadline, with the processor time the
+// system accounted to it; and (run_to_end.h) one run to its end with what it wrote caught.
 #pragma once
 
 #include <sys/types.h>
@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "run_to_end.h"
 
 namespace ddz::testing {
 
@@ -45,17 +47,5 @@ class ChildProcess {
   pid_t pid_ = -1;
   double cpu_seconds_ = 0;
 };
-
-// A program run to its end, or stopped at the deadline.
-struct Finished {
-  std::optional<int> status;  // nothing when it could not start or was killed at the deadline
-  std::string out;            // its standard output
-  std::string err;            // its standard error
-};
-
-// Runs `argv` with its standard input empty and its output and error caught, for at most
-// `limit`; a program still running then is killed.
-Finished RunToEnd(const std::vector<std::string>& argv,
-                  std::chrono::milliseconds limit = std::chrono::seconds(120));
 
 }  // namespace ddz::testing
