@@ -52,7 +52,7 @@ double ProcessSeconds() {
 struct Way {
   std::string name;
   std::function<void()> tick;
-  std::function<int()> blits;   // BitBlts made so far
+  std::function<int()> blits;     // BitBlts made so far
   std::vector<double> wall_us{};  // per tick, one entry a round
   double cpu_seconds = 0;
   int ticks = 0;
