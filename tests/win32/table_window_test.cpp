@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "child_process_windows.h"
 #include "platform/win32/win32_backend.h"
 #include "recognition/client_layout.h"
 #include "sim/game.h"
@@ -45,9 +45,8 @@ TEST(TableWindow, ShowsTheStandInsPicturesAndEndsCleanlyWhenClosed) {
   // The deal of seed 5 held once its fourth turn is on the table, played fast to get there.
   constexpr int kSeed = 5;
   constexpr int kHeldTurns = 4;
-  ChildProcess table(DDZ_TABLE_EXE, "--seed " + std::to_string(kSeed) +
-                                        " --speed 4 --hold-after-turns " +
-                                        std::to_string(kHeldTurns) + " --truth \"" + truth + "\"");
+  ChildProcess table({DDZ_TABLE_EXE, "--seed", std::to_string(kSeed), "--speed", "4",
+                      "--hold-after-turns", std::to_string(kHeldTurns), "--truth", truth});
   ASSERT_TRUE(table.started());
 
   Win32Backend backend;
@@ -80,7 +79,8 @@ TEST(TableWindow, ShowsTheStandInsPicturesAndEndsCleanlyWhenClosed) {
   EXPECT_EQ(difference, 0) << "the client area never showed the held table";
 
   PostMessageW(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window)), WM_CLOSE, 0, 0);
-  EXPECT_EQ(table.Wait(10000), 0) << "ddz-table.exe did not end cleanly on its window's close";
+  EXPECT_EQ(table.Wait(std::chrono::seconds(10)), std::optional<int>(0))
+      << "ddz-table.exe did not end cleanly on its window's close";
   std::ifstream written(truth);
   std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text.rfind("{\"deals\":[", 0), 0u) << text;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "child_process_windows.h"
 #include "pattern_window.h"
 #include "platform/win32/window_dpi_scope.h"
 
@@ -223,8 +223,8 @@ TEST(Win32Backend, AWindowGoneOrNotShownReadsWhite) {
 // context while it keeps its size, wherever it is moved; through a new one once its client area
 // changes size; white once the program has ended.
 TEST(Win32Backend, FollowsAnotherProgramsWindowAsItMovesResizesAndEnds) {
-  ChildProcess other(DDZ_PATTERN_WINDOW_EXE,
-                     std::to_string(kClient.width) + " " + std::to_string(kClient.height));
+  ChildProcess other(
+      {DDZ_PATTERN_WINDOW_EXE, std::to_string(kClient.width), std::to_string(kClient.height)});
   ASSERT_TRUE(other.started());
   Win32Backend backend;
   WindowHandle handle = platform::kNoWindow;
@@ -276,7 +276,7 @@ TEST(Win32Backend, FollowsAnotherProgramsWindowAsItMovesResizesAndEnds) {
   EXPECT_GT(backend.DeviceContextsTaken(), taken) << "a resized window's context is taken anew";
 
   PostMessageW(hwnd, WM_CLOSE, 0, 0);
-  EXPECT_EQ(other.Wait(10000), 0);
+  EXPECT_EQ(other.Wait(std::chrono::seconds(10)), std::optional<int>(0));
   platform::CaptureBracket tick(backend, handle);
   EXPECT_EQ(backend.CaptureArea(), Size{});
   EXPECT_TRUE(AllWhite(Block(backend, 0, 0, 11, 16)));

@@ -1,6 +1,4 @@
-#include <windows.h>
-
-#include <string>
+#include "child_process_windows.h"
 
 #include "run_to_end.h"
 
@@ -34,6 +32,38 @@ std::wstring Quoted(const std::wstring& arg) {
   quoted.append(backslashes * 2, L'\\');
   quoted.push_back(L'"');
   return quoted;
+}
+
+// Starts `argv` with the standard streams `caught` names (inherited by the program, which gets
+// no console of its own) or, when null, with the test's own; the process and thread handles are
+// the caller's to close. Null handles when it could not start.
+PROCESS_INFORMATION Start(const std::vector<std::string>& argv, const STARTUPINFOW* caught) {
+  PROCESS_INFORMATION info{};
+  if (argv.empty()) return info;
+  std::wstring command;
+  for (const std::string& arg : argv) {
+    if (!command.empty()) command.push_back(L' ');
+    command += Quoted(Wide(arg));
+  }
+  STARTUPINFOW startup = caught != nullptr ? *caught : STARTUPINFOW{};
+  startup.cb = sizeof(startup);
+  const BOOL inherit = caught != nullptr ? TRUE : FALSE;
+  const DWORD flags = caught != nullptr ? CREATE_NO_WINDOW : 0;
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, inherit, flags, nullptr, nullptr,
+                      &startup, &info)) {
+    return {};
+  }
+  return info;
+}
+
+// The exit code of `process` once it has ended within `limit`; nothing while it runs.
+std::optional<int> ExitCodeBy(HANDLE process, std::chrono::milliseconds limit) {
+  if (WaitForSingleObject(process, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
+    return std::nullopt;
+  }
+  DWORD code = 0;
+  if (!GetExitCodeProcess(process, &code)) return std::nullopt;
+  return static_cast<int>(code);
 }
 
 // A handle closed on every path out.
@@ -78,14 +108,23 @@ std::string ReadAll(HANDLE file) {
 
 }  // namespace
 
+ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
+  info_ = Start(argv, nullptr);
+}
+
+ChildProcess::~ChildProcess() {
+  if (!started()) return;
+  if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 9);
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+std::optional<int> ChildProcess::Wait(std::chrono::milliseconds limit) {
+  return started() ? ExitCodeBy(info_.hProcess, limit) : std::nullopt;
+}
+
 Finished RunToEnd(const std::vector<std::string>& argv, std::chrono::milliseconds limit) {
   Finished finished;
-  if (argv.empty()) return finished;
-  std::wstring command;
-  for (const std::string& arg : argv) {
-    if (!command.empty()) command.push_back(L' ');
-    command += Quoted(Wide(arg));
-  }
   SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   const Handle in(CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
                               OPEN_EXISTING, 0, nullptr));
@@ -94,24 +133,18 @@ Finished RunToEnd(const std::vector<std::string>& argv, std::chrono::millisecond
   if (!in.valid() || !out.valid() || !err.valid()) return finished;
 
   STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = in.get();
   startup.hStdOutput = out.get();
   startup.hStdError = err.get();
-  PROCESS_INFORMATION info{};
-  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                      nullptr, &startup, &info)) {
-    return finished;
-  }
+  const PROCESS_INFORMATION info = Start(argv, &startup);
+  if (info.hProcess == nullptr) return finished;
   const Handle process(info.hProcess);
   const Handle thread(info.hThread);
-  if (WaitForSingleObject(process.get(), static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) {
+  finished.status = ExitCodeBy(process.get(), limit);
+  if (!finished.status) {
     TerminateProcess(process.get(), 9);
     WaitForSingleObject(process.get(), INFINITE);
-  } else {
-    DWORD code = 0;
-    if (GetExitCodeProcess(process.get(), &code)) finished.status = static_cast<int>(code);
   }
   finished.out = ReadAll(out.get());
   finished.err = ReadAll(err.get());
