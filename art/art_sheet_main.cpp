@@ -15,17 +15,23 @@
 #include <vector>
 
 #include "art/catalogue.h"
-#include "art/companion_layout.h"
 #include "art/fonts.h"
-#include "art/main_layout.h"
+#include "art/layout_qt.h"
+#include "layout/history_window_layout.h"
+#include "layout/main_window_layout.h"
+#include "layout/replay_window_layout.h"
 
 namespace {
 
 using ddz::scene::Art;
 using ddz::scene::PictureId;
-namespace lay = ddz::art::main_layout;
-namespace det = ddz::art::detail_layout;
-namespace ply = ddz::art::player_layout;
+namespace lay = ddz::layout::main_window;
+namespace his = ddz::layout::history_window;
+namespace rep = ddz::layout::replay_window;
+
+QPointF P(ddz::platform::Point p) {
+  return {static_cast<qreal>(p.x), static_cast<qreal>(p.y)};
+}
 
 // A sheet in device pixels; everything is placed in window pixels and rounded onto the device
 // grid, as a window host at that scale places its images.
@@ -81,36 +87,37 @@ class Sheet {
 // some lights lit, the first-turn bar, the first tip.
 void DealMock(Sheet& sheet, QPointF at) {
   sheet.Place({Art::kMainSkin, 0}, at);
-  sheet.Place({Art::kCount, 17}, at + QPointF(lay::kLeftCount));
-  sheet.Place({Art::kCount, 5}, at + QPointF(lay::kRightCount));
+  sheet.Place({Art::kCount, 17}, at + P(lay::SeatCountCell(2)));
+  sheet.Place({Art::kCount, 5}, at + P(lay::SeatCountCell(1)));
   const int known[4] = {5, 54, 47, 26};
   for (int i = 0; i < 4; ++i) {
-    sheet.Place({Art::kCardFace, known[i]}, at + QPointF(lay::kCardLefts[i], lay::kCardTop));
+    sheet.Place({Art::kCardFace, known[i]}, at + P(lay::KnownCardCell(i)));
   }
-  sheet.Place({Art::kPinkLong, 0}, at + QPointF(lay::kCardLefts[0], lay::kBarTop));
+  sheet.Place({Art::kPinkLong, 0}, at + P(lay::kPinkBarCell));
   for (int rank = 3; rank <= 15; ++rank) {
     for (int slot = 0; slot < 4; ++slot) {
       // Strike a scattering of cards, all four of the eights and the queens.
       const bool struck = (rank * 7 + slot * 3) % 5 == 0 || rank == 8 || rank == 12;
       if (struck) continue;
-      sheet.Place({Art::kRankFace, rank}, at + QPointF(lay::kFaceLefts[slot], lay::FaceTop(rank)));
+      sheet.Place({Art::kRankFace, rank},
+                  at + QPointF(lay::kSuitLefts[slot], lay::RankRowTop(rank)));
     }
   }
   sheet.Place({Art::kRankFace, 16}, at + QPointF(lay::kJokerLefts[0], lay::kJokerTop));
   sheet.Place({Art::kRankFace, 17}, at + QPointF(lay::kJokerLefts[1], lay::kJokerTop));
   for (int rank = 3; rank <= 16; ++rank) {
     if (rank == 8 || rank == 12 || rank % 3 == 0) continue;
-    sheet.Place({Art::kLight, 1}, at + QPointF(lay::kLightLeft, lay::LightTop(rank)));
+    sheet.Place({Art::kLight, 1}, at + P(lay::LightCell(rank)));
   }
-  sheet.Place({Art::kTip, 0}, at + QPointF(lay::kBanner.topLeft()));
+  sheet.Place({Art::kTip, 0}, at + QPointF(lay::kTipsBand.left, lay::kTipsBand.top));
 }
 
 // A window between deals: yellow lights, the red star, a hovered and a pressed button, the
 // second tip.
 void IdleMock(Sheet& sheet, QPointF at) {
   sheet.Place({Art::kMainSkin, 0}, at);
-  sheet.Place({Art::kCount, 0}, at + QPointF(lay::kLeftCount));
-  sheet.Place({Art::kCount, 20}, at + QPointF(lay::kRightCount));
+  sheet.Place({Art::kCount, 0}, at + P(lay::SeatCountCell(2)));
+  sheet.Place({Art::kCount, 20}, at + P(lay::SeatCountCell(1)));
   for (int rank = 3; rank <= 17; ++rank) {
     if (rank >= 16) {
       sheet.Place({Art::kRankFace, rank},
@@ -118,18 +125,19 @@ void IdleMock(Sheet& sheet, QPointF at) {
       continue;
     }
     for (int slot = 0; slot < 4; ++slot) {
-      sheet.Place({Art::kRankFace, rank}, at + QPointF(lay::kFaceLefts[slot], lay::FaceTop(rank)));
+      sheet.Place({Art::kRankFace, rank},
+                  at + QPointF(lay::kSuitLefts[slot], lay::RankRowTop(rank)));
     }
   }
   for (int rank = 3; rank <= 16; ++rank) {
-    sheet.Place({Art::kLight, 2}, at + QPointF(lay::kLightLeft, lay::LightTop(rank)));
+    sheet.Place({Art::kLight, 2}, at + P(lay::LightCell(rank)));
   }
-  sheet.Place({Art::kMainButtonHover, 2}, at + QPointF(lay::kButtonLefts[1], lay::kButtonTop));
-  sheet.Place({Art::kMainButtonPressed, 3}, at + QPointF(lay::kButtonLefts[2], lay::kButtonTop));
-  sheet.Place({Art::kMainButtonHover, 5}, at + QPointF(lay::kClose.topLeft()));
-  sheet.Place({Art::kStar, 0}, at + QPointF(lay::kStar));
-  sheet.Place({Art::kPinkShort, 0}, at + QPointF(lay::kCardLefts[0], lay::kBarTop));
-  sheet.Place({Art::kTip, 1}, at + QPointF(lay::kBanner.topLeft()));
+  sheet.Place({Art::kMainButtonHover, 2}, at + P(lay::ButtonCell(lay::kHistory)));
+  sheet.Place({Art::kMainButtonPressed, 3}, at + P(lay::ButtonCell(lay::kReplay)));
+  sheet.Place({Art::kMainButtonHover, 5}, at + P(lay::ButtonCell(lay::kClose)));
+  sheet.Place({Art::kStar, 0}, at + P(lay::kStarCell));
+  sheet.Place({Art::kPinkShort, 0}, at + P(lay::kPinkBarCell));
+  sheet.Place({Art::kTip, 1}, at + QPointF(lay::kTipsBand.left, lay::kTipsBand.top));
 }
 
 // Every picture of the catalogue, by role, right of the mocks.
@@ -186,51 +194,48 @@ void Catalogue(Sheet& sheet, QPointF at) {
 
 // The history window in play order: each opponent's plays with dividers between them, a toggle
 // held down, the close button hovered.
-void DetailMock(Sheet& sheet, QPointF at) {
-  sheet.Place({Art::kDetailSkin, 0}, at);
+void HistoryMock(Sheet& sheet, QPointF at) {
+  sheet.Place({Art::kHistorySkin, 0}, at);
   const std::vector<std::vector<int>> plays[2] = {
       {{3, 3}, {9, 10, 11, 12, 13}, {17, 16}, {15}},  // the right-hand opponent, lower row
       {{4}, {8, 8, 8, 6}, {14, 14}, {5, 5, 5, 5}},    // the left-hand one, upper row
   };
   for (int row = 0; row < 2; ++row) {
-    const qreal top = row == 0 ? det::kLowerTop : det::kUpperTop;
+    const qreal top = his::RowTop(row == 0 ? 1 : 2);
     int cards = 0;
     for (std::size_t p = 0; p < plays[row].size(); ++p) {
       if (p > 0) {
-        sheet.Place({Art::kDivider, 0},
-                    at + QPointF(det::kSlotLeft - 2 + det::kSlotPitch * cards, top - 2));
+        sheet.Place({Art::kDivider, 0}, at + QPointF(his::DividerLeft(cards), top - 2));
       }
       for (const int rank : plays[row][p]) {
         sheet.Place({Art::kSmallRankFace, rank},
-                    at + QPointF(det::kSlotLeft + det::kSlotPitch * cards++, top));
+                    at + QPointF(his::kFirstSlotLeft + his::kSlotPitch * cards++, top));
       }
     }
   }
-  sheet.Place({Art::kTogglePressed, 1}, at + QPointF(det::kToggle.topLeft()));
-  sheet.Place({Art::kOrderNote, 1}, at + QPointF(det::kNote.topLeft()));
-  sheet.Place({Art::kCloseMark, 0}, at + QPointF(ddz::art::companion_layout::kClose.topLeft()));
+  sheet.Place({Art::kTogglePressed, 1}, at + P(his::kToggleCell));
+  sheet.Place({Art::kOrderNote, 1}, at + P(his::kNoteCell));
+  sheet.Place({Art::kCloseMark, 0}, at + P(his::kCloseCell));
 }
 
 // The replay window mid-replay: the left-hand opponent's pass, the right-hand one's straight of
 // fourteen spread 14 apart, the own box empty, pause offered and hovered, follow playback ticked.
-void PlayerMock(Sheet& sheet, QPointF at) {
-  sheet.Place({Art::kPlayerSkin, 0}, at);
-  sheet.Place({Art::kPassMark, 0}, at + QPointF(ply::kRowStart[2], ply::kRowTop[2]));
+void ReplayMock(Sheet& sheet, QPointF at) {
+  sheet.Place({Art::kReplaySkin, 0}, at);
+  sheet.Place({Art::kPassMark, 0}, at + P(rep::kBoxStart[2]));
   for (int k = 0; k < 14; ++k) {
     const int rank = 3 + k % 12;
-    sheet.Place({Art::kSmallRankFace, rank},
-                at + QPointF(ply::kRowStart[1] + 14 * k, ply::kRowTop[1]));
+    sheet.Place({Art::kSmallRankFace, rank}, at + P(rep::SlotCell(1, k + 1, 14)));
   }
   for (int k = 0; k < 5; ++k) {
-    sheet.Place({Art::kSmallRankFace, 10 + k},
-                at + QPointF(ply::kRowStart[0] + 16 * k, ply::kRowTop[0]));
+    sheet.Place({Art::kSmallRankFace, 10 + k}, at + P(rep::SlotCell(0, k + 1, 16)));
   }
   for (const int b : {1, 3, 4, 5, 6}) {
-    sheet.Place({Art::kTransport, b}, at + QPointF(ply::ButtonLeft(b), ply::kButtonTop));
+    sheet.Place({Art::kTransport, b}, at + P(rep::TransportCell(b)));
   }
-  sheet.Place({Art::kTransportHover, 2}, at + QPointF(ply::ButtonLeft(2), ply::kButtonTop));
-  sheet.Place({Art::kTransportPressed, 4}, at + QPointF(ply::ButtonLeft(4), ply::kButtonTop));
-  sheet.Place({Art::kCheckMark, 0}, at + QPointF(ply::kMark.topLeft()));
+  sheet.Place({Art::kTransportHover, 2}, at + P(rep::ButtonCell(rep::kPause)));
+  sheet.Place({Art::kTransportPressed, 4}, at + P(rep::ButtonCell(rep::kStepForward)));
+  sheet.Place({Art::kCheckMark, 0}, at + P(rep::kMarkCell));
 }
 
 // The pictures of the history and replay windows, by role.
@@ -309,14 +314,14 @@ int main(int argc, char** argv) {
   }
   if (out.isEmpty()) return 0;
 
-  Sheet sheet(10 + 2 * (lay::kWidth + 14) + 600, 24 + 800 + 420, scale);
+  Sheet sheet(10 + 2 * (lay::kSize.width + 14) + 600, 24 + 800 + 420, scale);
   sheet.Label(QString("ddz-counter artwork at scale %1").arg(scale), {10, 4});
   DealMock(sheet, {10, 24});
-  IdleMock(sheet, {10 + lay::kWidth + 14, 24});
-  Catalogue(sheet, {10 + 2 * (lay::kWidth + 14) + 10, 24});
+  IdleMock(sheet, {10 + lay::kSize.width + 14, 24});
+  Catalogue(sheet, {10 + 2 * (lay::kSize.width + 14) + 10, 24});
   const qreal below = 24 + 800;
-  DetailMock(sheet, {10, below});
-  PlayerMock(sheet, {10, below + 100});
+  HistoryMock(sheet, {10, below});
+  ReplayMock(sheet, {10, below + 100});
   CompanionCatalogue(sheet, {10, below + 200});
   if (!sheet.Save(out)) {
     std::fprintf(stderr, "ddz-art-sheet: cannot write %s\n", qPrintable(out));

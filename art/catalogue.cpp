@@ -26,8 +26,8 @@ QColor Ground(scene::PictureId id) {
   switch (id.art) {
     case Art::kMainSkin:
     case Art::kCount:
-    case Art::kDetailSkin:
-    case Art::kPlayerSkin:
+    case Art::kHistorySkin:
+    case Art::kReplaySkin:
     case Art::kOrderNote:
     case Art::kToggleFace:
     case Art::kTogglePressed:
@@ -91,11 +91,11 @@ void Draw(QPainter& painter, const Grid& grid, scene::PictureId id, const QRectF
     case Art::kAppIcon:
       DrawAppIcon(painter, box);
       break;
-    case Art::kDetailSkin:
-      DrawDetailSkin(painter, grid);
+    case Art::kHistorySkin:
+      DrawHistorySkin(painter, grid);
       break;
-    case Art::kPlayerSkin:
-      DrawPlayerSkin(painter, grid);
+    case Art::kReplaySkin:
+      DrawReplaySkin(painter, grid);
       break;
     case Art::kSmallRankFace:
       DrawSmallRankFace(painter, grid, box, id.index);

@@ -3,24 +3,29 @@
 #include <QPen>
 
 #include "art/buttons.h"
-#include "art/companion_layout.h"
 #include "art/fonts.h"
 #include "art/icon.h"
+#include "art/layout_qt.h"
 #include "art/palette.h"
+#include "layout/history_window_layout.h"
+#include "layout/replay_window_layout.h"
 
 namespace ddz::art {
 namespace {
 
 namespace pal = palette;
-namespace lay = companion_layout;
+namespace his = layout::history_window;
+namespace rep = layout::replay_window;
 
-void DrawTitleStrip(QPainter& painter, const Grid& grid, const QString& title) {
-  painter.fillRect(QRectF(0, 0, lay::kWidth, lay::kTitleHeight), pal::kTitleStrip);
-  painter.fillRect(QRectF(0, lay::kTitleHeight, lay::kWidth, grid.Stroke(1)), pal::kTitleEdge);
+// Both windows' title strips: as wide as the window, the close button at its place.
+void DrawTitleStrip(QPainter& painter, const Grid& grid, const QString& title, int width,
+                    int height, const QRect& close) {
+  painter.fillRect(QRectF(0, 0, width, height), pal::kTitleStrip);
+  painter.fillRect(QRectF(0, height, width, grid.Stroke(1)), pal::kTitleEdge);
   DrawAppIcon(painter, QRectF(3, 2, 12, 12));
-  DrawText(painter, QRectF(19, 0, 120, lay::kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter, title,
+  DrawText(painter, QRectF(19, 0, 120, height), Qt::AlignLeft | Qt::AlignVCenter, title,
            CjkFont(12), pal::kLabel);
-  DrawCloseButton(painter, grid, QRectF(lay::kClose), ButtonLook::kNormal);
+  DrawCloseButton(painter, grid, QRectF(close), ButtonLook::kNormal);
 }
 
 // A box of played cards: the board's panel, with its rim.
@@ -42,31 +47,28 @@ void DrawBoxLabel(QPainter& painter, const QRect& box, int first_card_left, cons
 
 }  // namespace
 
-void DrawDetailSkin(QPainter& painter, const Grid& grid) {
-  namespace det = detail_layout;
-  DrawTitleStrip(painter, grid, QStringLiteral("出牌查看器"));
-  DrawBox(painter, grid, det::kUpperBox);
-  DrawBox(painter, grid, det::kLowerBox);
-  DrawBoxLabel(painter, det::kUpperBox, det::kSlotLeft, QStringLiteral("左"));
-  DrawBoxLabel(painter, det::kLowerBox, det::kSlotLeft, QStringLiteral("右"));
+void DrawHistorySkin(QPainter& painter, const Grid& grid) {
+  DrawTitleStrip(painter, grid, QStringLiteral("出牌查看器"), his::kSize.width, his::kTitleHeight,
+                 PlaceOf(his::kCloseCell, {scene::Art::kCloseMark, 0}));
+  for (const int seat : {2, 1}) DrawBox(painter, grid, ToQRect(his::RowBox(seat)));
+  DrawBoxLabel(painter, ToQRect(his::RowBox(2)), his::kFirstSlotLeft, QStringLiteral("左"));
+  DrawBoxLabel(painter, ToQRect(his::RowBox(1)), his::kFirstSlotLeft, QStringLiteral("右"));
 }
 
-void DrawPlayerSkin(QPainter& painter, const Grid& grid) {
-  namespace ply = player_layout;
-  DrawTitleStrip(painter, grid, QStringLiteral("出牌播放器"));
-  DrawBox(painter, grid, ply::kLeftBox);
-  DrawBox(painter, grid, ply::kRightBox);
-  DrawBox(painter, grid, ply::kOwnBox);
-  DrawBoxLabel(painter, ply::kOwnBox, ply::kRowStart[0], QStringLiteral("我"));
+void DrawReplaySkin(QPainter& painter, const Grid& grid) {
+  DrawTitleStrip(painter, grid, QStringLiteral("出牌播放器"), rep::kSize.width, rep::kTitleHeight,
+                 PlaceOf(rep::ButtonCell(rep::kClose), {scene::Art::kCloseMark, 0}));
+  for (const int seat : {2, 1, 0}) DrawBox(painter, grid, ToQRect(rep::kBoxes[seat]));
+  DrawBoxLabel(painter, ToQRect(rep::kBoxes[0]), rep::kBoxStart[0].x, QStringLiteral("我"));
 
   // The follow-playback box: an empty frame for the tick, and its words.
   const qreal pen = grid.Stroke(1);
   painter.save();
   painter.setPen(QPen(pal::kSlotEdge.lighter(130), pen));
   painter.setBrush(pal::kSlot);
-  painter.drawRoundedRect(grid.StrokeRect(QRectF(ply::kMark), pen), 2, 2);
+  painter.drawRoundedRect(grid.StrokeRect(QRectF(ToQRect(rep::kMarkBox)), pen), 2, 2);
   painter.restore();
-  DrawText(painter, QRectF(ply::kFollowWords), Qt::AlignLeft | Qt::AlignVCenter,
+  DrawText(painter, QRectF(ToQRect(rep::kFollowWords)), Qt::AlignLeft | Qt::AlignVCenter,
            QStringLiteral("跟随播放"), CjkFont(10), pal::kLabel);
 }
 

@@ -11,9 +11,9 @@ namespace ddz::art {
 
 // The whole 460 x 83 history window skin; the painter's device has been filled with the window's
 // blue.
-void DrawDetailSkin(QPainter& painter, const Grid& grid);
+void DrawHistorySkin(QPainter& painter, const Grid& grid);
 
 // The whole 460 x 83 replay window skin, likewise.
-void DrawPlayerSkin(QPainter& painter, const Grid& grid);
+void DrawReplaySkin(QPainter& painter, const Grid& grid);
 
 }  // namespace ddz::art

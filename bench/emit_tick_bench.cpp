@@ -26,8 +26,6 @@ struct PlayingTracker {
     m.CardsLeft = {17, 30, 17};
     m.LogCount = 0;
     m.Unseen = DealModel::AllUnseen();
-    m.DetailOpen = m.PlayerOpen = true;
-    tracker.tmrEmit.enabled = true;
   }
 
   platform::PictureBackend backend;

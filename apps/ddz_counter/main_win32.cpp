@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 #include "counter_start.h"
 #include "platform/live/live_platform.h"
 #include "settings/settings_file.h"
@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   if (!pack) return ddzcounter::Fail(error, 1);
 
   ddz::ui::Win32SingleInstance instance;
-  if (!instance.Claim(kProgram, ddz::board::kMainCaption)) return 0;
+  if (!instance.Claim(kProgram, ddz::layout::main_window::kCaption)) return 0;
   LeaveConsoleOfOurOwn();
 
   ddz::SettingsFile settings(ddz::SettingsPath(ExecutableFolder(), kProgram));

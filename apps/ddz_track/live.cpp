@@ -6,7 +6,7 @@
 #include "offline/deal_recorder.h"
 #include "offline/headless_windows.h"
 #include "platform/live/live_platform.h"
-#include "shell/counter_core.h"
+#include "tracking/counter_core.h"
 
 namespace ddztrack {
 

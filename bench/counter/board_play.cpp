@@ -23,7 +23,7 @@ constexpr std::array<CardCode, 4> kKnownCards = {MakeCardCode(15, 2), MakeCardCo
 
 }  // namespace
 
-BoardPlay::BoardPlay(MainWindow& window) : window_(window) {}
+BoardPlay::BoardPlay(board::MainWindow& window) : window_(window) {}
 
 void BoardPlay::Rearm() {
   DealModel& m = model_;

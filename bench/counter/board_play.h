@@ -3,14 +3,14 @@
 // just before it so that every benchmark iteration applies the same play.
 #pragma once
 
+#include "board/main_window.h"
 #include "game/deal_model.h"
 #include "game/tally.h"
-#include "shell/main_window.h"
 
 namespace ddz::bench {
 
 // Buttons of the main window that nothing presses in a benchmark.
-class NoMainWindowActions : public MainWindowActions {
+class NoMainWindowActions : public board::MainWindowActions {
  public:
   void RestartCounting() override {}
   void ShowHistory() override {}
@@ -20,7 +20,7 @@ class NoMainWindowActions : public MainWindowActions {
 
 class BoardPlay {
  public:
-  explicit BoardPlay(MainWindow& window);
+  explicit BoardPlay(board::MainWindow& window);
 
   // The deal as it stands before the play (every card unseen, every light lit, the four known
   // cards shown) and the board showing it. Leaves the damage of putting the board back in the
@@ -36,7 +36,7 @@ class BoardPlay {
   static int KnownCardsGreyed();
 
  private:
-  MainWindow& window_;
+  board::MainWindow& window_;
   DealModel model_;
   Tally tally_{model_, window_.board()};
 };

@@ -18,7 +18,7 @@ struct Board {
   Board() { window.scene().TakeDamage(); }  // the first call answers the whole window
 
   NoMainWindowActions actions;
-  MainWindow window{actions};
+  board::MainWindow window{actions};
   BoardPlay play{window};
 };
 

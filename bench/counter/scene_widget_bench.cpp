@@ -24,7 +24,7 @@ struct ShownMainWindow {
   }
 
   NoMainWindowActions actions;
-  MainWindow window{actions};
+  board::MainWindow window{actions};
   ui::QtClock clock;
   PaintedSceneWidget widget{window, clock, ui::TaskBarEntry::kOwn};
   BoardPlay play{window};
@@ -97,7 +97,7 @@ void BM_MainWindowFirstPaint(benchmark::State& state) {
   bool painted = true;
   long long painted_px = 0;
   for (auto _ : state) {
-    auto window = std::make_unique<MainWindow>(actions);
+    auto window = std::make_unique<board::MainWindow>(actions);
     auto clock = std::make_unique<ui::QtClock>();
     auto widget = std::make_unique<PaintedSceneWidget>(*window, *clock, ui::TaskBarEntry::kOwn);
     painted = widget->ShowAndWaitForFirstPaint() && painted;

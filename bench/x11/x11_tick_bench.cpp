@@ -46,7 +46,6 @@ struct PlayingTracker {
     m.CardsLeft = {17, 17, 17};
     m.LogCount = 0;
     m.Unseen = DealModel::AllUnseen();
-    tracker.tmrEmit.enabled = true;
   }
   HeadlessDisplay display;
   HeadlessWindows windows;

@@ -1,6 +1,6 @@
 #include "board/board_view.h"
 
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 #include "recognition/card_names.h"
 
 namespace ddz::board {
@@ -56,7 +56,7 @@ void BoardView::ClearBoard() {
 void BoardView::ShowFirstTurn(int seat) {
   scene_.SetShown(scene_.Get(kImgPinkLong), false);
   const scene::ImageId bar = scene_.Get(kImgPinkShort);
-  scene_.MoveTo(bar, FirstTurnBarCellOf(seat));
+  scene_.MoveTo(bar, main_layout::FirstTurnBarCell(seat));
   scene_.SetShown(bar, true);
 }
 

@@ -1,6 +1,6 @@
 #include "board/tips_banner.h"
 
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 
 namespace ddz::board {
 
@@ -32,13 +32,13 @@ void TipsBanner::OnTipIntervalTick() {
   // The new tip is put below the window's edge in the same tick, so it never shows at rest first.
   scene_.SetPictureAndSize(tips_, {Art::kTip, tip_list_[tip_next_]});
   tip_next_ = (tip_next_ + 1) % tip_count_;
-  scene_.MoveTo(tips_, {kTipsLeft, kTipsRollStartTop});
+  scene_.MoveTo(tips_, {main_layout::kTipsBand.left, main_layout::kTipsRollStartTop});
   tmrTipMove.enabled = true;
 }
 
 void TipsBanner::OnTipMoveTick() {
   const scene::Point at = scene_.image(tips_).pos;
-  if (at.y > kTipsRestTop) {
+  if (at.y > main_layout::kTipsBand.top) {
     scene_.MoveTo(tips_, {at.x, at.y - 1});
   } else {
     tmrTipMove.enabled = false;

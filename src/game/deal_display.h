@@ -35,15 +35,14 @@ class DealWindows {
  public:
   virtual ~DealWindows() = default;
 
-  // The history window redraws its rows after a logged play.
+  // A play was logged: the history window, while it is open, redraws its rows.
   virtual void ShowDetail() = 0;
-  // The replay window steps to the live game's latest turn.
+  // A play or a pass was logged: the replay window, while it is open and follows the game,
+  // steps on to the latest turn.
   virtual void Play() = 0;
   // Both windows clear themselves for a new deal; a closed one is loaded again, hidden.
   virtual void InitDetail() = 0;
   virtual void InitPlayer() = 0;
-  // The replay window's follow-the-game box is ticked.
-  virtual bool PlayerFollowsGame() const = 0;
 };
 
 }  // namespace ddz

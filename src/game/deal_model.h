@@ -59,8 +59,6 @@ struct DealModel {
   // Read by the history and replay windows.
   int LandlordSeat = 0;
   std::array<TurnEntry, kTurnLogEntries> TurnLog{};
-  bool DetailOpen = false;
-  bool PlayerOpen = false;
 
   // The seat that made turn `n` of the log.
   int SeatOfTurn(int n) const { return (LandlordSeat + n) % kSeats; }

@@ -2,8 +2,17 @@
 
 namespace ddz {
 
-void Tracker::ResetGame(bool startAgain) {
-  ResetGame(startAgain, startAgain ? ResetReason::kRestart : ResetReason::kWindowLost);
+void Tracker::WindowFound() {
+  tmrStart.enabled = true;
+}
+
+void Tracker::WindowLost() {
+  ResetGame(false, ResetReason::kWindowLost);
+}
+
+void Tracker::Restart() {
+  tmrEmit.enabled = false;
+  ResetGame(true, ResetReason::kRestart);
 }
 
 void Tracker::ResetGame(bool startAgain, ResetReason reason) {

@@ -24,7 +24,7 @@ void Tracker::EmitTick() {
       return;
     }
     model_.TurnSeat = NextSeat(model_.TurnSeat);
-    if (model_.PlayerOpen && windows_.PlayerFollowsGame()) windows_.Play();
+    windows_.Play();
     return;
   }
   ScanForPlay();
@@ -48,8 +48,8 @@ void Tracker::AfterPlay() {
     ResetGame(true, ResetReason::kHandEmpty);
     return;
   }
-  if (model_.DetailOpen) windows_.ShowDetail();
-  if (model_.PlayerOpen && windows_.PlayerFollowsGame()) windows_.Play();
+  windows_.ShowDetail();
+  windows_.Play();
   if (!model_.RocketHeld) model_.TurnSeat = NextSeat(model_.TurnSeat);
 }
 

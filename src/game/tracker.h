@@ -39,10 +39,22 @@ class Tracker {
   void SetGameWindow(platform::WindowHandle window) { game_window_ = window; }
   platform::WindowHandle game_window() const { return game_window_; }
 
-  Timer tmrStart{50, true};
-  Timer tmrEmit{20, false};
+  // What drives the tracker: the game window was found (game start runs), the game window was
+  // lost (the deal is dropped and nothing runs until it is found again), the user restarted
+  // counting (the deal is dropped and game start runs again).
+  void WindowFound();
+  void WindowLost();
+  void Restart();
 
-  // Tick handlers of the two timers.
+  // The game start timer and the play timer: each fires its tick handler. Only the tracker
+  // switches them; a driver hands them to its clock (anything with Add(Timer&, handler)).
+  template <typename Clock>
+  void AddTimersTo(Clock& clock) {
+    clock.Add(tmrStart, [this] { OnStartTick(); });
+    clock.Add(tmrEmit, [this] { OnEmitTick(); });
+  }
+  const Timer& StartTimer() const { return tmrStart; }
+  const Timer& EmitTimer() const { return tmrEmit; }
   void OnStartTick();
   void OnEmitTick();
 
@@ -59,10 +71,6 @@ class Tracker {
   // Counts `ticks` ticks that passed unread over an unchanged screen, up to RestableTicks(), as
   // equal reads of the read that is settling.
   void CountRestedTicks(int ticks);
-
-  // Ends the deal being followed and clears every display of it. Game start runs again when
-  // `startAgain` is set.
-  void ResetGame(bool startAgain);
 
   // Told at the start of every reset, with the deal as it stood and why it ends.
   using ResetObserver = std::function<void(const DealModel&, ResetReason)>;
@@ -114,8 +122,12 @@ class Tracker {
   void OwnHandPhase();
   void ScanForPlay();
   void AfterPlay();
+  // Ends the deal being followed and clears every display of it. Game start runs again when
+  // `startAgain` is set.
   void ResetGame(bool startAgain, ResetReason reason);
 
+  Timer tmrStart{50, true};
+  Timer tmrEmit{20, false};
   platform::Platform& platform_;
   DealDisplay& display_;
   DealWindows& windows_;

@@ -8,20 +8,10 @@ namespace ddz::history {
 using scene::Art;
 using scene::ImageId;
 
-namespace {
-
-constexpr int kCloseButton = 4;
-
-bool Inside(scene::Point p, scene::Point cell, scene::Size size) {
-  const int x = p.x - cell.x;
-  const int y = p.y - cell.y;
-  return 0 < x && x < size.width && 0 < y && y < size.height;
-}
-
-}  // namespace
+namespace lay = layout::history_window;
 
 HistoryWindow::HistoryWindow(HistoryWindowActions& actions)
-    : actions_(actions), scene_(BuildHistoryScene()), hover_(scene_, HistoryWindowZones()) {
+    : SkinnedWindow(BuildHistoryScene(), lay::kHover, lay::kCaption), actions_(actions) {
   for (const int seat : {1, 2}) {
     for (int n = 1; n <= kSlotsPerRow; ++n) {
       slots_[static_cast<std::size_t>(SlotIndex(seat, n))] =
@@ -32,28 +22,20 @@ HistoryWindow::HistoryWindow(HistoryWindowActions& actions)
     dividers_[static_cast<std::size_t>(d)] = scene_.Get(kImgDivide, d);
   }
   // The toggle has no hover face: a press goes to the face that shows.
-  for (const int face : {1, 2}) {
-    hover_.Bind(face, std::nullopt, scene_.Get(kImgDown, face), scene_.Get(kImgButton, face));
+  for (const int face : {lay::kToRankOrder, lay::kToPlayOrder}) {
+    hover_.Bind(face,
+                {.pressed = scene_.Get(kImgDown, face), .normal = scene_.Get(kImgButton, face)});
   }
-  hover_.Bind(kCloseButton, scene_.Get(kImgClose, 0), scene_.Get(kImgClose, 1));
-}
-
-void HistoryWindow::AttachHost(scene::WindowHost& host) {
-  hover_.AttachHost(host);
+  hover_.Bind(lay::kClose,
+              {.hover = scene_.Get(kImgClose, 0), .pressed = scene_.Get(kImgClose, 1)});
 }
 
 void HistoryWindow::Load() {
-  hover_.EndPress();
-  hover_.tmrPOS.enabled = false;
+  ResetPointer();
   scene_.SetShown(scene_.Get(kImgClose, 0), false);
   scene_.SetShown(scene_.Get(kImgClose, 1), false);
   HideDividers();
   SwitchTo(RowOrder::kPlay);
-}
-
-void HistoryWindow::Unload() {
-  hover_.EndPress();
-  hover_.tmrPOS.enabled = false;
 }
 
 void HistoryWindow::ShowDetail() {
@@ -82,7 +64,8 @@ void HistoryWindow::ShowPlayOrder() {
     // a play that starts past the row's last slot.
     if (plays[seat] > 1 && plays[seat] <= kDividersPerRow && cards[seat] < kSlotsPerRow) {
       const ImageId divider = Divider(DividerIndex(static_cast<int>(seat), plays[seat]));
-      scene_.MoveTo(divider, {DividerLeft(cards[seat]), DividerTop(static_cast<int>(seat))});
+      scene_.MoveTo(divider,
+                    {lay::DividerLeft(cards[seat]), lay::DividerTop(static_cast<int>(seat))});
       scene_.SetShown(divider, true);
     }
     for (int k = 0; k < entry.count && k < TurnEntry::kMaxCards; ++k) {
@@ -144,61 +127,26 @@ void HistoryWindow::ShowToggleFace(int face) {
   }
 }
 
-void HistoryWindow::OnMouseMove(scene::Point p) {
-  // A held button keeps the pointer: the move is its face's, not the body's.
-  if (hover_.HoldingButton()) return;
-  const auto hit = scene_.TopmostAt(p);
-  if (hit && hover_.ButtonOfFace(*hit)) return;
-  hover_.OnBodyMove();
+bool HistoryWindow::IsPassive(ImageId image) const {
+  return std::string_view(scene_.image(image).name) == kImgEmit;
 }
 
-void HistoryWindow::OnPress(scene::Point p) {
-  const auto hit = scene_.TopmostAt(p);
-  if (!hit || std::string_view(scene_.image(*hit).name) == kImgEmit) {
-    hover_.OnBodyPress();
+void HistoryWindow::OnButtonRelease(int button, bool inside) {
+  if (button == lay::kClose) {
+    if (!inside) return;
+    scene_.SetShown(scene_.Get(kImgClose, 0), false);
+    actions_.CloseHistory();
     return;
   }
-  if (const auto button = hover_.ButtonOfFace(*hit)) {
-    hover_.OnFacePress(*button);
-    // The toggle takes a press without a hover tick before it: the ticks that follow the held
-    // button must run from now.
-    hover_.tmrPOS.enabled = true;
-  }
-  // The note and the dividers take no press.
-}
-
-void HistoryWindow::OnRelease(scene::Point p) {
-  if (!hover_.HoldingButton()) return;
-  const int button = hover_.PressedButton;
-  hover_.EndPress();
-  if (button == kCloseButton) {
-    OnCloseRelease(p);
-  } else {
-    OnToggleRelease(button, p);
-  }
-}
-
-void HistoryWindow::OnToggleRelease(int face, scene::Point p) {
-  if (!Inside(p, kToggleCell, kToggleSize)) {
-    // Nothing switches, and the pressed look goes with the press rather than stay until the
-    // next one.
-    ShowToggleFace(face);
-    return;
-  }
-  SwitchTo(static_cast<RowOrder>(face));
+  // Released off the toggle, nothing switches, and the pressed look has gone with the press.
+  if (inside) SwitchTo(static_cast<RowOrder>(button));
 }
 
 void HistoryWindow::SwitchTo(RowOrder order) {
   order_ = order;
   // The face up is the one that switches to the other order.
-  ShowToggleFace(order == RowOrder::kPlay ? 1 : 2);
+  ShowToggleFace(order == RowOrder::kPlay ? lay::kToRankOrder : lay::kToPlayOrder);
   ShowDetail();
-}
-
-void HistoryWindow::OnCloseRelease(scene::Point p) {
-  scene_.SetShown(scene_.Get(kImgClose, 0), false);
-  scene_.SetShown(scene_.Get(kImgClose, 1), false);
-  if (Inside(p, kCloseCell, scene::PictureSize({Art::kCloseMark, 0}))) actions_.CloseHistory();
 }
 
 }  // namespace ddz::history

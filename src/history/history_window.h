@@ -7,10 +7,8 @@
 #include <array>
 
 #include "game/deal_model.h"
-#include "history/history_layout.h"
-#include "scene/scene_window.h"
-#include "scene/window_host.h"
-#include "shell/hover_buttons.h"
+#include "history/history_scene.h"
+#include "hover/skinned_window.h"
 
 namespace ddz::history {
 
@@ -26,27 +24,17 @@ class HistoryWindowActions {
   virtual void CloseHistory() = 0;
 };
 
-class HistoryWindow : public scene::SceneWindow {
+class HistoryWindow : public hover::SkinnedWindow {
  public:
   explicit HistoryWindow(HistoryWindowActions& actions);
-  HistoryWindow(const HistoryWindow&) = delete;
-  HistoryWindow& operator=(const HistoryWindow&) = delete;
 
   // The deal whose log the rows show; until then they show nothing.
   void SetDeal(const DealModel& model) { model_ = &model; }
-  void AttachHost(scene::WindowHost& host);
 
-  scene::Scene& scene() override { return scene_; }
-  std::string Caption() const override { return kHistoryCaption; }
-  void OnMouseMove(scene::Point p) override;
-  void OnPress(scene::Point p) override;
-  void OnRelease(scene::Point p) override;
   void OnCloseRequest() override { actions_.CloseHistory(); }
 
   // The window loads: play order, the toggle and its note as they first show, every play so far.
-  void Load();
-  // The window goes: no press stays held and the hover timer stops.
-  void Unload();
+  void Load() override;
 
   // Redraws both rows from the log in the current order.
   void ShowDetail();
@@ -56,7 +44,6 @@ class HistoryWindow : public scene::SceneWindow {
   RowOrder ShowOrder() const { return order_; }
   // Switches the rows to `order`, as the toggle does.
   void SwitchTo(RowOrder order);
-  HoverButtons& hover() { return hover_; }
 
   template <typename Clock>
   void AddTimersTo(Clock& clock) {
@@ -69,8 +56,10 @@ class HistoryWindow : public scene::SceneWindow {
   // Gives a row's slots from `first` on no picture.
   void ClearRowFrom(int seat, int first);
   void HideDividers();
-  void OnToggleRelease(int face, scene::Point p);
-  void OnCloseRelease(scene::Point p);
+  // A press on a card slot drags the window like one on its body; the note and the dividers
+  // take no press.
+  bool IsPassive(scene::ImageId image) const override;
+  void OnButtonRelease(int button, bool inside) override;
   // The toggle and the note show `face` and the note of the order it names.
   void ShowToggleFace(int face);
 
@@ -81,8 +70,6 @@ class HistoryWindow : public scene::SceneWindow {
 
   HistoryWindowActions& actions_;
   const DealModel* model_ = nullptr;
-  scene::Scene scene_;
-  HoverButtons hover_;
   RowOrder order_ = RowOrder::kPlay;
   // Image ids by their index, looked up once: a redraw touches every slot.
   std::array<scene::ImageId, 2 * kSlotsPerRow + 1> slots_{};

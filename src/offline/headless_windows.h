@@ -26,7 +26,6 @@ class HeadlessWindows : public DealWindows {
   void Play() override {}
   void InitDetail() override {}
   void InitPlayer() override {}
-  bool PlayerFollowsGame() const override { return false; }
 };
 
 }  // namespace ddz

@@ -4,7 +4,7 @@
 #include "offline/deal_recorder.h"
 #include "offline/headless_windows.h"
 #include "platform/picture/picture_backend.h"
-#include "shell/counter_core.h"
+#include "tracking/counter_core.h"
 
 namespace ddz {
 

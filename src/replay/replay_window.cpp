@@ -2,73 +2,60 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace ddz::replay {
 
 using scene::Art;
 using scene::ImageId;
 
+namespace lay = layout::replay_window;
+
 namespace {
 
 constexpr int kFastestInterval = 300;  // faster halves the interval while it is above this
 constexpr int kSlowestInterval = 800;  // slower doubles it while it is below this
 
-bool Inside(scene::Point p, scene::Point cell, scene::Size size) {
-  const int x = p.x - cell.x;
-  const int y = p.y - cell.y;
-  return 0 < x && x < size.width && 0 < y && y < size.height;
-}
-
-const HoverZone& ZoneOf(int button) {
-  for (const ButtonZone& b : ReplayWindowZones().buttons) {
-    if (b.code == button) return b.zone;
-  }
-  static const HoverZone kNowhere;
-  return kNowhere;
-}
-
 // The other button of the place that play and pause share.
 int OtherOfPlace(int button) {
-  return button == kPlayButton ? kPause : kPlayButton;
+  return button == lay::kPlay ? lay::kPause : lay::kPlay;
 }
 
 }  // namespace
 
 ReplayWindow::ReplayWindow(ReplayWindowActions& actions)
-    : actions_(actions), scene_(BuildReplayScene()), hover_(scene_, ReplayWindowZones()) {
+    : SkinnedWindow(BuildReplayScene(), lay::kHover, lay::kCaption), actions_(actions) {
   for (int seat = 0; seat < kSeats; ++seat) {
     for (int k = 1; k <= kSlotsPerBox; ++k) {
       slots_[static_cast<std::size_t>(SlotIndex(seat, k))] =
           scene_.Get(kImgEmit, SlotIndex(seat, k));
     }
   }
-  for (int b = kReplayFromStart; b <= kCloseButton; ++b) {
+  for (const layout::ButtonPlace& place : lay::kButtons) {
+    const int b = place.code;
     const auto i = static_cast<std::size_t>(b);
-    if (b != kCloseButton) buttons_[i] = scene_.Get(kImgButton, b);
+    if (b != lay::kClose) buttons_[i] = scene_.Get(kImgButton, b);
     mouse_on_[i] = scene_.Get(kImgMouseOn, b);
     mouse_down_[i] = scene_.Get(kImgMouseDown, b);
     // Play and pause share a place: which hover face shows there is the window's to say.
-    const bool shared = b == kPause || b == kPlayButton;
-    hover_.Bind(b, shared ? std::nullopt : std::optional<ImageId>(mouse_on_[i]), mouse_down_[i]);
+    hover_.Bind(b, {.hover = mouse_on_[i],
+                    .pressed = mouse_down_[i],
+                    .window_shows_hover = b == lay::kPause || b == lay::kPlay});
   }
   mark_ = scene_.Get(kImgMark);
 }
 
-void ReplayWindow::AttachHost(scene::WindowHost& host) {
-  hover_.AttachHost(host);
-}
-
 void ReplayWindow::Load() {
-  hover_.EndPress();
-  hover_.tmrPOS.enabled = false;
+  ResetPointer();
   mark_pressed_ = false;
-  for (int b = kReplayFromStart; b <= kCloseButton; ++b) {
+  for (const layout::ButtonPlace& place : lay::kButtons) {
+    const int b = place.code;
     scene_.SetShown(Face(mouse_on_, b), false);
     scene_.SetShown(Face(mouse_down_, b), false);
   }
   scene_.SetPicture(mark_, {Art::kCheckMark, 0});
   tmrShow = Timer{kShowIntervalAtLoad, false};
-  play_pause_ = kPlayButton;
+  play_pause_ = lay::kPlay;
   ShowPlayPausePlace();
   replay_pos_ = 0;
   ClearBoxes();
@@ -77,8 +64,7 @@ void ReplayWindow::Load() {
 
 void ReplayWindow::Unload() {
   tmrShow.enabled = false;
-  hover_.EndPress();
-  hover_.tmrPOS.enabled = false;
+  ResetPointer();
   mark_pressed_ = false;
 }
 
@@ -106,10 +92,10 @@ void ReplayWindow::OnShowTick() {
   ClearTurn(replay_pos_ - 2);  // the seat to play next
   ++replay_pos_;
   if (TurnExists(replay_pos_)) {
-    play_pause_ = kPause;
+    play_pause_ = lay::kPause;
   } else {
     tmrShow.enabled = false;  // caught up
-    play_pause_ = kPlayButton;
+    play_pause_ = lay::kPlay;
   }
   ShowPlayPausePlace();
 }
@@ -119,8 +105,8 @@ void ReplayWindow::ShowTurn(int t) {
   const TurnEntry& entry = model_->TurnLog[static_cast<std::size_t>(t)];
   const int n = std::min<int>(entry.count, kSlotsPerBox);
   const int seat = model_->SeatOfTurn(t);
-  const int step = CardStep(n);
-  for (int k = 2; k <= n; ++k) scene_.MoveTo(Slot(seat, k), SlotCellOf(seat, k, step));
+  const int step = lay::CardStep(n);
+  for (int k = 2; k <= n; ++k) scene_.MoveTo(Slot(seat, k), lay::SlotCell(seat, k, step));
   for (int k = 1; k <= n; ++k) {
     const CardRank rank = entry.cards[static_cast<std::size_t>(k - 1)];
     scene_.SetPicture(Slot(seat, k), rank == PassMark
@@ -150,106 +136,55 @@ void ReplayWindow::OnHoverTick() {
 void ReplayWindow::ShowPlayPausePlace() {
   const int shown = play_pause_;
   const int other = OtherOfPlace(shown);
-  const bool over = hover_.CursorIn(ZoneOf(shown));
+  const bool over = hover_.CursorIn(layout::FindButton(lay::kButtons, shown)->zone);
   scene_.SetShown(Face(mouse_on_, other), false);
   scene_.SetShown(Face(buttons_, other), false);
   scene_.SetShown(Face(mouse_on_, shown), over);
   scene_.SetShown(Face(buttons_, shown), !over);
 }
 
-bool ReplayWindow::IsFace(ImageId image, int* button) const {
-  for (int b = kReplayFromStart; b <= kCloseButton; ++b) {
-    if (image == Face(mouse_on_, b) || image == Face(mouse_down_, b)) {
-      *button = b;
-      return true;
-    }
-  }
-  return false;
+bool ReplayWindow::IsPassive(ImageId image) const {
+  return std::string_view(scene_.image(image).name) == kImgEmit;
 }
 
-void ReplayWindow::OnMouseMove(scene::Point p) {
-  // A held button keeps the pointer: the move is its face's, not the body's.
-  if (hover_.HoldingButton()) return;
-  int button = 0;
-  const auto hit = scene_.TopmostAt(p);
-  if (hit && IsFace(*hit, &button)) return;
-  hover_.OnBodyMove();
+void ReplayWindow::OnOtherPress(ImageId image) {
+  if (image == mark_) mark_pressed_ = true;
 }
 
-void ReplayWindow::OnPress(scene::Point p) {
-  const auto hit = scene_.TopmostAt(p);
-  if (!hit || std::string_view(scene_.image(*hit).name) == kImgEmit) {
-    hover_.OnBodyPress();
-    return;
+bool ReplayWindow::OnOtherRelease(scene::Point p) {
+  if (!mark_pressed_) return false;
+  // A click on the box: pressed and released on it.
+  mark_pressed_ = false;
+  const scene::Rect box = scene_.image(mark_).bounds();
+  if (p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom) {
+    scene_.SetPicture(mark_,
+                      FollowsGame() ? scene::PictureId{} : scene::PictureId{Art::kCheckMark, 0});
   }
-  if (*hit == mark_) {
-    mark_pressed_ = true;
-    return;
-  }
-  int button = 0;
-  if (IsFace(*hit, &button)) hover_.OnFacePress(button);
-  // The normal faces of the buttons take no press: a button is pressed on its hover face.
+  return true;
 }
 
-void ReplayWindow::OnRelease(scene::Point p) {
-  if (mark_pressed_) {
-    // A click on the box: pressed and released on it.
-    mark_pressed_ = false;
-    const scene::Rect box = scene_.image(mark_).bounds();
-    if (p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom) {
-      scene_.SetPicture(mark_,
-                        FollowsGame() ? scene::PictureId{} : scene::PictureId{Art::kCheckMark, 0});
-    }
-    return;
-  }
-  if (!hover_.HoldingButton()) return;
-  OnButtonRelease(hover_.PressedButton, p);
-}
-
-void ReplayWindow::OnButtonRelease(int button, scene::Point p) {
-  hover_.EndPress();
-  const scene::Size size =
-      button == kCloseButton ? scene::PictureSize({Art::kCloseMark, 0}) : kTransportSize;
-  const bool inside = Inside(p, ButtonCellOf(button), size);
-  // The pressed face goes whatever the release: a quick release outside the button must not
-  // leave it showing until the next press.
-  scene_.SetShown(Face(mouse_down_, button), false);
+void ReplayWindow::OnButtonRelease(int button, bool inside) {
   if (!inside) {
-    if (button == kPause || button == kPlayButton) {
-      ShowPlayPausePlace();
-    } else {
-      scene_.SetShown(Face(mouse_on_, button), false);
-    }
+    if (button == lay::kPause || button == lay::kPlay) ShowPlayPausePlace();
     return;
   }
-  switch (button) {
-    case kReplayFromStart:
-      ReplayFromStart();
-      break;
-    case kPause:
-      Pause();
-      break;
-    case kStepBack:
-      StepBack();
-      break;
-    case kStepForward:
-      StepForward();
-      break;
-    case kFaster:
-      Faster();
-      break;
-    case kSlower:
-      Slower();
-      break;
-    case kPlayButton:
-      Play();
-      break;
-    case kCloseButton:
-      scene_.SetShown(Face(mouse_on_, button), false);
-      actions_.CloseReplay();
-      break;
-    default:
-      break;
+  if (button == lay::kClose) {
+    scene_.SetShown(Face(mouse_on_, button), false);
+    actions_.CloseReplay();
+    return;
+  }
+  using Action = void (ReplayWindow::*)();
+  static constexpr std::pair<int, Action> kActions[] = {
+      {lay::kReplayFromStart, &ReplayWindow::ReplayFromStart},
+      {lay::kPause, &ReplayWindow::Pause},
+      {lay::kStepBack, &ReplayWindow::StepBack},
+      {lay::kStepForward, &ReplayWindow::StepForward},
+      {lay::kFaster, &ReplayWindow::Faster},
+      {lay::kSlower, &ReplayWindow::Slower},
+      {lay::kPlay, &ReplayWindow::Play},
+  };
+  for (const auto& [code, action] : kActions) {
+    if (code == button) (this->*action)();
   }
 }
 
@@ -261,7 +196,7 @@ void ReplayWindow::ReplayFromStart() {
 
 void ReplayWindow::Pause() {
   tmrShow.enabled = false;
-  play_pause_ = kPlayButton;
+  play_pause_ = lay::kPlay;
   ShowPlayPausePlace();
 }
 

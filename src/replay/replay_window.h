@@ -10,10 +10,8 @@
 
 #include "clock/timer.h"
 #include "game/deal_model.h"
-#include "replay/replay_layout.h"
-#include "scene/scene_window.h"
-#include "scene/window_host.h"
-#include "shell/hover_buttons.h"
+#include "hover/skinned_window.h"
+#include "replay/replay_scene.h"
 
 namespace ddz::replay {
 
@@ -27,28 +25,20 @@ class ReplayWindowActions {
   virtual void CloseReplay() = 0;
 };
 
-class ReplayWindow : public scene::SceneWindow {
+class ReplayWindow : public hover::SkinnedWindow {
  public:
   explicit ReplayWindow(ReplayWindowActions& actions);
-  ReplayWindow(const ReplayWindow&) = delete;
-  ReplayWindow& operator=(const ReplayWindow&) = delete;
 
   // The deal whose log is replayed; until then there is nothing to replay.
   void SetDeal(const DealModel& model) { model_ = &model; }
-  void AttachHost(scene::WindowHost& host);
 
-  scene::Scene& scene() override { return scene_; }
-  std::string Caption() const override { return kReplayCaption; }
-  void OnMouseMove(scene::Point p) override;
-  void OnPress(scene::Point p) override;
-  void OnRelease(scene::Point p) override;
   void OnCloseRequest() override { actions_.CloseReplay(); }
 
   // The window loads: empty boxes, follow playback ticked, the speed as at first, and the deal
   // so far replayed from its first turn.
-  void Load();
+  void Load() override;
   // The window goes: the replay and the hover timer stop, no press stays held.
-  void Unload();
+  void Unload() override;
 
   // Runs the replay when there is a turn left to show.
   void Play();
@@ -73,9 +63,8 @@ class ReplayWindow : public scene::SceneWindow {
 
   // The next turn of the log to show.
   int ReplayPos() const { return replay_pos_; }
-  // The button the shared place offers: play (7) or pause (2).
+  // The button the shared place offers: play or pause.
   int PlayPauseButton() const { return play_pause_; }
-  HoverButtons& hover() { return hover_; }
 
   template <typename Clock>
   void AddTimersTo(Clock& clock) {
@@ -93,29 +82,33 @@ class ReplayWindow : public scene::SceneWindow {
   // The shared place shows the current button: its hover face while the cursor is on it, its
   // normal face otherwise; the other button's faces are hidden.
   void ShowPlayPausePlace();
-  void OnButtonRelease(int button, scene::Point p);
-  bool IsFace(scene::ImageId image, int* button) const;
+  // A press on a card slot drags the window like one on its body; the buttons' normal faces take
+  // no press (a button is pressed on its hover face).
+  bool IsPassive(scene::ImageId image) const override;
+  void OnButtonRelease(int button, bool inside) override;
+  // The follow-playback box: a click is a press and a release on it.
+  void OnOtherPress(scene::ImageId image) override;
+  bool OnOtherRelease(scene::Point p) override;
 
   scene::ImageId Slot(int seat, int k) const {
     return slots_[static_cast<std::size_t>(SlotIndex(seat, k))];
   }
-  scene::ImageId Face(const std::array<scene::ImageId, kCloseButton + 1>& faces, int b) const {
+  using FaceIds = std::array<scene::ImageId, replay_layout::kClose + 1>;
+  scene::ImageId Face(const FaceIds& faces, int b) const {
     return faces[static_cast<std::size_t>(b)];
   }
 
   ReplayWindowActions& actions_;
   const DealModel* model_ = nullptr;
-  scene::Scene scene_;
-  HoverButtons hover_;
   int replay_pos_ = 0;
-  int play_pause_ = kPlayButton;
+  int play_pause_ = replay_layout::kPlay;
   // A press on the follow-playback box, waiting for its release there.
   bool mark_pressed_ = false;
   // Image ids by their index, looked up once: every tick touches a box.
   std::array<scene::ImageId, 3 * kSlotsPerBox + 1> slots_{};
-  std::array<scene::ImageId, kCloseButton + 1> buttons_{};
-  std::array<scene::ImageId, kCloseButton + 1> mouse_on_{};
-  std::array<scene::ImageId, kCloseButton + 1> mouse_down_{};
+  FaceIds buttons_{};
+  FaceIds mouse_on_{};
+  FaceIds mouse_down_{};
   scene::ImageId mark_ = 0;
 };
 

@@ -39,8 +39,8 @@ Size PictureSize(PictureId id) {
       return {12, 2};
     case Art::kAppIcon:
       return {32, 32};
-    case Art::kDetailSkin:
-    case Art::kPlayerSkin:
+    case Art::kHistorySkin:
+    case Art::kReplaySkin:
       return {460, 83};
     case Art::kSmallRankFace:
       return InRange(i, 3, 17) ? Size{15, 20} : Size{};

@@ -28,8 +28,8 @@ enum class Art : std::uint16_t {
   kPinkShort,          // the short first-turn bar, 12 x 2
   kAppIcon,            // the application icon, 32 x 32
   // The history and replay windows.
-  kDetailSkin,     // the history window's background, 460 x 83
-  kPlayerSkin,     // the replay window's background, 460 x 83
+  kHistorySkin,    // the history window's background, 460 x 83
+  kReplaySkin,     // the replay window's background, 460 x 83
   kSmallRankFace,  // index rank 3..17: a played card in a row or a box, 15 x 20
   kPassMark,       // the words 不要 in a box whose seat passed, 15 x 20
   kDivider,        // the thin line between two plays of a row, 1 x 24

@@ -9,9 +9,8 @@ namespace ddz {
 
 class CompanionWindows : public DealWindows {
  public:
-  // The deal whose log the windows show and whose open flags (DetailOpen, PlayerOpen) they keep;
-  // given once, before anything else.
-  virtual void FollowDeal(DealModel& /*model*/) {}
+  // The deal whose log the windows show; given once, before anything else.
+  virtual void FollowDeal(const DealModel& /*model*/) {}
   // At start: the history window, then the replay window, each placed from its own record.
   virtual void LoadAtStart() = 0;
   // Shows the window, loading it first when it is closed.

@@ -5,119 +5,85 @@
 namespace ddz {
 
 Companions::Companions(SettingsStore& settings)
-    : settings_(settings), history_(*this), replay_(*this) {}
+    : settings_(settings),
+      history_(*this),
+      replay_(*this),
+      history_record_{history_, SettingsRecord::kHistoryWindow},
+      replay_record_{replay_, SettingsRecord::kReplayWindow} {}
 
 void Companions::AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host) {
-  history_host_ = &history_host;
-  replay_host_ = &replay_host;
+  history_record_.host = &history_host;
+  replay_record_.host = &replay_host;
   history_.AttachHost(history_host);
   replay_.AttachHost(replay_host);
 }
 
-void Companions::FollowDeal(DealModel& model) {
-  model_ = &model;
+void Companions::FollowDeal(const DealModel& model) {
   history_.SetDeal(model);
   replay_.SetDeal(model);
 }
 
 void Companions::LoadAtStart() {
-  LoadHistory();
-  if (history_host_) history_host_->Show();
-  LoadReplay();
-  if (replay_host_) replay_host_->Show();
-}
-
-void Companions::ShowHistory() {
-  LoadHistory();
-  if (!history_host_) return;
-  history_host_->Show();
-  history_host_->Raise();
-}
-
-void Companions::ShowReplay() {
-  LoadReplay();
-  if (!replay_host_) return;
-  replay_host_->Show();
-  replay_host_->Raise();
+  for (Companion* c : {&history_record_, &replay_record_}) {
+    Load(*c);
+    if (c->host) c->host->Show();
+  }
 }
 
 void Companions::Raise() {
-  for (scene::WindowHost* host : {history_host_, replay_host_}) {
-    if (host && host->IsShown()) host->Raise();
+  for (const Companion* c : {&history_record_, &replay_record_}) {
+    if (c->host && c->host->IsShown()) c->host->Raise();
   }
 }
 
 void Companions::UnloadAll() {
-  UnloadHistory();
-  UnloadReplay();
+  Unload(history_record_);
+  Unload(replay_record_);
 }
 
 void Companions::ShowDetail() {
-  LoadHistory();
-  history_.ShowDetail();
+  if (DetailOpen()) history_.ShowDetail();
 }
 
 void Companions::Play() {
-  LoadReplay();
-  replay_.Play();
+  if (PlayerOpen() && replay_.FollowsGame()) replay_.Play();
 }
 
 void Companions::InitDetail() {
-  LoadHistory();
+  Load(history_record_);
   history_.InitDetail();
 }
 
 void Companions::InitPlayer() {
-  LoadReplay();
+  Load(replay_record_);
   replay_.InitPlayer();
 }
 
-bool Companions::PlayerFollowsGame() const {
-  return replay_loaded_ && replay_.FollowsGame();
+void Companions::Load(Companion& c) {
+  if (c.loaded) return;
+  c.loaded = true;
+  if (c.host) {
+    c.host->MakeLayered();
+    c.host->MoveTo(PixelsOf(settings_.Read(c.record)));
+  }
+  c.window.Load();
 }
 
-void Companions::LoadHistory() {
-  if (history_loaded_) return;
-  history_loaded_ = true;
-  if (model_) model_->DetailOpen = true;
-  if (history_host_) {
-    history_host_->MakeLayered();
-    history_host_->MoveTo(PixelsOf(settings_.Read(SettingsRecord::kHistoryWindow)));
-  }
-  history_.Load();
+void Companions::Show(Companion& c) {
+  Load(c);
+  if (!c.host) return;
+  c.host->Show();
+  c.host->Raise();
 }
 
-void Companions::LoadReplay() {
-  if (replay_loaded_) return;
-  replay_loaded_ = true;
-  if (model_) model_->PlayerOpen = true;
-  if (replay_host_) {
-    replay_host_->MakeLayered();
-    replay_host_->MoveTo(PixelsOf(settings_.Read(SettingsRecord::kReplayWindow)));
+void Companions::Unload(Companion& c) {
+  if (!c.loaded) return;
+  if (c.host) {
+    settings_.Write(c.record, TwipsRecordOf(c.host->Position()));
+    c.host->Hide();
   }
-  replay_.Load();
-}
-
-void Companions::UnloadHistory() {
-  if (!history_loaded_) return;
-  if (history_host_) {
-    settings_.Write(SettingsRecord::kHistoryWindow, TwipsRecordOf(history_host_->Position()));
-    history_host_->Hide();
-  }
-  history_.Unload();
-  history_loaded_ = false;
-  if (model_) model_->DetailOpen = false;
-}
-
-void Companions::UnloadReplay() {
-  if (!replay_loaded_) return;
-  if (replay_host_) {
-    settings_.Write(SettingsRecord::kReplayWindow, TwipsRecordOf(replay_host_->Position()));
-    replay_host_->Hide();
-  }
-  replay_.Unload();
-  replay_loaded_ = false;
-  if (model_) model_->PlayerOpen = false;
+  c.window.Unload();
+  c.loaded = false;
 }
 
 }  // namespace ddz

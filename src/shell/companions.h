@@ -1,7 +1,8 @@
 // The history and replay windows as the program has them. Each is loaded (its open flag set,
 // placed from its settings record, its rows or boxes following the deal) or closed (hidden, its
 // place saved). The main window's buttons show them, loading a closed one first; a reset loads a
-// closed one again, hidden, so that its rows stay current until the user opens it.
+// closed one again, hidden, so that its rows stay current until the user opens it. While a window
+// is closed, the deal's calls to redraw it pass it by.
 #pragma once
 
 #include "history/history_window.h"
@@ -24,8 +25,9 @@ class Companions : public CompanionWindows,
   // The toolkit windows that show them; they exist, hidden, while a window is closed.
   void AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host);
 
-  bool HistoryLoaded() const { return history_loaded_; }
-  bool ReplayLoaded() const { return replay_loaded_; }
+  // The windows' open flags: set while a window is loaded, shown or not.
+  bool DetailOpen() const { return history_record_.loaded; }
+  bool PlayerOpen() const { return replay_record_.loaded; }
 
   template <typename Clock>
   void AddTimersTo(Clock& clock) {
@@ -33,37 +35,44 @@ class Companions : public CompanionWindows,
     replay_.AddTimersTo(clock);
   }
 
-  void FollowDeal(DealModel& model) override;
+  void FollowDeal(const DealModel& model) override;
   void LoadAtStart() override;
-  void ShowHistory() override;
-  void ShowReplay() override;
+  void ShowHistory() override { Show(history_record_); }
+  void ShowReplay() override { Show(replay_record_); }
   void Raise() override;
   void UnloadAll() override;
 
-  // The deal's calls. One that reaches a closed window loads it again, hidden.
+  // The deal's calls.
   void ShowDetail() override;
   void Play() override;
   void InitDetail() override;
   void InitPlayer() override;
-  bool PlayerFollowsGame() const override;
 
  private:
-  void CloseHistory() override { UnloadHistory(); }
-  void CloseReplay() override { UnloadReplay(); }
-  void LoadHistory();
-  void LoadReplay();
+  // One companion window: its logic, the toolkit window that shows it, the settings record of
+  // its place, and whether it is loaded.
+  struct Companion {
+    hover::SkinnedWindow& window;
+    SettingsRecord record;
+    scene::WindowHost* host = nullptr;
+    bool loaded = false;
+  };
+
+  void CloseHistory() override { Unload(history_record_); }
+  void CloseReplay() override { Unload(replay_record_); }
+  // Sets the open flag, places the window from its record and loads its logic; nothing when it
+  // is loaded already.
+  void Load(Companion& c);
+  // Loads the window, then shows it in front.
+  void Show(Companion& c);
   // Saves the window's place in its record, hides it and clears its open flag.
-  void UnloadHistory();
-  void UnloadReplay();
+  void Unload(Companion& c);
 
   SettingsStore& settings_;
-  DealModel* model_ = nullptr;
   history::HistoryWindow history_;
   replay::ReplayWindow replay_;
-  scene::WindowHost* history_host_ = nullptr;
-  scene::WindowHost* replay_host_ = nullptr;
-  bool history_loaded_ = false;
-  bool replay_loaded_ = false;
+  Companion history_record_;
+  Companion replay_record_;
 };
 
 }  // namespace ddz

@@ -46,8 +46,7 @@ void CounterApp::BringToFront() {
 }
 
 void CounterApp::RestartCounting() {
-  core_.tracker.tmrEmit.enabled = false;
-  core_.tracker.ResetGame(true);
+  core_.tracker.Restart();
 }
 
 void CounterApp::CloseProgram() {

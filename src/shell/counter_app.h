@@ -5,11 +5,11 @@
 
 #include <functional>
 
+#include "board/main_window.h"
 #include "platform/platform.h"
 #include "settings/settings_file.h"
 #include "shell/companion_windows.h"
-#include "shell/counter_core.h"
-#include "shell/main_window.h"
+#include "tracking/counter_core.h"
 
 namespace ddz {
 
@@ -19,13 +19,13 @@ inline constexpr int kTwipsPerPixel = 15;
 PosRecord TwipsRecordOf(scene::Point pixels);
 scene::Point PixelsOf(PosRecord twips);
 
-class CounterApp : public MainWindowActions {
+class CounterApp : public board::MainWindowActions {
  public:
   // `quit` ends the program's event loop once the windows have closed.
   CounterApp(platform::Platform& platform, SettingsStore& settings, CompanionWindows& companions,
              std::function<void()> quit);
 
-  MainWindow& main_window() { return main_window_; }
+  board::MainWindow& main_window() { return main_window_; }
   CounterCore& core() { return core_; }
   const DealModel& model() const { return core_.tracker.model(); }
 
@@ -56,7 +56,7 @@ class CounterApp : public MainWindowActions {
   SettingsStore& settings_;
   CompanionWindows& companions_;
   std::function<void()> quit_;
-  MainWindow main_window_;
+  board::MainWindow main_window_;
   CounterCore core_;
   bool loaded_ = false;
   bool closed_ = false;

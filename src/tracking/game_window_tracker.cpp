@@ -21,11 +21,11 @@ void GameWindowTracker::OnFindTick() {
   if (game_wnd_ != platform::kNoWindow && !game_found_) {
     PlaceFromSettings();
     tmrGamePos.enabled = true;
-    tracker_.tmrStart.enabled = true;
+    tracker_.WindowFound();
     game_found_ = true;
   } else if (game_wnd_ == platform::kNoWindow && game_found_) {
     SavePosition();
-    tracker_.ResetGame(false);
+    tracker_.WindowLost();
     tmrGamePos.enabled = false;
     game_found_ = false;
   }

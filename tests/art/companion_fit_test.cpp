@@ -7,9 +7,11 @@
 #include <QRawFont>
 #include <QString>
 
-#include "art/companion_layout.h"
 #include "art/companion_marks.h"
 #include "art/fonts.h"
+#include "art/layout_qt.h"
+#include "layout/history_window_layout.h"
+#include "layout/replay_window_layout.h"
 #include "picture_support.h"
 
 namespace ddz::art {
@@ -18,8 +20,8 @@ namespace {
 using scene::Art;
 using testing::DeviceInside;
 using testing::kScales;
-namespace det = detail_layout;
-namespace ply = player_layout;
+namespace his = layout::history_window;
+namespace rep = layout::replay_window;
 
 const QRgb kWindowBlue = qRgb(58, 110, 165);
 const QRgb kPanel = qRgb(47, 92, 141);
@@ -47,13 +49,18 @@ QImage SkinAt(Art skin, const QRect& window, int scale) {
 TEST(CompanionFit, SkinsLeaveThePlacesOfButtonsAndNotesWindowBlue) {
   for (const qreal scale : kScales) {
     SCOPED_TRACE(scale);
-    const QImage detail = Render({Art::kDetailSkin, 0}, scale);
-    EXPECT_TRUE(AllOf(detail, DeviceInside(det::kToggle, scale), kWindowBlue)) << "toggle";
-    EXPECT_TRUE(AllOf(detail, DeviceInside(det::kNote, scale), kWindowBlue)) << "note";
-    const QImage player = Render({Art::kPlayerSkin, 0}, scale);
+    const QImage history = Render({Art::kHistorySkin, 0}, scale);
+    EXPECT_TRUE(AllOf(history,
+                      DeviceInside(PlaceOf(his::kToggleCell, {Art::kToggleFace, 1}), scale),
+                      kWindowBlue))
+        << "toggle";
+    EXPECT_TRUE(AllOf(history, DeviceInside(PlaceOf(his::kNoteCell, {Art::kOrderNote, 1}), scale),
+                      kWindowBlue))
+        << "note";
+    const QImage replay = Render({Art::kReplaySkin, 0}, scale);
     for (int b = 1; b <= 7; ++b) {
-      const QRect place(ply::ButtonLeft(b), ply::kButtonTop, 20, 20);
-      EXPECT_TRUE(AllOf(player, DeviceInside(place, scale), kWindowBlue)) << "button " << b;
+      const QRect place = PlaceOf(rep::ButtonCell(rep::Button(b)), {Art::kTransport, b});
+      EXPECT_TRUE(AllOf(replay, DeviceInside(place, scale), kWindowBlue)) << "button " << b;
     }
   }
 }
@@ -61,17 +68,19 @@ TEST(CompanionFit, SkinsLeaveThePlacesOfButtonsAndNotesWindowBlue) {
 TEST(CompanionFit, BoxesArePlainPanelUnderEveryCardAndDivider) {
   for (const qreal scale : kScales) {
     SCOPED_TRACE(scale);
-    const QImage detail = Render({Art::kDetailSkin, 0}, scale);
-    for (const int top : {det::kUpperTop, det::kLowerTop}) {
+    const QImage history = Render({Art::kHistorySkin, 0}, scale);
+    for (const int seat : {2, 1}) {
+      const int top = his::RowTop(seat);
       // Twenty slots, and the dividers two pixels left of them and above and below.
-      const QRect row(det::kSlotLeft - 2, top - 2, 19 * det::kSlotPitch + 15 + 2, 24);
-      EXPECT_TRUE(AllOf(detail, DeviceInside(row, scale), kPanel)) << "row at " << top;
+      const QRect row(his::DividerLeft(0), his::DividerTop(seat), 19 * his::kSlotPitch + 15 + 2,
+                      24);
+      EXPECT_TRUE(AllOf(history, DeviceInside(row, scale), kPanel)) << "row at " << top;
     }
-    const QImage player = Render({Art::kPlayerSkin, 0}, scale);
+    const QImage replay = Render({Art::kReplaySkin, 0}, scale);
     for (int seat = 0; seat < 3; ++seat) {
       // A turn of any size reaches no further than 192 pixels right of the first card.
-      const QRect box(ply::kRowStart[seat], ply::kRowTop[seat], 192 + 15, 20);
-      EXPECT_TRUE(AllOf(player, DeviceInside(box, scale), kPanel)) << "seat " << seat;
+      const QRect box(ToQPoint(rep::SlotCell(seat, 1, 0)), QSize(rep::kWidestSpread + 15, 20));
+      EXPECT_TRUE(AllOf(replay, DeviceInside(box, scale), kPanel)) << "seat " << seat;
     }
   }
 }
@@ -108,7 +117,8 @@ TEST(CompanionFit, ButtonLooksStandOnTheColourAroundThemAndDiffer) {
       }
     }
     // The close marks hang from the title strip like the skin's own, and pressing turns red.
-    const QImage strip = SkinAt(Art::kDetailSkin, companion_layout::kClose, scale);
+    const QImage strip =
+        SkinAt(Art::kHistorySkin, PlaceOf(his::kCloseCell, {Art::kCloseMark, 0}), scale);
     const QImage hover = Render({Art::kCloseMark, 0}, scale);
     const QImage pressed = Render({Art::kCloseMark, 1}, scale);
     const int bottom = strip.height() - 1;
@@ -148,10 +158,10 @@ TEST(CompanionFit, TheTickLeavesTheFrameShowingAroundIt) {
 TEST(CompanionFit, WordsFitTheirPlacesInAFontThatHasThem) {
   for (int index = 1; index <= 2; ++index) {
     EXPECT_LE(QFontMetricsF(CjkFont(11)).horizontalAdvance(OrderNoteText(index)),
-              det::kNote.width());
+              scene::PictureSize({Art::kOrderNote, 1}).width);
   }
   EXPECT_LE(QFontMetricsF(CjkFont(10)).horizontalAdvance(QStringLiteral("跟随播放")),
-            ply::kFollowWords.width());
+            rep::kFollowWords.width());
   const QRawFont font = QRawFont::fromFont(CjkFont(12));
   for (const QChar c : QStringLiteral("出牌查看器播放左右我跟随顺序大小不要")) {
     EXPECT_TRUE(font.supportsCharacter(c)) << static_cast<int>(c.unicode());

@@ -9,8 +9,9 @@
 #include <QString>
 
 #include "art/fonts.h"
-#include "art/main_layout.h"
+#include "art/layout_qt.h"
 #include "art/marks.h"
+#include "layout/main_window_layout.h"
 #include "picture_support.h"
 
 namespace ddz::art {
@@ -20,7 +21,7 @@ using scene::Art;
 using testing::DeviceInside;
 using testing::kScales;
 using testing::SkinAt;
-namespace lay = main_layout;
+namespace lay = layout::main_window;
 
 const QRgb kWindowBlue = qRgb(58, 110, 165);
 
@@ -67,12 +68,12 @@ TEST(Fit, CountsStandOnTheWindowBlue) {
 TEST(Fit, SkinLeavesTheCountsPlacesWindowBlue) {
   for (const qreal scale : kScales) {
     const QImage skin = Render({Art::kMainSkin, 0}, scale);
-    for (const QPoint at : {lay::kLeftCount, lay::kRightCount}) {
+    for (const QPoint at : {ToQPoint(lay::SeatCountCell(2)), ToQPoint(lay::SeatCountCell(1))}) {
       EXPECT_EQ(Uniform(skin, DeviceInside(QRect(at, QSize(20, 15)), scale)), kWindowBlue)
           << "count at x " << at.x() << ", scale " << scale;
     }
     // Under the first card back, where the pink bar comes and goes.
-    EXPECT_EQ(Uniform(skin, DeviceInside(QRect(lay::kCardLefts[0], lay::kBarTop, 36, 2), scale)),
+    EXPECT_EQ(Uniform(skin, DeviceInside(PlaceOf(lay::kPinkBarCell, {Art::kPinkLong, 0}), scale)),
               kWindowBlue);
   }
 }
@@ -81,7 +82,7 @@ TEST(Fit, TipsStandOnTheStripUnderTheBanner) {
   for (const qreal scale : kScales) {
     SCOPED_TRACE(scale);
     const QImage skin = Render({Art::kMainSkin, 0}, scale);
-    const QRgb strip = Uniform(skin, DeviceInside(lay::kBanner, scale));
+    const QRgb strip = Uniform(skin, DeviceInside(ToQRect(lay::kTipsBand), scale));
     ASSERT_NE(strip, 0u) << "the banner's area of the skin is one flat colour";
     EXPECT_EQ(qAlpha(strip), 255);
     for (int index = 0; index <= 1; ++index) {
@@ -102,7 +103,7 @@ TEST(Fit, TipsFitTheirLineInAFontThatHasTheirWords) {
   const QRawFont font = QRawFont::fromFont(CjkFont(11));
   for (int index = 0; index <= 1; ++index) {
     const QString text = TipText(index);
-    EXPECT_LE(QFontMetricsF(CjkFont(11)).horizontalAdvance(text), lay::kBanner.width() - 3);
+    EXPECT_LE(QFontMetricsF(CjkFont(11)).horizontalAdvance(text), lay::kTipsBand.width() - 3);
     for (const QChar c : text) {
       EXPECT_TRUE(font.supportsCharacter(c))
           << "tip " << index << " char " << static_cast<int>(c.unicode());
@@ -131,7 +132,7 @@ std::vector<bool> Shape(const QImage& image, QRgb ground) {
 
 TEST(Fit, RedStarCoversTheYellowOneWithTheSameShape) {
   for (const int scale : {1, 2}) {
-    const QRect place(lay::kStar, QSize(12, 12));
+    const QRect place = PlaceOf(lay::kStarCell, {Art::kStar, 0});
     const QImage yellow = SkinAt(place, scale);
     const QImage red = Render({Art::kStar, 0}, scale);
     const QRgb strip = yellow.pixel(0, 0);
@@ -159,10 +160,10 @@ TEST(Fit, ButtonLooksDifferFromTheSkinAndBlendIntoIt) {
     QRect place;
   };
   const std::vector<Button> buttons{
-      {1, QRect(lay::kButtonLefts[0], lay::kButtonTop, 30, 30)},
-      {2, QRect(lay::kButtonLefts[1], lay::kButtonTop, 30, 30)},
-      {3, QRect(lay::kButtonLefts[2], lay::kButtonTop, 30, 30)},
-      {5, lay::kClose},
+      {1, PlaceOf(lay::ButtonCell(lay::kRestart), {Art::kMainButtonHover, 1})},
+      {2, PlaceOf(lay::ButtonCell(lay::kHistory), {Art::kMainButtonHover, 2})},
+      {3, PlaceOf(lay::ButtonCell(lay::kReplay), {Art::kMainButtonHover, 3})},
+      {5, PlaceOf(lay::ButtonCell(lay::kClose), {Art::kMainButtonHover, 5})},
   };
   for (const int scale : {1, 2}) {
     for (const Button& button : buttons) {

@@ -9,8 +9,8 @@
 
 #include "counter_on_desktop.h"
 #include "expected_companions.h"
-#include "history/history_layout.h"
-#include "replay/replay_layout.h"
+#include "history/history_scene.h"
+#include "replay/replay_scene.h"
 #include "screen_cells.h"
 
 namespace ddz::testing {
@@ -36,7 +36,8 @@ void ClickAt(CounterOnDesktop& desk, const std::string& caption, scene::Point p)
 }
 
 void ClickReplayButton(CounterOnDesktop& desk, int button) {
-  const scene::Point cell = replay::ButtonCellOf(button);
+  const scene::Point cell =
+      replay::replay_layout::ButtonCell(replay::replay_layout::Button(button));
   ClickAt(desk, kReplay, {cell.x + 10, cell.y + 10});
 }
 
@@ -48,8 +49,9 @@ bool BoxCell(const scene::SceneImage& image) {
   return image.name == replay::kImgEmit;
 }
 bool BoxOrPlaceCell(const scene::SceneImage& image) {
-  return BoxCell(image) || (image.name == replay::kImgButton &&
-                            (image.index == replay::kPause || image.index == replay::kPlayButton));
+  return BoxCell(image) ||
+         (image.name == replay::kImgButton && (image.index == replay::replay_layout::kPause ||
+                                               image.index == replay::replay_layout::kPlay));
 }
 
 TEST(CompanionsOnDesktop, MidDealTheyShowThePlaysSoFarAndAnswerThePointer) {
@@ -79,27 +81,27 @@ TEST(CompanionsOnDesktop, MidDealTheyShowThePlaysSoFarAndAnswerThePointer) {
   wrong = WaitForCells(desk, HistoryShowing(log, RowOrder::kPlay), RowCell, 5s, kHistory);
   EXPECT_TRUE(wrong.empty()) << "not back in play order: " << Joined(wrong);
 
-  ClickReplayButton(desk, replay::kStepBack);
+  ClickReplayButton(desk, replay::replay_layout::kStepBack);
   wrong = WaitForCells(desk, ReplayCaughtUp(log, 1), BoxCell, 5s, kReplay);
   EXPECT_TRUE(wrong.empty()) << "not a step back: " << Joined(wrong);
-  ClickReplayButton(desk, replay::kStepForward);
+  ClickReplayButton(desk, replay::replay_layout::kStepForward);
   wrong = WaitForCells(desk, ReplayCaughtUp(log), BoxCell, 5s, kReplay);
   EXPECT_TRUE(wrong.empty()) << "not a step forward: " << Joined(wrong);
 
   // Replayed from the start and paused on its way, the boxes stand still with play offered.
-  ClickReplayButton(desk, replay::kReplayFromStart);
+  ClickReplayButton(desk, replay::replay_layout::kReplayFromStart);
   std::this_thread::sleep_for(1200ms);
-  ClickReplayButton(desk, replay::kPause);
+  ClickReplayButton(desk, replay::replay_layout::kPause);
   std::this_thread::sleep_for(300ms);
   const QImage paused = desk.GrabWindow(kReplay);
   ASSERT_FALSE(paused.isNull());
   EXPECT_FALSE(Mismatches(paused, ReplayCaughtUp(log), BoxCell).empty())
       << "paused where the replay had caught up";
   scene::Scene play_offered = ReplayCaughtUp(log);
-  play_offered.SetShown(play_offered.Get(replay::kImgButton, replay::kPlayButton), false);
-  play_offered.SetShown(play_offered.Get(replay::kImgMouseOn, replay::kPlayButton), true);
+  play_offered.SetShown(play_offered.Get(replay::kImgButton, replay::replay_layout::kPlay), false);
+  play_offered.SetShown(play_offered.Get(replay::kImgMouseOn, replay::replay_layout::kPlay), true);
   const auto hovered_play = [](const scene::SceneImage& image) {
-    return image.name == replay::kImgMouseOn && image.index == replay::kPlayButton;
+    return image.name == replay::kImgMouseOn && image.index == replay::replay_layout::kPlay;
   };
   EXPECT_TRUE(Mismatches(paused, play_offered, hovered_play).empty()) << "pause still offered";
   std::this_thread::sleep_for(1500ms);  // three ticks of a replay that would still be running

@@ -11,7 +11,7 @@
 #include <functional>
 #include <thread>
 
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 #include "counter_on_desktop.h"
 #include "expected_board.h"
 #include "screen_cells.h"

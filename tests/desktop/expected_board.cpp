@@ -1,7 +1,7 @@
 #include "expected_board.h"
 
 #include "board/board_view.h"
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 #include "sim/game.h"
 #include "sim/truth.h"
 

@@ -48,7 +48,7 @@ TEST(BadPictures, DegeneratePicturesAreReadAsNothing) {
     CheckedRig rig;
     rig.Show(p, 2000);
     EXPECT_FALSE(rig.model().TableSeen) << p.width() << "x" << p.height();
-    EXPECT_FALSE(rig.tracker.tmrEmit.enabled);
+    EXPECT_FALSE(rig.tracker.EmitTimer().enabled);
     EXPECT_TRUE(rig.failures.empty()) << rig.failures.front();
   }
 }
@@ -63,7 +63,7 @@ TEST(BadPictures, PlayOnBlackWhiteAndTinyPicturesFindsNothing) {
     d.landlord = 1;
     for (CardCode c = 5; c < 22; ++c) d.own_hand.push_back(c);
     PlayStart(rig, d);
-    ASSERT_TRUE(rig.tracker.tmrEmit.enabled);
+    ASSERT_TRUE(rig.tracker.EmitTimer().enabled);
     rig.Show(p, 1000);
     EXPECT_EQ(rig.model().LogCount, 0);
     EXPECT_TRUE(rig.resets.empty());

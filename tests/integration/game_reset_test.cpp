@@ -23,11 +23,11 @@ TEST(GameReset, WindowLostStopsBothTimersAndKeepsTheLandlord) {
   rig.display.calls.clear();
   rig.windows.calls.clear();
 
-  rig.tracker.ResetGame(false);
+  rig.tracker.WindowLost();
 
   const DealModel& m = rig.model();
-  EXPECT_FALSE(rig.tracker.tmrEmit.enabled);
-  EXPECT_FALSE(rig.tracker.tmrStart.enabled);
+  EXPECT_FALSE(rig.tracker.EmitTimer().enabled);
+  EXPECT_FALSE(rig.tracker.StartTimer().enabled);
   EXPECT_EQ(m.LandlordSeat, 2);
   EXPECT_EQ(UnseenCodesOf(m).size(), 54U);
   EXPECT_EQ(m.CardsLeft, (std::array<int, 3>{0, 0, 0}));
@@ -57,22 +57,21 @@ TEST(GameReset, ClearsTheLogUpToItsEndEvenWhenFull) {
       e.count = 1;
     }
     m.LogCount = log_count;
-    rig.tracker.ResetGame(true);
+    rig.tracker.Restart();
     for (int n = 0; n < kTurnLogEntries; ++n) {
       const bool cleared = n <= log_count;
       EXPECT_EQ(m.TurnLog[static_cast<std::size_t>(n)].IsEmpty(), cleared)
           << "LogCount " << log_count << " entry " << n;
     }
     EXPECT_EQ(m.LogCount, 0);
-    EXPECT_TRUE(rig.tracker.tmrStart.enabled);
+    EXPECT_TRUE(rig.tracker.StartTimer().enabled);
   }
 }
 
-TEST(GameReset, AClosedHistoryWindowIsLoadedAgainAndToldOfTheNextPlay) {
+TEST(GameReset, ARestartClearsBothWindowsAndTheNextDealsPlaysReachThem) {
   TrackerRig rig;
-  rig.tracker.model().DetailOpen = false;  // the user closed it
-  rig.tracker.ResetGame(true);
-  EXPECT_TRUE(rig.model().DetailOpen);
+  rig.tracker.Restart();
+  EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"InitDetail", "InitPlayer"}));
   const DealScript d = MidDeal();
   PlayStart(rig, d);
   rig.windows.calls.clear();

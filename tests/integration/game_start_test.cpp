@@ -26,10 +26,10 @@ TEST(GameStart, OnePhasePerTickEvenWhenEveryMarkShowsAtOnce) {
   rig.clock.Advance(1);
   EXPECT_TRUE(rig.model().LandlordFound);
   rig.clock.Advance(r * kStartTickMs - 1);
-  EXPECT_FALSE(rig.tracker.tmrEmit.enabled);
+  EXPECT_FALSE(rig.tracker.EmitTimer().enabled);
   rig.clock.Advance(1);
-  EXPECT_TRUE(rig.tracker.tmrEmit.enabled);
-  EXPECT_FALSE(rig.tracker.tmrStart.enabled);
+  EXPECT_TRUE(rig.tracker.EmitTimer().enabled);
+  EXPECT_FALSE(rig.tracker.StartTimer().enabled);
   EXPECT_EQ(rig.model().TurnSeat, 2);
 }
 
@@ -57,7 +57,7 @@ TEST(GameStart, FillsTheModelAndTellsTheBoard) {
     const std::map<int, int> unseen = {
         {8, 0}, {9, 0}, {10, 0}, {11, 0}, {12, c.landlord == 0 ? 0 : 3}};
     EXPECT_EQ(UnseenCodesOf(m), UnseenCodes(unseen)) << "landlord " << c.landlord;
-    EXPECT_TRUE(rig.tracker.tmrEmit.enabled);
+    EXPECT_TRUE(rig.tracker.EmitTimer().enabled);
     EXPECT_EQ(m.TurnSeat, c.landlord);
   }
 }
@@ -108,7 +108,7 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
     EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);
     EXPECT_FALSE(rig.model().TableSeen);
     EXPECT_TRUE(rig.display.Matching("StopTips").empty());
-    EXPECT_TRUE(rig.tracker.tmrStart.enabled);
+    EXPECT_TRUE(rig.tracker.StartTimer().enabled);
   }
   {
     TrackerRig rig;
@@ -120,8 +120,8 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
     rig.Show(wide.picture(), kStartStateMs);
     ASSERT_EQ(rig.resets.size(), 1U);
     EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);
-    EXPECT_FALSE(rig.tracker.tmrEmit.enabled) << "play must not start on a cleared deal";
-    EXPECT_TRUE(rig.tracker.tmrStart.enabled);
+    EXPECT_FALSE(rig.tracker.EmitTimer().enabled) << "play must not start on a cleared deal";
+    EXPECT_TRUE(rig.tracker.StartTimer().enabled);
   }
 }
 

@@ -7,7 +7,7 @@
 #include "offline/headless_windows.h"
 #include "platform/picture/picture_backend.h"
 #include "sample_deals.h"
-#include "shell/counter_core.h"
+#include "tracking/counter_core.h"
 
 namespace ddz {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(GameWindowTrackingTest, AWindowThatShowsUpJumpsToTheRememberedPlaceWithin
   ASSERT_TRUE(core_.window.GameFound());
   EXPECT_EQ(backend_.moves(), std::vector<Point>{(Point{175, 8})});
   EXPECT_TRUE(core_.window.tmrGamePos.enabled);
-  EXPECT_TRUE(core_.tracker.tmrStart.enabled);
+  EXPECT_TRUE(core_.tracker.StartTimer().enabled);
 }
 
 TEST_F(GameWindowTrackingTest, WhereTheUserLeftTheWindowIsRememberedWhenItCloses) {
@@ -117,11 +117,11 @@ TEST_F(GameWindowTrackingTest, ClosingTheGameMidDealDropsItAndStopsGameStart) {
     backend_.timeline().Show(clock_.Now(), p);
     clock_.Advance(testing::kStartStateMs);
   }
-  ASSERT_TRUE(core_.tracker.tmrEmit.enabled);
+  ASSERT_TRUE(core_.tracker.EmitTimer().enabled);
   backend_.CloseGameWindow();
   clock_.Advance(1000);
-  EXPECT_FALSE(core_.tracker.tmrEmit.enabled);
-  EXPECT_FALSE(core_.tracker.tmrStart.enabled);
+  EXPECT_FALSE(core_.tracker.EmitTimer().enabled);
+  EXPECT_FALSE(core_.tracker.StartTimer().enabled);
   EXPECT_EQ(core_.tracker.model().CardsLeft, (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(core_.tracker.game_window(), platform::kNoWindow);
 }

@@ -13,7 +13,7 @@ class PlayLoopTest : public ::testing::Test {
  protected:
   void StartDeal(int landlord) {
     PlayStart(rig_, StartOnly(0, landlord));
-    ASSERT_TRUE(rig_.tracker.tmrEmit.enabled);
+    ASSERT_TRUE(rig_.tracker.EmitTimer().enabled);
     rig_.windows.calls.clear();
     rig_.display.calls.clear();
   }
@@ -91,7 +91,7 @@ TEST_F(PlayLoopTest, TicksMayRestOnlyWhileTheyWouldChangeNothingButTheSettleCoun
   EXPECT_FALSE(rig_.tracker.Idle()) << "the play counted and the turn moved on";
   rig_.Show(play.picture(), kPlayTickMs);
   EXPECT_TRUE(rig_.tracker.Idle()) << "the next seat's line is empty";
-  rig_.tracker.ResetGame(true);
+  rig_.tracker.Restart();
   EXPECT_FALSE(rig_.tracker.Idle()) << "changed since the last tick, from outside";
   EXPECT_EQ(rig_.tracker.RestableTicks(), 0);
 }
@@ -108,20 +108,6 @@ TEST_F(PlayLoopTest, APassThenAPlayMoveTheTurnOnTwice) {
   EXPECT_EQ(rig_.model().TurnSeat, 1);
   // A pass is told to the replay window only; a play to both.
   EXPECT_EQ(rig_.windows.calls, (std::vector<std::string>{"Play", "ShowDetail", "Play"}));
-}
-
-TEST_F(PlayLoopTest, ClosedOrUnfollowingWindowsAreNotTold) {
-  StartDeal(1);
-  rig_.tracker.model().DetailOpen = false;
-  rig_.windows.follows_game = false;
-  TablePicture play;
-  play.Play(1, std::vector<CardCode>{44});
-  ShowTable(play);
-  TablePicture pass;
-  pass.PassMark(2);
-  ShowTable(pass);
-  EXPECT_EQ(rig_.model().LogCount, 2);
-  EXPECT_TRUE(rig_.windows.calls.empty());
 }
 
 TEST_F(PlayLoopTest, AHeldRocketIsReadAgainAndAgainButLoggedOnce) {

@@ -62,8 +62,8 @@ TEST(WholeDeal, FarmerDealEndingWithTheLandlordsLastPlay) {
   EXPECT_EQ(now.LogCount, 0);
   EXPECT_TRUE(now.TurnLog[0].IsEmpty());
   EXPECT_EQ(UnseenCodesOf(now).size(), 54U);
-  EXPECT_TRUE(rig.tracker.tmrStart.enabled);
-  EXPECT_FALSE(rig.tracker.tmrEmit.enabled);
+  EXPECT_TRUE(rig.tracker.StartTimer().enabled);
+  EXPECT_FALSE(rig.tracker.EmitTimer().enabled);
   EXPECT_EQ(rig.display.calls.back(), "StartTips");
 }
 

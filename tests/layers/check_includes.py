@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks every quoted #include in src/, art/, sim/, apps/ and tools/ against the build's link graph.
 
-A file belongs to the target that compiles it; a header to the target that compiles the .cpp of
-the same name, else to the one named in HEADER_OWNERS, else to the lowest target of its folder. A
+A file belongs to the target that compiles it (or lists it, for a library of headers only); a
+header to the target that compiles the .cpp of the same name, else to the lowest target of its
+folder. A
 file may include headers of its own target and of the targets that target links, directly or
 through others. Also: the link graph has no cycle, and the stand-in (sim/, apps/ddz_table/) and
 the product (src/, art/, the counter's programs) neither include nor link each other; tools that
@@ -18,13 +19,6 @@ from pathlib import Path
 
 SCANNED = ("src", "art", "sim", "apps", "tools")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-
-# Header-only headers whose folder holds more than one library and that do not belong to its
-# lowest one.
-HEADER_OWNERS = {
-    "src/shell/counter_core.h": "ddz_shell",
-    "src/shell/companion_windows.h": "ddz_windows",
-}
 
 STAND_IN = ("sim/", "apps/ddz_table/")
 PRODUCT = ("src/", "art/", "apps/ddz_counter/", "apps/ddz_track/")
@@ -94,8 +88,6 @@ def owners_of(sources, reach, root, problems):
             twin = rel[:-2] + ".cpp"
             if twin in owner:
                 owner[rel] = owner[twin]
-            elif rel in HEADER_OWNERS:
-                owner[rel] = HEADER_OWNERS[rel]
             else:
                 folder = Path(rel).parent
                 names = by_folder.get(str(folder), set())
@@ -106,7 +98,7 @@ def owners_of(sources, reach, root, problems):
                 if len(lowest) == 1:
                     owner[rel] = lowest[0]
                 elif names:
-                    problems.append(f"{rel}: no target of its own; name it in HEADER_OWNERS")
+                    problems.append(f"{rel}: no target of its own: its folder holds several")
     return owner
 
 

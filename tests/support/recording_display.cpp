@@ -48,14 +48,4 @@ std::vector<std::string> RecordingDisplay::Matching(const std::string& prefix) c
   return out;
 }
 
-void RecordingWindows::InitDetail() {
-  calls.push_back("InitDetail");
-  if (model_ != nullptr) model_->DetailOpen = true;
-}
-
-void RecordingWindows::InitPlayer() {
-  calls.push_back("InitPlayer");
-  if (model_ != nullptr) model_->PlayerOpen = true;
-}
-
 }  // namespace ddz::testing

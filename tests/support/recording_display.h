@@ -27,22 +27,15 @@ class RecordingDisplay : public DealDisplay {
   std::vector<std::string> Matching(const std::string& prefix) const;
 };
 
-// The history and replay windows: loading one again on a reset sets its open flag.
+// The history and replay windows: every call the deal makes of them.
 class RecordingWindows : public DealWindows {
  public:
-  // The model whose open flags the windows set.
-  void Attach(DealModel& model) { model_ = &model; }
   std::vector<std::string> calls;
-  bool follows_game = true;
 
   void ShowDetail() override { calls.push_back("ShowDetail"); }
   void Play() override { calls.push_back("Play"); }
-  void InitDetail() override;
-  void InitPlayer() override;
-  bool PlayerFollowsGame() const override { return follows_game; }
-
- private:
-  DealModel* model_ = nullptr;
+  void InitDetail() override { calls.push_back("InitDetail"); }
+  void InitPlayer() override { calls.push_back("InitPlayer"); }
 };
 
 }  // namespace ddz::testing

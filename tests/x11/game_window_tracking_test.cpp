@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "offline/headless_windows.h"
-#include "shell/counter_core.h"
+#include "tracking/counter_core.h"
 #include "x11_fixture.h"
 
 namespace ddz::testing {

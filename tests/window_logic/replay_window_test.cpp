@@ -15,11 +15,12 @@ namespace ddz::testing {
 namespace {
 
 using namespace replay;
+using namespace layout::replay_window;
 using scene::Art;
 using scene::PictureId;
 
 scene::Point CentreOf(int button) {
-  const scene::Point cell = ButtonCellOf(button);
+  const scene::Point cell = ButtonCell(Button(button));
   return {cell.x + 10, cell.y + 10};
 }
 
@@ -48,14 +49,12 @@ class ReplayTest : public ::testing::Test, public ReplayWindowActions {
   // hover face is up, and each further face shown there after a "+".
   std::string Place() {
     std::string shown;
-    const std::pair<const char*, int> faces[] = {{kImgButton, kPlayButton},
-                                                 {kImgMouseOn, kPlayButton},
-                                                 {kImgButton, kPause},
-                                                 {kImgMouseOn, kPause}};
+    const std::pair<const char*, int> faces[] = {
+        {kImgButton, kPlay}, {kImgMouseOn, kPlay}, {kImgButton, kPause}, {kImgMouseOn, kPause}};
     for (const auto& [name, b] : faces) {
       if (!Image(name, b).shown) continue;
       if (!shown.empty()) shown += "+";
-      shown += std::string(b == kPlayButton ? "play" : "pause") +
+      shown += std::string(b == kPlay ? "play" : "pause") +
                (std::string(name) == kImgMouseOn ? "-hover" : "");
     }
     return shown;
@@ -80,7 +79,7 @@ class ReplayTest : public ::testing::Test, public ReplayWindowActions {
   // Onto the button, a hover tick, pressed there and released at `release` (its middle unless
   // given); no replay tick falls between.
   void Click(int button, std::optional<scene::Point> release = std::nullopt) {
-    const scene::Point at = button == kCloseButton ? scene::Point{436, 6} : CentreOf(button);
+    const scene::Point at = button == kClose ? scene::Point{436, 6} : CentreOf(button);
     Move(at);
     HoverTick();
     Press(at);
@@ -154,8 +153,9 @@ TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
     for (int seat = 0; seat < 3; ++seat) {
       for (int k = 1; k <= kSlotsPerBox; ++k) {
         const int x = Image(kImgEmit, SlotIndex(seat, k)).pos.x;
-        EXPECT_GE(x, kRowStart[seat]);
-        EXPECT_LE(x, kRowStart[seat] + 192) << "seat " << seat << " slot " << k;
+        EXPECT_GE(x, kBoxStart[static_cast<std::size_t>(seat)].x);
+        EXPECT_LE(x, kBoxStart[static_cast<std::size_t>(seat)].x + 192)
+            << "seat " << seat << " slot " << k;
       }
     }
   }
@@ -222,17 +222,17 @@ TEST_F(ReplayTest, FasterAndSlowerStayBetween250And1000Milliseconds) {
 }
 
 TEST_F(ReplayTest, AButtonReleasedOffItDoesNothingAndShowsItsNormalFace) {
-  for (int b = kReplayFromStart; b <= kCloseButton; ++b) {
+  for (int b = kReplayFromStart; b <= kClose; ++b) {
     LoadWith(0, {{3}, {4}, {5}, {6}});
     RunTo(3);
     const int pos = window.ReplayPos();
-    const scene::Point cell = ButtonCellOf(b);
+    const scene::Point cell = ButtonCell(Button(b));
     Click(b, scene::Point{cell.x + 10, cell.y + 30});
     EXPECT_EQ(window.ReplayPos(), pos) << "button " << b;
     EXPECT_TRUE(window.tmrShow.enabled) << "button " << b;
     EXPECT_EQ(window.tmrShow.interval_ms, kShowIntervalAtLoad) << "button " << b;
     EXPECT_FALSE(Image(kImgMouseDown, b).shown) << "button " << b;
-    if (b != kPause && b != kPlayButton) {
+    if (b != kPause && b != kPlay) {
       EXPECT_FALSE(Image(kImgMouseOn, b).shown) << "button " << b;
     }
     EXPECT_EQ(Place(), "pause") << "button " << b;
@@ -254,7 +254,7 @@ TEST_F(ReplayTest, PauseAndPlayShareAPlaceAndItsHoverFace) {
   EXPECT_FALSE(window.tmrShow.enabled);
   EXPECT_EQ(Place(), "play-hover");
   Press(CentreOf(kPause));
-  EXPECT_EQ(window.hover().PressedButton, kPlayButton);
+  EXPECT_EQ(window.hover().PressedButton, kPlay);
   Release(CentreOf(kPause));
   EXPECT_TRUE(window.tmrShow.enabled);
   clock.Advance(500);
@@ -332,9 +332,9 @@ TEST_F(ReplayTest, LoadingAgainStartsAfreshAndReplaysFromTurnZero) {
 
 TEST_F(ReplayTest, TheCloseButtonClosesOnAReleaseOnIt) {
   LoadWith(0, {});
-  Click(kCloseButton, scene::Point{436, 13});  // on its bottom edge: outside
+  Click(kClose, scene::Point{436, 13});  // on its bottom edge: outside
   EXPECT_EQ(closes, 0);
-  Click(kCloseButton);
+  Click(kClose);
   EXPECT_EQ(closes, 1);
   window.OnCloseRequest();
   EXPECT_EQ(closes, 2);

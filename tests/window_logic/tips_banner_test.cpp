@@ -1,7 +1,7 @@
 // The tips banner's roll and the star's blink, and how a deal stops and a reset restarts them.
 #include <gtest/gtest.h>
 
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 #include "counter_app_rig.h"
 #include "sample_deals.h"
 

@@ -26,8 +26,7 @@ class CounterCore {
   void AddTimersTo(Clock& clock) {
     clock.Add(window.tmrFindDDZ, [this] { window.OnFindTick(); });
     clock.Add(window.tmrGamePos, [this] { window.OnPosTick(); });
-    clock.Add(tracker.tmrStart, [this] { tracker.OnStartTick(); });
-    clock.Add(tracker.tmrEmit, [this] { tracker.OnEmitTick(); });
+    tracker.AddTimersTo(clock);
   }
 
   // How many of the tracker's next ticks need not read (Tracker::RestableTicks) while the screen
@@ -38,7 +37,9 @@ class CounterCore {
     return restable > 0 && !platform_.ScreenChangedSinceCapture() ? restable : 0;
   }
   void WaitForChange(int timeout_ms) { platform_.WaitForScreenChange(timeout_ms); }
-  std::vector<const Timer*> TrackerTimers() const { return {&tracker.tmrStart, &tracker.tmrEmit}; }
+  std::vector<const Timer*> TrackerTimers() const {
+    return {&tracker.StartTimer(), &tracker.EmitTimer()};
+  }
 
   Tracker tracker;
   GameWindowTracker window;

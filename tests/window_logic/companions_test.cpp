@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 #include "deal_script.h"
 #include "fake_window_host.h"
 #include "platform/picture/picture_backend.h"
@@ -93,7 +93,8 @@ class CompanionsTest : public ::testing::Test {
   void CloseHistoryByItsButton() { Click(companions.history(), history_host, {436, 6}); }
   void CloseReplayByItsButton() { Click(companions.replay(), replay_host, {436, 6}); }
   void ClickReplayButton(int button) {
-    const scene::Point cell = replay::ButtonCellOf(button);
+    const scene::Point cell =
+        replay::replay_layout::ButtonCell(replay::replay_layout::Button(button));
     Click(companions.replay(), replay_host, {cell.x + 10, cell.y + 10});
   }
 
@@ -122,8 +123,8 @@ TEST_F(CompanionsTest, AtStartBothWindowsOpenWhereTheirRecordsSay) {
   }
   EXPECT_EQ(history_host.position, (scene::Point{100, 600}));
   EXPECT_EQ(replay_host.position, (scene::Point{600, 600}));
-  EXPECT_TRUE(model().DetailOpen);
-  EXPECT_TRUE(model().PlayerOpen);
+  EXPECT_TRUE(companions.DetailOpen());
+  EXPECT_TRUE(companions.PlayerOpen());
   EXPECT_TRUE(replay().FollowsGame());
 }
 
@@ -145,7 +146,7 @@ TEST_F(CompanionsTest, TickedTheReplayFollowsTheGameAndAPausedOneRunsAgainOnTheN
   RunToTurn(0);
   EXPECT_TRUE(replay().tmrShow.enabled) << "the first logged turn starts it";
   RunToTurn(3);
-  ClickReplayButton(replay::kPause);
+  ClickReplayButton(replay::replay_layout::kPause);
   ASSERT_FALSE(replay().tmrShow.enabled);
   const int paused_at = replay().ReplayPos();
   RunToTurn(5);  // the table's two passes after the rocket were logged with it
@@ -170,7 +171,7 @@ TEST_F(CompanionsTest, UntickedTheReplayLeavesNewTurnsAlone) {
   EXPECT_FALSE(replay().tmrShow.enabled);
   EXPECT_EQ(replay().ReplayPos(), 0);
   for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(Box(seat), "") << seat;
-  ClickReplayButton(replay::kPlayButton);  // the user plays it by hand
+  ClickReplayButton(replay::replay_layout::kPlay);  // the user plays it by hand
   clock.Advance(500);
   EXPECT_EQ(Box(1), "3 3");
 }
@@ -179,7 +180,7 @@ TEST_F(CompanionsTest, ClosingAWindowSavesItsPlaceAndTheMainWindowsButtonBringsI
   history_host.position = {130, 420};
   CloseHistoryByItsButton();
   EXPECT_FALSE(history_host.shown);
-  EXPECT_FALSE(model().DetailOpen);
+  EXPECT_FALSE(companions.DetailOpen());
   EXPECT_EQ(settings.writes, std::vector<int>{2});
   EXPECT_EQ(settings.Read(SettingsRecord::kHistoryWindow), (PosRecord{1950, 6300}));
 
@@ -192,7 +193,7 @@ TEST_F(CompanionsTest, ClosingAWindowSavesItsPlaceAndTheMainWindowsButtonBringsI
   EXPECT_TRUE(history_host.shown);
   EXPECT_EQ(history_host.raises, 1);
   EXPECT_EQ(history_host.position, (scene::Point{130, 420}));
-  EXPECT_TRUE(model().DetailOpen);
+  EXPECT_TRUE(companions.DetailOpen());
   EXPECT_EQ(Row(1), kSeat1AfterTurn12);
   EXPECT_EQ(Row(2), kSeat2AfterTurn12);
 }
@@ -200,7 +201,7 @@ TEST_F(CompanionsTest, ClosingAWindowSavesItsPlaceAndTheMainWindowsButtonBringsI
 TEST_F(CompanionsTest, AReplayOpenedMidDealReplaysItFromTheFirstTurn) {
   CloseReplayByItsButton();
   EXPECT_FALSE(replay_host.shown);
-  EXPECT_FALSE(model().PlayerOpen);
+  EXPECT_FALSE(companions.PlayerOpen());
   LoadDeal(FarmerDeal(), 8);
   RunToTurn(7);
   ClickMainButton(3);
@@ -216,8 +217,8 @@ TEST_F(CompanionsTest, AResetLoadsAClosedWindowAgainHiddenAndItKeepsItsRowsCurre
   CloseHistoryByItsButton();
   CloseReplayByItsButton();
   ClickMainButton(1);  // restart counting
-  EXPECT_TRUE(model().DetailOpen);
-  EXPECT_TRUE(model().PlayerOpen);
+  EXPECT_TRUE(companions.DetailOpen());
+  EXPECT_TRUE(companions.PlayerOpen());
   EXPECT_FALSE(history_host.shown);
   EXPECT_FALSE(replay_host.shown);
   EXPECT_EQ(history_host.position, (scene::Point{100, 600})) << "placed from its record";
@@ -235,7 +236,7 @@ TEST_F(CompanionsTest, AWindowManagersCloseClosesOnlyThatWindow) {
   replay_host.position = {50, 60};
   replay().OnCloseRequest();
   EXPECT_FALSE(replay_host.shown);
-  EXPECT_FALSE(model().PlayerOpen);
+  EXPECT_FALSE(companions.PlayerOpen());
   EXPECT_EQ(settings.Read(SettingsRecord::kReplayWindow), (PosRecord{750, 900}));
   EXPECT_EQ(quits, 0);
   EXPECT_TRUE(history_host.shown);

@@ -32,7 +32,6 @@ class RecordingCompanions : public CompanionWindows {
   void Play() override { calls.push_back("Play"); }
   void InitDetail() override { calls.push_back("InitDetail"); }
   void InitPlayer() override { calls.push_back("InitPlayer"); }
-  bool PlayerFollowsGame() const override { return false; }
 };
 
 class CounterAppRig {

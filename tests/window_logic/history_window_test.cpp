@@ -107,7 +107,7 @@ TEST_F(HistoryTest, ASecondPlayHasADividerTwoPixelsLeftOfItsFirstCard) {
     const int divider = seat == 1 ? 2 : 21;
     EXPECT_TRUE(Shown(kImgDivide, divider));
     EXPECT_EQ(window.scene().image(window.scene().Get(kImgDivide, divider)).pos,
-              (scene::Point{92, RowTop(seat) - 2}));
+              (scene::Point{92, history_layout::RowTop(seat) - 2}));
     const scene::SceneImage& fourth =
         window.scene().image(window.scene().Get(kImgEmit, SlotIndex(seat, 4)));
     EXPECT_EQ(fourth.pos.x, 94);

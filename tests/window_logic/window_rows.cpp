@@ -1,7 +1,7 @@
 #include "window_rows.h"
 
-#include "history/history_layout.h"
-#include "replay/replay_layout.h"
+#include "history/history_scene.h"
+#include "replay/replay_scene.h"
 
 namespace ddz::testing {
 
@@ -46,7 +46,7 @@ std::string HistoryRow(const scene::Scene& s, int seat) {
   Line line;
   int placed = 0;
   for (int n = 1; n <= kSlotsPerRow; ++n) {
-    const scene::Point cell = SlotCellOf(seat, n);
+    const scene::Point cell = history_layout::SlotCell(seat, n);
     for (int d = 1; d <= kDividersPerRow; ++d) {
       const scene::SceneImage& divider = s.image(s.Get(kImgDivide, DividerIndex(seat, d)));
       if (divider.shown && divider.pos == scene::Point{cell.x - 2, cell.y - 2}) {

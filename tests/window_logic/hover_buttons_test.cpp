@@ -2,7 +2,7 @@
 // cursor moved by hand.
 #include <gtest/gtest.h>
 
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 #include "counter_app_rig.h"
 
 namespace ddz::testing {
@@ -18,7 +18,7 @@ constexpr scene::Point kBareBody{150, 600};
 
 class HoverTest : public ::testing::Test {
  protected:
-  HoverButtons& hover() { return rig.app.main_window().hover(); }
+  hover::HoverButtons& hover() { return rig.app.main_window().hover(); }
   // Moves onto a button and lets the hover tick show its face.
   void HoverOver(scene::Point p) {
     rig.MoveTo(p);
@@ -58,7 +58,7 @@ TEST_F(HoverTest, EachButtonHasItsOwnZone) {
       {kOverButton1, 1}, {kOverButton2, 2}, {{99, 594}, 3}, {kOverClose, 5}};
   for (const auto& [at, button] : cases) {
     HoverOver(at);
-    for (const int b : board::kMainButtons) {
+    for (const int b : {1, 2, 3, 5}) {
       EXPECT_EQ(rig.Shown(kImgMouseOn, b), b == button) << "cursor on button " << button;
     }
   }

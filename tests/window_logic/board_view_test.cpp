@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "board/main_layout.h"
+#include "board/main_scene.h"
 #include "counter_app_rig.h"
 #include "recognition/card_names.h"
 #include "sample_deals.h"
@@ -118,13 +118,13 @@ TEST_F(BoardTest, TheShortBarMarksTheSeatWithTheFirstTurn) {
 TEST_F(BoardTest, RestartClearsTheBoardAndWaitsForTheNextTable) {
   LoadDeal(FarmerDeal());
   RunToTurn(7);
-  ASSERT_TRUE(rig.app.core().tracker.tmrEmit.enabled);
+  ASSERT_TRUE(rig.app.core().tracker.EmitTimer().enabled);
   rig.MoveTo({25, 594});
   rig.clock.Advance(50);
   rig.Press({25, 594});
   rig.Release({25, 594});
-  EXPECT_FALSE(rig.app.core().tracker.tmrEmit.enabled);
-  EXPECT_TRUE(rig.app.core().tracker.tmrStart.enabled);
+  EXPECT_FALSE(rig.app.core().tracker.EmitTimer().enabled);
+  EXPECT_TRUE(rig.app.core().tracker.StartTimer().enabled);
   for (CardCode c = 1; c <= 54; ++c) EXPECT_TRUE(rig.Shown(kImgRMCard, c)) << c;
   for (int r = 3; r <= 16; ++r) EXPECT_EQ(rig.PictureOf(kImgLight, r), PictureId{});
   for (int s : {1, 2}) EXPECT_EQ(rig.PictureOf(kImgRMNum, s), PictureId{});

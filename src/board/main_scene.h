@@ -1,0 +1,34 @@
+// The main window's scene as it first shows, built from the window's layout table, and the names
+// of its images.
+#pragma once
+
+#include "hover/face_names.h"
+#include "layout/main_window_layout.h"
+#include "recognition/cards.h"
+#include "scene/scene.h"
+
+namespace ddz::board {
+
+namespace main_layout = layout::main_window;
+
+// Board card of a code: rows of four by rank, threes at the bottom, the jokers in a row of two
+// above the twos.
+scene::Point CardCellOf(CardCode code);
+
+// The names of its button faces, and of its other images.
+using hover::kImgMouseDown;
+using hover::kImgMouseOn;
+inline constexpr const char* kImgRMCard = "imgRMCard";
+inline constexpr const char* kImgLight = "imgLight";
+inline constexpr const char* kImgRMNum = "imgRMNum";
+inline constexpr const char* kImgBase = "imgBase";
+inline constexpr const char* kImgTips = "imgTips";
+inline constexpr const char* kImgStar = "imgStar";
+inline constexpr const char* kImgPinkLong = "imgPinkLong";
+inline constexpr const char* kImgPinkShort = "imgPinkShort";
+
+// The main window's scene as it first shows: all 54 board cards, no lights, no counts, empty
+// known-card slots, both first-turn bars, the red star, no tip yet, every button face hidden.
+scene::Scene BuildMainScene();
+
+}  // namespace ddz::board

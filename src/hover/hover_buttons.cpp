@@ -1,0 +1,75 @@
+#include "hover/hover_buttons.h"
+
+namespace ddz::hover {
+
+HoverButtons::HoverButtons(scene::Scene& scene, const layout::HoverTable& table)
+    : tmrPOS{table.interval_ms, false}, scene_(scene), table_(table) {}
+
+void HoverButtons::Bind(int code, const ButtonFaces& faces) {
+  if (const layout::ButtonPlace* place = layout::FindButton(table_.buttons, code)) {
+    buttons_.push_back({code, place->zone, faces});
+  }
+}
+
+std::optional<int> HoverButtons::ButtonOfFace(scene::ImageId image) const {
+  for (const Button& b : buttons_) {
+    if (b.faces.hover == image || b.faces.pressed == image || b.faces.normal == image) {
+      return b.code;
+    }
+  }
+  return std::nullopt;
+}
+
+const ButtonFaces* HoverButtons::FacesOf(int code) const {
+  const Button* b = Find(code);
+  return b ? &b->faces : nullptr;
+}
+
+void HoverButtons::OnBodyMove() {
+  tmrPOS.enabled = true;
+  PressedButton = 0;
+}
+
+void HoverButtons::OnBodyPress() {
+  PressedButton = table_.body_code;
+  if (host_) host_->StartDrag();
+}
+
+void HoverButtons::OnFacePress(int code) {
+  PressedButton = code;
+  tmrPOS.enabled = true;
+}
+
+bool HoverButtons::CursorIn(const layout::HoverZone& zone) const {
+  if (!host_) return false;
+  return layout::InZone(zone, host_->Position(), host_->CursorPos());
+}
+
+void HoverButtons::OnTick() {
+  if (!host_) return;
+  const scene::Point window = host_->Position();
+  const scene::Point cursor = host_->CursorPos();
+  if (PressedButton == 0) {
+    for (const Button& b : buttons_) {
+      if (b.faces.hover && !b.faces.window_shows_hover) {
+        scene_.SetShown(*b.faces.hover, layout::InZone(b.zone, window, cursor));
+      }
+    }
+    tmrPOS.enabled = layout::InZone(table_.whole, window, cursor);
+    return;
+  }
+  const Button* held = Find(PressedButton);
+  if (!held) return;  // a drag of the body: nothing to follow
+  const bool in = layout::InZone(held->zone, window, cursor);
+  scene_.SetShown(held->faces.pressed, in);
+  if (held->faces.normal) scene_.SetShown(*held->faces.normal, !in);
+}
+
+const HoverButtons::Button* HoverButtons::Find(int code) const {
+  for (const Button& b : buttons_) {
+    if (b.code == code) return &b;
+  }
+  return nullptr;
+}
+
+}  // namespace ddz::hover

@@ -1,0 +1,72 @@
+// The hover and press state every window of the counter shares. A polling timer runs while the
+// cursor is over the window and shows each button's hover face while the cursor is in its zone; a
+// press on a shown face holds the button and its pressed face follows the cursor in and out of
+// the zone; a press on the window's body starts a drag.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "clock/timer.h"
+#include "layout/button_place.h"
+#include "scene/scene.h"
+#include "scene/window_host.h"
+
+namespace ddz::hover {
+
+// The images that show a button.
+struct ButtonFaces {
+  // Shown by the hover ticks while the cursor is over the button; none for a button without one.
+  std::optional<scene::ImageId> hover{};
+  scene::ImageId pressed = 0;
+  // For a button whose normal face is an image: shown exactly while the pressed face is not.
+  std::optional<scene::ImageId> normal{};
+  // The window shows and hides the hover face itself (a place two buttons share); it still takes
+  // presses.
+  bool window_shows_hover = false;
+};
+
+class HoverButtons {
+ public:
+  HoverButtons(scene::Scene& scene, const layout::HoverTable& table);
+
+  // The faces of button `code` of the window's table.
+  void Bind(int code, const ButtonFaces& faces);
+  void AttachHost(scene::WindowHost& host) { host_ = &host; }
+
+  Timer tmrPOS;
+  int PressedButton = 0;
+
+  bool HoldingButton() const { return PressedButton != 0 && PressedButton != table_.body_code; }
+  // The button whose hover, pressed or normal face `image` is, if it is one.
+  std::optional<int> ButtonOfFace(scene::ImageId image) const;
+  const ButtonFaces* FacesOf(int code) const;
+
+  // The cursor moved over the window's body.
+  void OnBodyMove();
+  // A press on the body or on a passive image: the window is dragged.
+  void OnBodyPress();
+  // A press on a face of button `code`. The ticks that follow the held button run from now, also
+  // for a face that shows without a hover tick before it.
+  void OnFacePress(int code);
+  // The press is over; no button is held.
+  void EndPress() { PressedButton = 0; }
+  void OnTick();
+
+  bool CursorIn(const layout::HoverZone& zone) const;
+
+ private:
+  struct Button {
+    int code = 0;
+    layout::HoverZone zone;
+    ButtonFaces faces;
+  };
+  const Button* Find(int code) const;
+
+  scene::Scene& scene_;
+  const layout::HoverTable& table_;
+  scene::WindowHost* host_ = nullptr;
+  std::vector<Button> buttons_;
+};
+
+}  // namespace ddz::hover
