@@ -27,7 +27,10 @@ std::optional<int> AnswerCommandLine(const Options& options, const PlatformNotes
 }
 
 void StartDiagnostics(const Options& options) {
-  ddz::diagnostics::Setup({.program = kProgram, .verbose = options.verbose});
+  ddz::diagnostics::Options setup;
+  setup.program = kProgram;
+  setup.verbose = options.verbose;
+  ddz::diagnostics::Setup(setup);
   ddz::diagnostics::Info(std::string(kProgram) + " " + DDZ_VERSION + " started");
 }
 

@@ -31,7 +31,10 @@ void ReportDeal(const ddz::DealReport& deal) {
 
 bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
                 std::vector<ddz::DealReport>& deals, std::string& error) {
-  ddz::diagnostics::Setup({.program = "ddz-track", .verbose = options.verbose});
+  ddz::diagnostics::Options diagnostics;
+  diagnostics.program = "ddz-track";
+  diagnostics.verbose = options.verbose;
+  ddz::diagnostics::Setup(diagnostics);
   ddz::platform::LiveOptions live;
   live.reuse_unchanged_reads = !options.read_every_tick;
   std::unique_ptr<ddz::platform::LivePlatform> backend =

@@ -32,10 +32,18 @@ class DiagnosticsTest : public ::testing::Test {
  protected:
   DiagnosticsTest() : dir_(testing::FreshTestDir(DDZ_TEST_TMP)) {}
   // Back to standard error only, so no later test writes into this one's folder.
-  ~DiagnosticsTest() override { Setup({.program = "ddz", .folder = fs::path()}); }
+  ~DiagnosticsTest() override {
+    Options none;
+    none.folder = fs::path();
+    diagnostics::Setup(none);
+  }
 
-  Options LogIn(const fs::path& folder, bool verbose = false) const {
-    return {.program = "probe", .verbose = verbose, .folder = folder};
+  static Options LogIn(const fs::path& folder, bool verbose = false) {
+    Options options;
+    options.program = "probe";
+    options.verbose = verbose;
+    options.folder = folder;
+    return options;
   }
 
   fs::path dir_;
@@ -45,7 +53,7 @@ TEST_F(DiagnosticsTest, TheLogKeepsTheNewestLinesWithinItsBound) {
   constexpr std::size_t kBound = 4096;
   Options options = LogIn(dir_);
   options.max_file_bytes = kBound;
-  Setup(options);
+  diagnostics::Setup(options);
   ASSERT_EQ(LogFile(), dir_ / "probe.log");
   const std::string filler(80, 'x');
   for (int i = 0; i < 500; ++i) Warn("line " + std::to_string(i) + " " + filler);
@@ -64,7 +72,7 @@ TEST_F(DiagnosticsTest, TheLogKeepsTheNewestLinesWithinItsBound) {
 TEST_F(DiagnosticsTest, ALogThatCannotBeMadeLeavesStandardError) {
   std::ofstream(dir_ / "a-file") << "not a folder";
   for (const fs::path& folder : {dir_ / "a-file", dir_ / "a-file" / "below"}) {
-    Setup(LogIn(folder));
+    diagnostics::Setup(LogIn(folder));
     EXPECT_EQ(LogFile(), std::nullopt) << folder;
     ::testing::internal::CaptureStderr();
     Warn("the settings file cannot be written");
@@ -77,7 +85,7 @@ TEST_F(DiagnosticsTest, ALogThatCannotBeMadeLeavesStandardError) {
 TEST_F(DiagnosticsTest, InformationIsWrittenOnlyWhenVerbose) {
   for (const bool verbose : {false, true}) {
     const fs::path folder = dir_ / (verbose ? "verbose" : "quiet");
-    Setup(LogIn(folder, verbose));
+    diagnostics::Setup(LogIn(folder, verbose));
     EXPECT_EQ(Verbose(), verbose);
     ::testing::internal::CaptureStderr();
     Info("game window found");
@@ -87,18 +95,20 @@ TEST_F(DiagnosticsTest, InformationIsWrittenOnlyWhenVerbose) {
     EXPECT_EQ(Occurrences(log, "info: game window found"), verbose ? 1 : 0) << log;
     EXPECT_EQ(Occurrences(log, "warning: no DAMAGE"), 1) << log;
     // Asked for, the lines also go to standard error, terminal or not.
-    if (verbose) EXPECT_NE(said.find("probe: info: game window found"), std::string::npos);
+    if (verbose) {
+      EXPECT_NE(said.find("probe: info: game window found"), std::string::npos) << said;
+    }
   }
 }
 
 TEST_F(DiagnosticsTest, LinesAreWrittenAsGiven) {
-  Setup(LogIn(dir_));
+  diagnostics::Setup(LogIn(dir_));
   Warn("window {0} at 50% of {}");
   EXPECT_NE(Text(dir_ / "probe.log").find("warning: window {0} at 50% of {}\n"), std::string::npos);
 }
 
 TEST_F(DiagnosticsTest, ALastingConditionIsSaidOnceUntilItEnds) {
-  Setup(LogIn(dir_));
+  diagnostics::Setup(LogIn(dir_));
   WarnOnce failing;
   EXPECT_TRUE(failing.Warn("a band read failed"));
   EXPECT_FALSE(failing.Warn("a band read failed"));
