@@ -23,6 +23,15 @@ ddz_copy_host_headers(/usr/include/stb/stb_image_write.h stb)
 set(DDZ_PNG_WITH_STB ON)
 set(DDZ_STB_INCLUDE_DIR ${ddz_host_headers})
 
+# spdlog (libspdlog-dev) header-only, on fmt (libfmt-dev) header-only: Debian's spdlog headers
+# take fmt from outside. Log files are named by wide paths, so that any user folder works.
+ddz_copy_host_headers(/usr/include/spdlog .)
+ddz_copy_host_headers(/usr/include/fmt .)
+add_library(ddz_spdlog_headers INTERFACE)
+target_include_directories(ddz_spdlog_headers SYSTEM INTERFACE ${ddz_host_headers})
+target_compile_definitions(ddz_spdlog_headers INTERFACE FMT_HEADER_ONLY SPDLOG_WCHAR_FILENAMES)
+add_library(spdlog::spdlog ALIAS ddz_spdlog_headers)
+
 set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev zlib1g-dev nlohmann-json3-dev qt6-base-dev qt6-qpa-plugins
+  libpng-dev zlib1g-dev nlohmann-json3-dev libspdlog-dev libfmt-dev qt6-base-dev qt6-qpa-plugins
   fonts-wqy-microhei fonts-dejavu-core
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-ewmh-dev libxcb-icccm4-dev xvfb openbox
   xdotool wmctrl x11-utils procps

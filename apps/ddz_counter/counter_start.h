@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/tracker.h"
 #include "options.h"
 #include "scene/window_host.h"
 #include "shell/companions.h"
@@ -20,6 +21,13 @@ int Fail(const std::string& message, int status);
 // Prints the help or the version, or says what is wrong with the command line: the exit status
 // when the program should end here; nothing when it should run.
 std::optional<int> AnswerCommandLine(const Options& options, const PlatformNotes& notes);
+
+// Where the program's warnings (and with --verbose its informational lines) go from now on: the
+// log file in the user's state folder, and standard error where someone reads it.
+void StartDiagnostics(const Options& options);
+
+// With --verbose, each deal's start and end is written down as the tracker reports them.
+void ReportDeals(ddz::Tracker& tracker);
 
 // Each window's logic gets the toolkit window that shows it, and every timer the clock that
 // fires it (the program's, then the history's and the replay's). The program can load after.

@@ -18,7 +18,8 @@ namespace {
 constexpr ddzcounter::PlatformNotes kNotes = {
     "this X display",
     "$XDG_CONFIG_HOME/ddz-counter/ (else\n"
-    "~/.config/ddz-counter/), as always for a program installed in a bin folder"};
+    "~/.config/ddz-counter/), as always for a program installed in a bin folder",
+    "ddz-counter.log in $XDG_STATE_HOME/ddz-counter/\n(else ~/.local/state/ddz-counter/)"};
 
 }  // namespace
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = ddzcounter::AnswerCommandLine(options, kNotes)) {
     return *status;
   }
+  ddzcounter::StartDiagnostics(options);
 
   // Before Qt, which aborts without a display instead of saying so.
   std::string error;
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
 
   ddz::Companions companions(settings);
   ddz::CounterApp app(*backend, settings, companions, [] { QApplication::quit(); });
+  ddzcounter::ReportDeals(app.core().tracker);
   ddz::ui::QtClock clock;
   ddz::ui::SceneWidget main_window(app.main_window(), clock, ddz::ui::TaskBarEntry::kOwn);
   // The history and replay windows have toolkit windows for the whole run, hidden while closed.

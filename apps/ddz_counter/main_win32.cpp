@@ -22,7 +22,8 @@ namespace {
 
 constexpr ddzcounter::PlatformNotes kNotes = {"this desktop",
                                               "%APPDATA%\\ddz-counter\\ (as for a\n"
-                                              "program installed under Program Files)"};
+                                              "program installed under Program Files)",
+                                              "ddz-counter.log in\n%LOCALAPPDATA%\\ddz-counter\\"};
 
 std::filesystem::path ExecutableFolder() {
   std::wstring path(MAX_PATH, L'\0');
@@ -86,10 +87,13 @@ int main(int argc, char** argv) {
   ddz::ui::Win32SingleInstance instance;
   if (!instance.Claim(kProgram, ddz::layout::main_window::kCaption)) return 0;
   LeaveConsoleOfOurOwn();
+  // After the console is settled: standard error is written only where someone can read it.
+  ddzcounter::StartDiagnostics(options);
 
   ddz::SettingsFile settings(ddz::SettingsPath(ExecutableFolder(), kProgram));
   ddz::Companions companions(settings);
   ddz::CounterApp app(live->platform(), settings, companions, [] { PostQuitMessage(0); });
+  ddzcounter::ReportDeals(app.core().tracker);
   ddz::ui::Win32Clock clock;
   ddz::raster::PackPictures pictures(*pack);
   const auto sync = [&clock] { clock.Sync(); };

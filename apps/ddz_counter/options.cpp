@@ -9,7 +9,7 @@ namespace {
 
 // The --help text, around the game's caption and the platform's notes.
 const char* const kUsageToCaption =
-    "usage: ddz-counter [--help | --version]\n"
+    "usage: ddz-counter [--verbose] [--help | --version]\n"
     "\n"
     "A card counter for Dou Di Zhu. It finds the game client's window captioned \"";
 const char* const kUsageToDesktop = "\"\non ";
@@ -22,9 +22,16 @@ const char* const kUsageFromDesktop =
     "\n"
     "Window positions are kept in DDZsetup.qrt beside the program when it runs from a writable\n"
     "folder of its own (such as the build folder), else in ";
-const char* const kUsageFromSettings =
+const char* const kUsageToLog =
     ".\n"
     "\n"
+    "What went wrong (a lost display, a screen that cannot be read, settings that cannot be\n"
+    "written) is written to ";
+const char* const kUsageFromLog =
+    ", and to standard error when that is a terminal.\n"
+    "\n"
+    "  --verbose    also write what was found: the display's abilities, the game window coming\n"
+    "               and going, each deal's start and end (to standard error as well)\n"
     "  --help       show this text\n"
     "  --version    show the version\n"
     "\n"
@@ -36,7 +43,7 @@ const char* const kUsageFromSettings =
 std::string Usage(const PlatformNotes& notes) {
   return kUsageToCaption + std::string(ddz::kGameCaption) + kUsageToDesktop +
          std::string(notes.desktop) + kUsageFromDesktop + std::string(notes.settings) +
-         kUsageFromSettings;
+         kUsageToLog + std::string(notes.log) + kUsageFromLog;
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -47,6 +54,8 @@ Options ParseOptions(int argc, char** argv) {
       options.help = true;
     } else if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else {
       options.error = "unknown argument: " + std::string(arg) + " (see --help)";
     }

@@ -1,5 +1,5 @@
-// ddz-counter's command line, the same for every build: it takes no settings, only the two
-// questions every program answers.
+// ddz-counter's command line, the same for every build: the two questions every program answers
+// and whether to write down what it finds on the way.
 #pragma once
 
 #include <string>
@@ -10,7 +10,8 @@ namespace ddzcounter {
 struct Options {
   bool help = false;
   bool version = false;
-  std::string error;  // set when an argument is not understood
+  bool verbose = false;  // informational lines in the log and on standard error
+  std::string error;     // set when an argument is not understood
 };
 
 Options ParseOptions(int argc, char** argv);
@@ -19,6 +20,7 @@ Options ParseOptions(int argc, char** argv);
 struct PlatformNotes {
   std::string_view desktop;   // where the game's window is looked for: "this X display"
   std::string_view settings;  // where window positions are kept when not beside the program
+  std::string_view log;       // where the log file is kept
 };
 
 // The --help text.

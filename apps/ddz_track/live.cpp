@@ -1,17 +1,40 @@
 #include "live.h"
 
 #include <limits>
+#include <string>
 
 #include "clock/real_time.h"
+#include "diagnostics/diagnostics.h"
 #include "offline/deal_recorder.h"
 #include "offline/headless_windows.h"
 #include "platform/live/live_platform.h"
+#include "recognition/card_names.h"
 #include "tracking/counter_core.h"
 
 namespace ddztrack {
+namespace {
+
+std::string Seconds(std::int64_t ms) {
+  return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s";
+}
+
+// The recorder holds the tracker's deal observers; a deal is written down as it ends, with the
+// moment it began.
+void ReportDeal(const ddz::DealReport& deal) {
+  ddz::diagnostics::Info("deal started at " + Seconds(deal.start_ms) + " (face-up card " +
+                         ddz::CardName(deal.face_up) + "), ended at " + Seconds(deal.end_ms) +
+                         " after " + std::to_string(deal.turns.size()) +
+                         " turns: " + ddz::DealEndName(deal.end));
+}
+
+}  // namespace
 
 bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
                 std::vector<ddz::DealReport>& deals, std::string& error) {
+  ddz::diagnostics::Options diagnostics;
+  diagnostics.program = "ddz-track";
+  diagnostics.verbose = options.verbose;
+  ddz::diagnostics::Setup(diagnostics);
   ddz::platform::LiveOptions live;
   live.reuse_unchanged_reads = !options.read_every_tick;
   std::unique_ptr<ddz::platform::LivePlatform> backend =
@@ -24,6 +47,7 @@ bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
   ddz::CounterCore core(backend->platform(), settings, display, windows);
   core.AddTimersTo(clock);
   ddz::DealRecorder recorder(core.tracker, [&clock] { return clock.Now(); });
+  if (options.verbose) recorder.SetOnDeal(ReportDeal);
 
   const std::int64_t until = options.seconds ? static_cast<std::int64_t>(*options.seconds * 1000)
                                              : std::numeric_limits<std::int64_t>::max() / 2;

@@ -15,9 +15,14 @@ struct LiveOptions {
   // Read the screen afresh every tick instead of reusing what nothing has drawn over since
   // (for measuring one way against the other).
   bool read_every_tick = false;
+  // Write the display's abilities, the game window's comings and goings and each deal as they
+  // happen.
+  bool verbose = false;
 };
 
-// Follows deals until the options say stop or `stop_requested` turns true. Fills `deals` with
+// Follows deals until the options say stop or `stop_requested` turns true. What goes wrong on the
+// way is reported to ddz-track.log in the user's log folder, and to standard error when that is
+// a terminal. Fills `deals` with
 // every deal begun (one still open at the stop ends as input_end). False, with a reason in
 // `error`, when the window system cannot be used.
 bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: ddz-track [--json] DIR\n"
-    "       ddz-track --live [--json] [--deals N] [--seconds S]\n"
+    "       ddz-track --live [--json] [--verbose] [--deals N] [--seconds S]\n"
     "\n"
     "Follows the deals shown in DIR, a folder of pictures of the game client's client area named\n"
     "<milliseconds>.png (the latest at or before a moment is on screen then), with the counter's\n"
@@ -28,6 +28,9 @@ constexpr const char* kUsage =
     "  --live       follow the game client's window on this screen instead, in real\n"
     "               time, until N deals have ended, S seconds have passed, or SIGINT/SIGTERM\n"
     "  --json       print the deals as JSON instead of a readable summary\n"
+    "  --verbose    with --live, also write what was found on the way (the display's\n"
+    "               abilities, the game window coming and going, each deal) to standard\n"
+    "               error and to the log, ddz-track.log in the counter's log folder\n"
     "  --help       show this text\n"
     "\n"
     "Exit status: 0 on success, 2 on bad input.\n";
@@ -114,6 +117,8 @@ int main(int argc, char** argv) {
       json = true;
     } else if (arg == "--live") {
       live = true;
+    } else if (arg == "--verbose") {
+      live_options.verbose = true;
     } else if (arg == "--no-damage") {  // not in the usage: for measuring the live reads
       live_options.read_every_tick = true;
     } else if (arg == "--deals") {
@@ -136,8 +141,9 @@ int main(int argc, char** argv) {
     if (!dir.empty()) return Fail("--live reads the screen, not a folder (see --help)");
     return Live(live_options, json);
   }
-  if (live_options.deals || live_options.seconds || live_options.read_every_tick)
-    return Fail("--deals, --seconds and --no-damage go with --live");
+  if (live_options.deals || live_options.seconds || live_options.read_every_tick ||
+      live_options.verbose)
+    return Fail("--deals, --seconds, --verbose and --no-damage go with --live");
   if (dir.empty()) return Fail("no folder given (see --help)");
 
   ddz::platform::Timeline timeline;

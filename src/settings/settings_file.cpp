@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <random>
 #include <system_error>
 
+#include "diagnostics/diagnostics.h"
 #include "settings/user_config_folder.h"
 
 namespace ddz {
@@ -81,11 +84,25 @@ bool SettingsFile::CreateIfMissing() {
   std::error_code ec;
   if (std::filesystem::exists(path_, ec)) return true;
   std::ofstream out(path_, std::ios::binary);
+  if (!out) {
+    ReportUnwritable(std::strerror(errno));
+    return false;
+  }
   for (int n = 1; n <= kSettingsRecords; ++n) {
     const auto bytes = Encode(DefaultRecord(static_cast<SettingsRecord>(n)));
     out.write(bytes.data(), bytes.size());
   }
+  if (!out.flush()) ReportUnwritable("writing failed");
   return static_cast<bool>(out);
+}
+
+void SettingsFile::ReportUnwritable(const std::string& why) {
+  if (unwritable_reported_) return;
+  unwritable_reported_ = true;
+  const std::u8string path = path_.u8string();  // any name, on either system
+  diagnostics::Warn("the settings file " + std::string(path.begin(), path.end()) +
+                    " cannot be written (" + why +
+                    "): window positions will not be kept for the next run");
 }
 
 PosRecord SettingsFile::Read(SettingsRecord record) {
@@ -98,12 +115,30 @@ PosRecord SettingsFile::Read(SettingsRecord record) {
 }
 
 void SettingsFile::Write(SettingsRecord record, PosRecord value) {
+  std::string why;
+  if (WriteRecord(record, value, why)) {
+    unwritable_reported_ = false;
+  } else {
+    ReportUnwritable(why);
+  }
+}
+
+bool SettingsFile::WriteRecord(SettingsRecord record, PosRecord value, std::string& why) {
   std::error_code ec;
-  if (!std::filesystem::exists(path_, ec)) std::ofstream(path_, std::ios::binary);
+  if (!std::filesystem::exists(path_, ec) && !std::ofstream(path_, std::ios::binary)) {
+    why = std::strerror(errno);
+    return false;
+  }
   const auto size = static_cast<std::streamoff>(std::filesystem::file_size(path_, ec));
-  if (ec) return;
+  if (ec) {
+    why = ec.message();
+    return false;
+  }
   std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) return;
+  if (!file) {
+    why = std::strerror(errno);
+    return false;
+  }
   // Records before this one that the file lacks get their defaults, so they read back sanely.
   for (std::streamoff at = size / kRecordBytes * kRecordBytes; at < OffsetOf(record);
        at += kRecordBytes) {
@@ -114,6 +149,11 @@ void SettingsFile::Write(SettingsRecord record, PosRecord value) {
   const auto bytes = Encode(value);
   file.seekp(OffsetOf(record));
   file.write(bytes.data(), bytes.size());
+  if (!file.flush()) {
+    why = "writing failed";
+    return false;
+  }
+  return true;
 }
 
 MemorySettings::MemorySettings() {

@@ -51,11 +51,17 @@ class SettingsFile : public SettingsStore {
   bool CreateIfMissing() override;
   // A record the file does not hold (missing or short file) reads as its default.
   PosRecord Read(SettingsRecord record) override;
-  // A file too short to hold the record is first filled up with the defaults before it.
+  // A file too short to hold the record is first filled up with the defaults before it. A file
+  // that cannot be written is reported once, until a write works again; the program goes on.
   void Write(SettingsRecord record, PosRecord value) override;
 
  private:
+  // False with the reason in `why` when the record could not be written.
+  bool WriteRecord(SettingsRecord record, PosRecord value, std::string& why);
+  void ReportUnwritable(const std::string& why);
+
   std::filesystem::path path_;
+  bool unwritable_reported_ = false;
 };
 
 // Records held in memory only (offline tracking, tests).

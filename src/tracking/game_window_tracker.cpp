@@ -1,6 +1,22 @@
 #include "tracking/game_window_tracker.h"
 
+#include <string>
+
+#include "diagnostics/diagnostics.h"
+
 namespace ddz {
+namespace {
+
+// Where the game window is now, for verbose lines: asked of the platform only when they are
+// written.
+std::string PlaceOf(platform::Platform& platform, platform::WindowHandle window) {
+  const std::optional<platform::Rect> r = platform.WindowRect(window);
+  if (!r) return "no longer on the screen";
+  return "at " + std::to_string(r->left) + "," + std::to_string(r->top) + ", " +
+         std::to_string(r->right - r->left) + "x" + std::to_string(r->bottom - r->top);
+}
+
+}  // namespace
 
 GameWindowTracker::GameWindowTracker(platform::Platform& platform, SettingsStore& settings,
                                      Tracker& tracker)
@@ -19,11 +35,20 @@ void GameWindowTracker::OnFindTick() {
   game_wnd_ = platform_.FindTopLevelWindow(kGameCaption);
   tracker_.SetGameWindow(game_wnd_);
   if (game_wnd_ != platform::kNoWindow && !game_found_) {
+    if (diagnostics::Verbose()) {
+      diagnostics::Info("game window found " + PlaceOf(platform_, game_wnd_));
+    }
     PlaceFromSettings();
     tmrGamePos.enabled = true;
     tracker_.WindowFound();
     game_found_ = true;
   } else if (game_wnd_ == platform::kNoWindow && game_found_) {
+    if (diagnostics::Verbose()) {
+      diagnostics::Info(last_sample_
+                            ? "game window lost, last seen at " + std::to_string(last_sample_->x) +
+                                  "," + std::to_string(last_sample_->y)
+                            : std::string("game window lost"));
+    }
     SavePosition();
     tracker_.WindowLost();
     tmrGamePos.enabled = false;

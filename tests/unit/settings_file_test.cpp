@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "diagnostics/diagnostics.h"
 #include "scoped_env.h"
 #include "test_dir.h"
 
@@ -97,6 +98,42 @@ TEST_F(SettingsFileTest, TheFileStaysBesideAProgramOnlyInItsOwnWritableFolder) {
   for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<fs::path>{"build", "config", "usr"}));
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeWrittenIsReportedOnceUntilAWriteWorks) {
+  diagnostics::Options log;
+  log.program = "settings";
+  log.folder = dir_ / "log";
+  diagnostics::Setup(log);
+  const auto warnings = [this] {
+    const std::string text = Bytes(dir_ / "log" / "settings.log");
+    int n = 0;
+    for (std::size_t at = text.find("cannot be written"); at != std::string::npos;
+         at = text.find("cannot be written", at + 1)) {
+      ++n;
+    }
+    return n;
+  };
+  // A folder below a regular file cannot be made by anyone, root included.
+  std::ofstream(dir_ / "blocker") << "a file";
+  SettingsFile file(dir_ / "blocker" / kSettingsFileName);
+  EXPECT_FALSE(file.CreateIfMissing());
+  file.Write(SettingsRecord::kMainWindow, {1, 2});
+  file.Write(SettingsRecord::kGameWindow, {3, 4});
+  EXPECT_EQ(warnings(), 1);
+
+  // Writable again: the write works and is not reported; failing once more is.
+  fs::remove(dir_ / "blocker");
+  fs::create_directory(dir_ / "blocker");
+  file.Write(SettingsRecord::kMainWindow, {1, 2});
+  EXPECT_EQ(file.Read(SettingsRecord::kMainWindow), (PosRecord{1, 2}));
+  EXPECT_EQ(warnings(), 1);
+  fs::remove_all(dir_ / "blocker");
+  std::ofstream(dir_ / "blocker") << "a file";
+  file.Write(SettingsRecord::kMainWindow, {5, 6});
+  EXPECT_EQ(warnings(), 2);
+  log.folder = fs::path();  // back to standard error only
+  diagnostics::Setup(log);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "diagnostics/diagnostics.h"
 #include "platform/capture/band_cache.h"
 #include "platform/win32/dib_surface.h"
 
@@ -41,6 +42,9 @@ class ClientAreaSource : public BandSource {
   DibSurface surface_;
   int blits_ = 0;
   int contexts_taken_ = 0;
+  // Said once while reads keep failing, again after one has worked.
+  diagnostics::WarnOnce no_dc_;
+  diagnostics::WarnOnce copy_failed_;
 };
 
 }  // namespace ddz::platform::win32

@@ -1,17 +1,29 @@
 #include "platform/x11/damage_watch.h"
 
+#include "diagnostics/diagnostics.h"
 #include "platform/x11/xcb_reply.h"
 
 namespace ddz::platform::x11 {
 
+namespace {
+
+std::unique_ptr<DamageWatch> Without(const std::string& why) {
+  diagnostics::Warn(why +
+                    ": every tick reads the screen afresh instead of keeping what has not "
+                    "changed, which costs more processor time and X server work");
+  return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<DamageWatch> DamageWatch::Start(X11Connection& connection) {
   xcb_connection_t* c = connection.get();
   const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_damage_id);
-  if (ext == nullptr || ext->present == 0) return nullptr;
+  if (ext == nullptr || ext->present == 0) return Without("the X server has no DAMAGE extension");
   // The server serves no other DAMAGE request before the version is agreed.
   if (!GetReply(xcb_damage_query_version_reply, c,
                 xcb_damage_query_version(c, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION))) {
-    return nullptr;
+    return Without("the X server did not agree a DAMAGE version");
   }
   std::unique_ptr<DamageWatch> watch(new DamageWatch(connection));
   watch->notify_event_ = static_cast<std::uint8_t>(ext->first_event + XCB_DAMAGE_NOTIFY);
@@ -20,7 +32,7 @@ std::unique_ptr<DamageWatch> DamageWatch::Start(X11Connection& connection) {
   // can go unreported between a report read and the record emptied.
   if (!Succeeded(c, xcb_damage_create_checked(c, damage, connection.root(),
                                               XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES))) {
-    return nullptr;
+    return Without("the X server refused to watch the screen for DAMAGE");
   }
   watch->damage_ = damage;
   return watch;

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <limits>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "diagnostics/diagnostics.h"
 #include "platform/capture/band_cache.h"
 #include "platform/x11/client_area_watch.h"
 #include "platform/x11/damage_watch.h"
@@ -64,11 +66,28 @@ class CaptureSource : public BandSource {
     reader_.ReadMany(pieces);
     const bool there = !check || GetReply(xcb_translate_coordinates_reply, c, alive);
     for (std::size_t i = 0; i < reads.size(); ++i) reads[i].ok = there && pieces[i].ok;
+    ReportFailures(there, pieces);
   }
 
  private:
+  // A window gone mid-read is no fault, and a lost connection is reported as such: what is left
+  // is the server refusing to give pixels of a window that is there, said once until a read
+  // works again.
+  void ReportFailures(bool there, std::span<const x11::ScreenReader::Piece> pieces) {
+    if (!there || !connection_.Alive()) return;
+    for (const x11::ScreenReader::Piece& piece : pieces) {
+      if (piece.ok) continue;
+      read_failed_.Warn("reading the screen over the game window failed (rows " +
+                        std::to_string(piece.y) + " to " + std::to_string(piece.y + piece.h - 1) +
+                        " of the screen): they read white until a read works again");
+      return;
+    }
+    read_failed_.Clear();
+  }
+
   x11::X11Connection& connection_;
   x11::ScreenReader& reader_;
+  diagnostics::WarnOnce read_failed_;
   xcb_window_t window_ = XCB_NONE;
   Point origin_;
   int width_ = 0;
@@ -137,8 +156,16 @@ std::unique_ptr<X11Backend> X11Backend::Connect(const std::string& display_name,
                                                 X11Options options) {
   auto connection = x11::X11Connection::Open(display_name, error);
   if (!connection) return nullptr;
-  return std::unique_ptr<X11Backend>(
+  std::unique_ptr<X11Backend> backend(
       new X11Backend(std::make_unique<State>(std::move(connection), options)));
+  const x11::X11Connection& c = *backend->state_->connection;
+  diagnostics::Info("X display: screen " + std::to_string(c.screen_number()) + " of " +
+                    std::to_string(c.screen_width()) + "x" + std::to_string(c.screen_height()) +
+                    ", depth " + std::to_string(c.depth()) + "; pixels read through " +
+                    (backend->UsesSharedMemory() ? "shared memory (MIT-SHM)" : "replies") + "; " +
+                    (backend->UsesDamage() ? "changes learnt from DAMAGE"
+                                           : "every tick reads afresh (no DAMAGE)"));
+  return backend;
 }
 
 X11Backend::X11Backend(std::unique_ptr<State> state) : state_(std::move(state)) {}

@@ -1,5 +1,6 @@
 #include "platform/x11/x11_connection.h"
 
+#include "diagnostics/diagnostics.h"
 #include "platform/x11/xcb_reply.h"
 
 namespace ddz::platform::x11 {
@@ -48,14 +49,44 @@ PixelFormat RootPixelFormat(xcb_connection_t* connection, const xcb_screen_t* sc
 
 }  // namespace
 
+std::string ConnectionErrorText(int code) {
+  switch (code) {
+    case XCB_CONN_ERROR:
+      return "the stream to the server broke or the server refused it";
+    case XCB_CONN_CLOSED_EXT_NOTSUPPORTED:
+      return "an extension the server does not have was used";
+    case XCB_CONN_CLOSED_MEM_INSUFFICIENT:
+      return "out of memory";
+    case XCB_CONN_CLOSED_REQ_LEN_EXCEED:
+      return "a request longer than the server takes";
+    case XCB_CONN_CLOSED_PARSE_ERR:
+      return "the display name could not be read";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+      return "the display has no such screen";
+    default:
+      return "xcb error " + std::to_string(code);
+  }
+}
+
+bool X11Connection::Alive() const {
+  const int code = xcb_connection_has_error(connection_);
+  if (code != 0 && !loss_reported_) {
+    loss_reported_ = true;
+    diagnostics::Warn("the connection to the X display was lost (" + ConnectionErrorText(code) +
+                      "): the game window is no longer found or read");
+  }
+  return code == 0;
+}
+
 std::unique_ptr<X11Connection> X11Connection::Open(const std::string& display_name,
                                                    std::string& error) {
   std::unique_ptr<X11Connection> c(new X11Connection());
   int screen_number = 0;
   c->connection_ =
       xcb_connect(display_name.empty() ? nullptr : display_name.c_str(), &screen_number);
-  if (xcb_connection_has_error(c->connection_) != 0) {
-    error = "cannot connect to the X display \"" + display_name + "\"";
+  if (const int code = xcb_connection_has_error(c->connection_); code != 0) {
+    error = "cannot connect to the X display \"" + display_name + "\" (" +
+            ConnectionErrorText(code) + ")";
     return nullptr;
   }
   c->screen_number_ = screen_number;

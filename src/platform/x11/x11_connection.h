@@ -32,8 +32,9 @@ class X11Connection {
   int depth() const { return screen_->root_depth; }
   const PixelFormat& pixel_format() const { return pixel_format_; }
 
-  // False once the server is gone or the stream broke; nothing can be asked after that.
-  bool Alive() const { return xcb_connection_has_error(connection_) == 0; }
+  // False once the server is gone or the stream broke; nothing can be asked after that. The first
+  // call to find it so reports why.
+  bool Alive() const;
   // Takes the events and the errors of unchecked requests that have queued up, handing each to
   // `handle` when there is one.
   void DrainEvents(const std::function<void(const xcb_generic_event_t&)>& handle = nullptr);
@@ -53,6 +54,10 @@ class X11Connection {
   xcb_screen_t* screen_ = nullptr;
   PixelFormat pixel_format_;
   std::map<xcb_window_t, std::map<const void*, std::uint32_t>> selections_;
+  mutable bool loss_reported_ = false;
 };
+
+// What xcb_connection_has_error's code means, in a few words.
+std::string ConnectionErrorText(int code);
 
 }  // namespace ddz::platform::x11

@@ -1,0 +1,145 @@
+// The only file that knows the lines are written by spdlog.
+#include "diagnostics/diagnostics.h"
+
+#include <spdlog/details/os.h>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <vector>
+
+#include "diagnostics/user_state_folder.h"
+
+namespace ddz::diagnostics {
+namespace {
+
+struct Sink {
+  std::shared_ptr<spdlog::logger> logger;
+  std::optional<std::filesystem::path> file;
+  bool verbose = false;
+};
+
+std::mutex& SinkMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// Until Setup: warnings to standard error.
+Sink& CurrentSink() {
+  static Sink sink = [] {
+    auto to_stderr = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+    to_stderr->set_pattern("%l: %v");
+    Sink s;
+    s.logger = std::make_shared<spdlog::logger>("ddz", std::move(to_stderr));
+    s.logger->set_level(spdlog::level::warn);
+    return s;
+  }();
+  return sink;
+}
+
+spdlog::filename_t FileName(const std::filesystem::path& path) {
+#ifdef SPDLOG_WCHAR_FILENAMES
+  return path.wstring();
+#else
+  return path.string();
+#endif
+}
+
+// The rotating log in `folder`, made when missing; null when either cannot be made.
+std::shared_ptr<spdlog::sinks::sink> OpenLogFile(const std::filesystem::path& file,
+                                                 std::size_t max_bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) return nullptr;
+  try {
+    return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+        FileName(file), std::max<std::size_t>(max_bytes, 1), /*max_files=*/1);
+  } catch (const spdlog::spdlog_ex&) {
+    return nullptr;
+  }
+}
+
+void Write(spdlog::level::level_enum level, std::string_view message) {
+  std::shared_ptr<spdlog::logger> logger;
+  {
+    std::lock_guard lock(SinkMutex());
+    logger = CurrentSink().logger;
+  }
+  logger->log(level, spdlog::string_view_t(message.data(), message.size()));
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> LogFolder() {
+  const std::optional<std::filesystem::path> state = UserStateFolder();
+  if (!state) return std::nullopt;
+  return *state / "ddz-counter";
+}
+
+void Setup(const Options& options) {
+  const spdlog::level::level_enum level =
+      options.verbose ? spdlog::level::info : spdlog::level::warn;
+  std::vector<spdlog::sink_ptr> sinks;
+  std::optional<std::filesystem::path> file;
+  const std::optional<std::filesystem::path> folder = options.folder ? options.folder : LogFolder();
+  if (folder && !folder->empty()) {
+    const std::filesystem::path path = *folder / (options.program + ".log");
+    if (spdlog::sink_ptr log = OpenLogFile(path, options.max_file_bytes)) {
+      log->set_pattern("%Y-%m-%d %H:%M:%S.%e [%P] %l: %v");
+      sinks.push_back(std::move(log));
+      file = path;
+    }
+  }
+  if (!file || options.verbose || spdlog::details::os::in_terminal(stderr)) {
+    auto to_stderr = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+    // The pattern is spdlog's own text: a program name with a % in it must not become a flag.
+    std::string program;
+    for (const char c : options.program)
+      program += c == '%' ? std::string("%%") : std::string(1, c);
+    to_stderr->set_pattern(program + ": %l: %v");
+    sinks.push_back(std::move(to_stderr));
+  }
+  auto logger = std::make_shared<spdlog::logger>(options.program, sinks.begin(), sinks.end());
+  logger->set_level(level);
+  // Every line reaches the file at once: the lines that matter most come just before a crash.
+  logger->flush_on(spdlog::level::trace);
+  // Reporting must never stop the program: a line that cannot be written is dropped.
+  logger->set_error_handler([](const std::string&) {});
+
+  std::lock_guard lock(SinkMutex());
+  Sink& sink = CurrentSink();
+  sink.logger = std::move(logger);
+  sink.file = std::move(file);
+  sink.verbose = options.verbose;
+}
+
+std::optional<std::filesystem::path> LogFile() {
+  std::lock_guard lock(SinkMutex());
+  return CurrentSink().file;
+}
+
+bool Verbose() {
+  std::lock_guard lock(SinkMutex());
+  return CurrentSink().verbose;
+}
+
+void Warn(std::string_view message) {
+  Write(spdlog::level::warn, message);
+}
+
+void Info(std::string_view message) {
+  Write(spdlog::level::info, message);
+}
+
+bool WarnOnce::Warn(std::string_view message) {
+  if (raised_.exchange(true, std::memory_order_relaxed)) return false;
+  diagnostics::Warn(message);
+  return true;
+}
+
+}  // namespace ddz::diagnostics

@@ -1,0 +1,138 @@
+#include "diagnostics/diagnostics.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "scoped_env.h"
+#include "test_dir.h"
+
+namespace ddz::diagnostics {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int Occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+    ++n;
+  }
+  return n;
+}
+
+class DiagnosticsTest : public ::testing::Test {
+ protected:
+  DiagnosticsTest() : dir_(testing::FreshTestDir(DDZ_TEST_TMP)) {}
+  // Back to standard error only, so no later test writes into this one's folder.
+  ~DiagnosticsTest() override {
+    Options none;
+    none.folder = fs::path();
+    diagnostics::Setup(none);
+  }
+
+  static Options LogIn(const fs::path& folder, bool verbose = false) {
+    Options options;
+    options.program = "probe";
+    options.verbose = verbose;
+    options.folder = folder;
+    return options;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DiagnosticsTest, TheLogKeepsTheNewestLinesWithinItsBound) {
+  constexpr std::size_t kBound = 4096;
+  Options options = LogIn(dir_);
+  options.max_file_bytes = kBound;
+  diagnostics::Setup(options);
+  ASSERT_EQ(LogFile(), dir_ / "probe.log");
+  const std::string filler(80, 'x');
+  for (int i = 0; i < 500; ++i) Warn("line " + std::to_string(i) + " " + filler);
+
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir_)) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<fs::path>{"probe.1.log", "probe.log"}));
+  for (const fs::path& f : files) EXPECT_LE(fs::file_size(dir_ / f), kBound) << f;
+  const std::string current = Text(dir_ / "probe.log");
+  EXPECT_NE(current.find("line 499 "), std::string::npos);
+  // The old copy holds the lines just before the current file's, not the run's first ones.
+  EXPECT_EQ(Text(dir_ / "probe.1.log").find("line 0 "), std::string::npos);
+}
+
+TEST_F(DiagnosticsTest, ALogThatCannotBeMadeLeavesStandardError) {
+  std::ofstream(dir_ / "a-file") << "not a folder";
+  for (const fs::path& folder : {dir_ / "a-file", dir_ / "a-file" / "below"}) {
+    diagnostics::Setup(LogIn(folder));
+    EXPECT_EQ(LogFile(), std::nullopt) << folder;
+    ::testing::internal::CaptureStderr();
+    Warn("the settings file cannot be written");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("probe: warning: the settings file cannot be written"), std::string::npos)
+        << folder << ": " << said;
+  }
+}
+
+TEST_F(DiagnosticsTest, InformationIsWrittenOnlyWhenVerbose) {
+  for (const bool verbose : {false, true}) {
+    const fs::path folder = dir_ / (verbose ? "verbose" : "quiet");
+    diagnostics::Setup(LogIn(folder, verbose));
+    EXPECT_EQ(Verbose(), verbose);
+    ::testing::internal::CaptureStderr();
+    Info("game window found");
+    Warn("no DAMAGE");
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string log = Text(folder / "probe.log");
+    EXPECT_EQ(Occurrences(log, "info: game window found"), verbose ? 1 : 0) << log;
+    EXPECT_EQ(Occurrences(log, "warning: no DAMAGE"), 1) << log;
+    // Asked for, the lines also go to standard error, terminal or not.
+    if (verbose) {
+      EXPECT_NE(said.find("probe: info: game window found"), std::string::npos) << said;
+    }
+  }
+}
+
+TEST_F(DiagnosticsTest, LinesAreWrittenAsGiven) {
+  diagnostics::Setup(LogIn(dir_));
+  Warn("window {0} at 50% of {}");
+  EXPECT_NE(Text(dir_ / "probe.log").find("warning: window {0} at 50% of {}\n"), std::string::npos);
+}
+
+TEST_F(DiagnosticsTest, ALastingConditionIsSaidOnceUntilItEnds) {
+  diagnostics::Setup(LogIn(dir_));
+  WarnOnce failing;
+  EXPECT_TRUE(failing.Warn("a band read failed"));
+  EXPECT_FALSE(failing.Warn("a band read failed"));
+  EXPECT_TRUE(failing.raised());
+  failing.Clear();
+  EXPECT_TRUE(failing.Warn("a band read failed"));
+  EXPECT_EQ(Occurrences(Text(dir_ / "probe.log"), "a band read failed"), 2);
+}
+
+#ifndef _WIN32
+TEST(LogFolder, FollowsTheStateFolderOfTheBaseDirectoryRules) {
+  const testing::ScopedEnv home("HOME", "/home/player");
+  struct Case {
+    const char* xdg_state_home;
+    fs::path expected;
+  };
+  for (const Case& c : {Case{"/var/state", "/var/state/ddz-counter"},
+                        Case{"relative/state", "/home/player/.local/state/ddz-counter"},
+                        Case{"", "/home/player/.local/state/ddz-counter"}}) {
+    const testing::ScopedEnv state("XDG_STATE_HOME", c.xdg_state_home);
+    EXPECT_EQ(LogFolder(), c.expected) << c.xdg_state_home;
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace ddz::diagnostics
