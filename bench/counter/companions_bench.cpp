@@ -8,10 +8,9 @@
 namespace ddz::bench {
 namespace {
 
-class NoActions : public history::HistoryWindowActions, public replay::ReplayWindowActions {
+class NoActions : public hover::CloseRequests {
  public:
-  void CloseHistory() override {}
-  void CloseReplay() override {}
+  void CloseWindow(hover::SkinnedWindow& /*window*/) override {}
 };
 
 void Append(DealModel& model, std::initializer_list<int> ranks) {

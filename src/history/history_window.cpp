@@ -10,8 +10,8 @@ using scene::ImageId;
 
 namespace lay = layout::history_window;
 
-HistoryWindow::HistoryWindow(HistoryWindowActions& actions)
-    : SkinnedWindow(BuildHistoryScene(), lay::kHover, lay::kCaption), actions_(actions) {
+HistoryWindow::HistoryWindow(hover::CloseRequests& closer)
+    : SkinnedWindow(BuildHistoryScene(), lay::kHover, lay::kCaption, &closer) {
   for (const int seat : {1, 2}) {
     for (int n = 1; n <= kSlotsPerRow; ++n) {
       slots_[static_cast<std::size_t>(SlotIndex(seat, n))] =
@@ -135,7 +135,7 @@ void HistoryWindow::OnButtonRelease(int button, bool inside) {
   if (button == lay::kClose) {
     if (!inside) return;
     scene_.SetShown(scene_.Get(kImgClose, 0), false);
-    actions_.CloseHistory();
+    OnCloseRequest();
     return;
   }
   // Released off the toggle, nothing switches, and the pressed look has gone with the press.

@@ -16,22 +16,12 @@ namespace ddz::history {
 // switches to rank order, face 2 ("TT") back to play order.
 enum class RowOrder : int { kRank = 1, kPlay = 2 };
 
-// What the history window asks of its owner.
-class HistoryWindowActions {
- public:
-  virtual ~HistoryWindowActions() = default;
-  // The close button or the window manager's close: the window saves its place and goes.
-  virtual void CloseHistory() = 0;
-};
-
 class HistoryWindow : public hover::SkinnedWindow {
  public:
-  explicit HistoryWindow(HistoryWindowActions& actions);
+  explicit HistoryWindow(hover::CloseRequests& closer);
 
   // The deal whose log the rows show; until then they show nothing.
   void SetDeal(const DealModel& model) { model_ = &model; }
-
-  void OnCloseRequest() override { actions_.CloseHistory(); }
 
   // The window loads: play order, the toggle and its note as they first show, every play so far.
   void Load() override;
@@ -68,7 +58,6 @@ class HistoryWindow : public hover::SkinnedWindow {
   }
   scene::ImageId Divider(int index) const { return dividers_[static_cast<std::size_t>(index)]; }
 
-  HistoryWindowActions& actions_;
   const DealModel* model_ = nullptr;
   RowOrder order_ = RowOrder::kPlay;
   // Image ids by their index, looked up once: a redraw touches every slot.

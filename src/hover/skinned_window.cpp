@@ -9,8 +9,11 @@ bool StrictlyInside(const scene::SceneImage& image, scene::Point p) {
 }
 
 SkinnedWindow::SkinnedWindow(scene::Scene scene, const layout::HoverTable& table,
-                             std::string caption)
-    : scene_(std::move(scene)), hover_(scene_, table), caption_(std::move(caption)) {}
+                             std::string caption, CloseRequests* closer)
+    : scene_(std::move(scene)),
+      hover_(scene_, table),
+      caption_(std::move(caption)),
+      closer_(closer) {}
 
 void SkinnedWindow::AttachHost(scene::WindowHost& host) {
   host_ = &host;

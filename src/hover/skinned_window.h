@@ -14,9 +14,21 @@
 
 namespace ddz::hover {
 
+class SkinnedWindow;
+
+// What a window that the program opens and closes asks of its owner.
+class CloseRequests {
+ public:
+  virtual ~CloseRequests() = default;
+  // The window's close button or the window manager's close: the window saves its place and goes.
+  virtual void CloseWindow(SkinnedWindow& window) = 0;
+};
+
 class SkinnedWindow : public scene::SceneWindow {
  public:
-  SkinnedWindow(scene::Scene scene, const layout::HoverTable& table, std::string caption);
+  // `closer`, when given, is told of the window's close requests.
+  SkinnedWindow(scene::Scene scene, const layout::HoverTable& table, std::string caption,
+                CloseRequests* closer = nullptr);
   SkinnedWindow(const SkinnedWindow&) = delete;
   SkinnedWindow& operator=(const SkinnedWindow&) = delete;
 
@@ -28,6 +40,9 @@ class SkinnedWindow : public scene::SceneWindow {
   void OnMouseMove(scene::Point p) final;
   void OnPress(scene::Point p) final;
   void OnRelease(scene::Point p) final;
+  void OnCloseRequest() override {
+    if (closer_) closer_->CloseWindow(*this);
+  }
 
   HoverButtons& hover() { return hover_; }
 
@@ -53,6 +68,7 @@ class SkinnedWindow : public scene::SceneWindow {
 
  private:
   std::string caption_;
+  CloseRequests* closer_ = nullptr;
   scene::WindowHost* host_ = nullptr;
 };
 

@@ -23,8 +23,8 @@ int OtherOfPlace(int button) {
 
 }  // namespace
 
-ReplayWindow::ReplayWindow(ReplayWindowActions& actions)
-    : SkinnedWindow(BuildReplayScene(), lay::kHover, lay::kCaption), actions_(actions) {
+ReplayWindow::ReplayWindow(hover::CloseRequests& closer)
+    : SkinnedWindow(BuildReplayScene(), lay::kHover, lay::kCaption, &closer) {
   for (int seat = 0; seat < kSeats; ++seat) {
     for (int k = 1; k <= kSlotsPerBox; ++k) {
       slots_[static_cast<std::size_t>(SlotIndex(seat, k))] =
@@ -170,7 +170,7 @@ void ReplayWindow::OnButtonRelease(int button, bool inside) {
   }
   if (button == lay::kClose) {
     scene_.SetShown(Face(mouse_on_, button), false);
-    actions_.CloseReplay();
+    OnCloseRequest();
     return;
   }
   using Action = void (ReplayWindow::*)();

@@ -17,22 +17,12 @@ namespace ddz::replay {
 
 inline constexpr int kShowIntervalAtLoad = 500;
 
-// What the replay window asks of its owner.
-class ReplayWindowActions {
- public:
-  virtual ~ReplayWindowActions() = default;
-  // The close button or the window manager's close: the window saves its place and goes.
-  virtual void CloseReplay() = 0;
-};
-
 class ReplayWindow : public hover::SkinnedWindow {
  public:
-  explicit ReplayWindow(ReplayWindowActions& actions);
+  explicit ReplayWindow(hover::CloseRequests& closer);
 
   // The deal whose log is replayed; until then there is nothing to replay.
   void SetDeal(const DealModel& model) { model_ = &model; }
-
-  void OnCloseRequest() override { actions_.CloseReplay(); }
 
   // The window loads: empty boxes, follow playback ticked, the speed as at first, and the deal
   // so far replayed from its first turn.
@@ -98,7 +88,6 @@ class ReplayWindow : public hover::SkinnedWindow {
     return faces[static_cast<std::size_t>(b)];
   }
 
-  ReplayWindowActions& actions_;
   const DealModel* model_ = nullptr;
   int replay_pos_ = 0;
   int play_pause_ = replay_layout::kPlay;

@@ -12,9 +12,7 @@
 
 namespace ddz {
 
-class Companions : public CompanionWindows,
-                   private history::HistoryWindowActions,
-                   private replay::ReplayWindowActions {
+class Companions : public CompanionWindows, private hover::CloseRequests {
  public:
   explicit Companions(SettingsStore& settings);
   Companions(const Companions&) = delete;
@@ -58,8 +56,9 @@ class Companions : public CompanionWindows,
     bool loaded = false;
   };
 
-  void CloseHistory() override { Unload(history_record_); }
-  void CloseReplay() override { Unload(replay_record_); }
+  void CloseWindow(hover::SkinnedWindow& window) override {
+    Unload(&window == &history_ ? history_record_ : replay_record_);
+  }
   // Sets the open flag, places the window from its record and loads its logic; nothing when it
   // is loaded already.
   void Load(Companion& c);

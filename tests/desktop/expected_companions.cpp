@@ -10,10 +10,9 @@
 namespace ddz::testing {
 namespace {
 
-class NoActions : public history::HistoryWindowActions, public replay::ReplayWindowActions {
+class NoActions : public hover::CloseRequests {
  public:
-  void CloseHistory() override {}
-  void CloseReplay() override {}
+  void CloseWindow(hover::SkinnedWindow& /*window*/) override {}
 };
 
 }  // namespace

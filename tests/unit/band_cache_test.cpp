@@ -1,5 +1,5 @@
 // Serving a tick's blocks from bands read on demand, and keeping them from one bracket to the next.
-#include "platform/capture/band_cache.h"
+#include "platform/bands/band_cache.h"
 
 #include <gtest/gtest.h>
 

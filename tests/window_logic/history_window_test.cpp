@@ -21,7 +21,7 @@ using scene::PictureId;
 constexpr scene::Point kOnToggle{430, 40};
 constexpr scene::Point kOnClose{436, 6};
 
-class HistoryTest : public ::testing::Test, public HistoryWindowActions {
+class HistoryTest : public ::testing::Test, public hover::CloseRequests {
  protected:
   HistoryTest() {
     host.position = {8, 650};
@@ -30,7 +30,10 @@ class HistoryTest : public ::testing::Test, public HistoryWindowActions {
     window.AddTimersTo(clock);
     window.Load();
   }
-  void CloseHistory() override { ++closes; }
+  void CloseWindow(hover::SkinnedWindow& closed) override {
+    EXPECT_EQ(&closed, &window);
+    ++closes;
+  }
 
   // The log becomes `turns` and the window is told, as after a logged play.
   void Log(int landlord, const std::vector<LoggedTurn>& turns) {

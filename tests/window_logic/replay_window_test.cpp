@@ -24,7 +24,7 @@ scene::Point CentreOf(int button) {
   return {cell.x + 10, cell.y + 10};
 }
 
-class ReplayTest : public ::testing::Test, public ReplayWindowActions {
+class ReplayTest : public ::testing::Test, public hover::CloseRequests {
  protected:
   ReplayTest() {
     host.position = {476, 650};
@@ -32,7 +32,10 @@ class ReplayTest : public ::testing::Test, public ReplayWindowActions {
     window.AttachHost(host);
     window.AddTimersTo(clock);
   }
-  void CloseReplay() override { ++closes; }
+  void CloseWindow(hover::SkinnedWindow& closed) override {
+    EXPECT_EQ(&closed, &window);
+    ++closes;
+  }
 
   // The window loads with `turns` logged so far.
   void LoadWith(int landlord, const std::vector<LoggedTurn>& turns) {

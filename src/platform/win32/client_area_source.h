@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "diagnostics/diagnostics.h"
-#include "platform/capture/band_cache.h"
+#include "platform/bands/band_cache.h"
 #include "platform/win32/dib_surface.h"
 
 namespace ddz::platform::win32 {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/capture/band_cache.h"
+#include "platform/bands/band_cache.h"
 #include "platform/win32/client_area_source.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_dpi_scope.h"

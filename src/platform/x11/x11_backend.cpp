@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "diagnostics/diagnostics.h"
-#include "platform/capture/band_cache.h"
+#include "platform/bands/band_cache.h"
 #include "platform/x11/client_area_watch.h"
 #include "platform/x11/damage_watch.h"
 #include "platform/x11/screen_reader.h"

@@ -1,4 +1,4 @@
-#include "platform/capture/band_cache.h"
+#include "platform/bands/band_cache.h"
 
 #include <algorithm>
 #include <cstring>
