@@ -111,12 +111,12 @@ bool CounterOnDesktop::PointerTo(const std::string& caption, scene::Point p) {
   return true;
 }
 
-void CounterOnDesktop::ButtonDown() {
-  RunCommand("xdotool mousedown 1");
+void CounterOnDesktop::ButtonDown(int button) {
+  RunCommand("xdotool mousedown " + std::to_string(button));
 }
 
-void CounterOnDesktop::ButtonUp() {
-  RunCommand("xdotool mouseup 1");
+void CounterOnDesktop::ButtonUp(int button) {
+  RunCommand("xdotool mouseup " + std::to_string(button));
 }
 
 namespace {

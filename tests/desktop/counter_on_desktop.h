@@ -54,8 +54,10 @@ class CounterOnDesktop {
   // pointer left where it was, when that window is not found.
   bool PointerTo(scene::Point p) { return PointerTo("VexoMain", p); }
   bool PointerTo(const std::string& caption, scene::Point p);
-  void ButtonDown();
-  void ButtonUp();
+  // Presses or lets go of a mouse button where the pointer is (X's numbers: 1 left, 2 middle,
+  // 3 right).
+  void ButtonDown(int button = 1);
+  void ButtonUp(int button = 1);
 
  private:
   std::filesystem::path dir_;

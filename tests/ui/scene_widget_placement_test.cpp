@@ -1,6 +1,7 @@
 // Where the window is: MoveTo and Position agree with the X server, and a press on the body drags
-// the window with the real pointer, by itself when no window manager runs, handed to the window
-// manager when one does. Either way the pointer is free afterwards and the logic sees it again.
+// the window with the real pointer, by itself when no window manager runs, a left-button drag
+// handed to the window manager when one does and any other button's followed by the window
+// itself. Either way the pointer is free afterwards and the logic sees it again.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host_test_support.h"
 #include "test_scene_window.h"
@@ -30,12 +33,15 @@ class SceneWidgetPlacement : public ::testing::Test {
     start_ = widget_.pos();
     window_.events.clear();
   }
-  void TearDown() override { Xdotool({"mouseup", "1"}); }
+  void TearDown() override {
+    for (const char* button : {"1", "2", "3"}) Xdotool({"mouseup", button});
+  }
 
-  // Presses the left button at window pixel `at` and waits for the logic to see it.
-  void PressAt(scene::Point at) {
+  // Presses a button (X's number, the left one unless told) at window pixel `at` and waits for
+  // the logic to see it.
+  void PressAt(scene::Point at, const QString& button = "1") {
     ASSERT_TRUE(MovePointerTo(ScreenPixelOf(widget_, at)));
-    ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+    ASSERT_TRUE(Xdotool({"mousedown", button}));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !window_.events.empty() && window_.events.back().kind == EventKind::kPress; },
         kWaitMs));
@@ -139,6 +145,47 @@ TEST_F(SceneWidgetPlacement, AWindowManagerMovesTheWindowWithThePointer) {
       << "window at " << widget_.x() << "," << widget_.y();
   EXPECT_EQ(window_.events.back(), (RoutedEvent{EventKind::kPress, body}));
   ExpectThePointerIsFree();
+}
+
+TEST_F(SceneWidgetPlacement, WithAWindowManagerOtherButtonsAreFollowedByTheWindowItself) {
+  // A manager asked by Qt for a move of the left button would go on moving after another button
+  // is up, and tell the window its place only later: the window moves itself, so where Qt says it
+  // is stays where the X server has it.
+  if (!WindowManagerRuns()) GTEST_SKIP() << "for a display with a window manager";
+  testing::XTestDisplay display;
+  ASSERT_TRUE(display.ok());
+  const qreal scale = widget_.devicePixelRatioF();
+  const auto on_screen = [&] {
+    const auto rect = display.ClientRect(static_cast<xcb_window_t>(widget_.winId()));
+    return rect ? QPoint(rect->left, rect->top) : QPoint(-1, -1);
+  };
+  const scene::Point body{50, 300};
+  // There and back, so that the window stays on the screen.
+  const std::vector<std::pair<QString, QPoint>> drags = {{"2", {230, 140}}, {"3", {-230, -140}}};
+  for (const auto& [button, delta] : drags) {
+    SCOPED_TRACE("button " + button.toStdString());
+    const QPoint start = widget_.pos();
+    window_.events.clear();
+    PressAt(body, button);
+    EXPECT_TRUE(widget_.IsDraggingItself());
+    EXPECT_EQ(QWidget::mouseGrabber(), &widget_);
+
+    ASSERT_TRUE(MovePointerTo(ScreenPixelOf(widget_, body) + delta * scale));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return widget_.pos() == start + delta; }, kWaitMs))
+        << "window at " << widget_.x() << "," << widget_.y();
+    ASSERT_TRUE(Xdotool({"mouseup", button}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget_.IsDraggingItself(); }, kWaitMs));
+    EXPECT_EQ(window_.events.back(), (RoutedEvent{EventKind::kPress, body}));
+    EXPECT_EQ(widget_.pos(), start + delta);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return on_screen() == (start + delta) * scale; }, kWaitMs))
+        << "on the screen at " << on_screen().x() << "," << on_screen().y();
+    ExpectThePointerIsFree();
+    // The pointer moved on with the button up: the window stays.
+    ASSERT_TRUE(MovePointerTo(ScreenPixelOf(widget_, body) + QPoint(40, 30)));
+    QTest::qWait(200);
+    EXPECT_EQ(on_screen(), (start + delta) * scale);
+    EXPECT_EQ(widget_.pos(), start + delta);
+  }
 }
 
 }  // namespace

@@ -221,13 +221,21 @@ void SceneWidget::MakeLayered() {
 
 void SceneWidget::StartDrag() {
   if (dragging_itself_ || system_move_) return;
-  if (QGuiApplication::mouseButtons() == Qt::NoButton) return;  // no held button to follow
-  if (QWindow* handle = windowHandle(); handle != nullptr && handle->startSystemMove()) {
-    system_move_ = true;
-    return;
+  const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+  if (held == Qt::NoButton) return;  // no held button to follow
+  // Only a left-button drag goes to the window manager. Qt asks the manager for a move of
+  // button 1 whatever button is held, and a manager that waits for that button's release (as
+  // openbox does) goes on moving the window after the real button is up and tells the window
+  // where it is only when the move ends: the window's place as Qt knows it, and as the logic
+  // saves it, would stay the old one. Other buttons are followed by the window itself.
+  if (held == Qt::LeftButton) {
+    if (QWindow* handle = windowHandle(); handle != nullptr && handle->startSystemMove()) {
+      system_move_ = true;
+      return;
+    }
   }
-  // No window manager to hand the move to: follow the pointer until the button goes up,
-  // holding the pointer so that moves off the window still arrive.
+  // Another button, or no window manager to hand the move to: follow the pointer until the
+  // button goes up, holding the pointer so that moves off the window still arrive.
   drag_offset_ = press_global_ - QPointF(pos());
   dragging_itself_ = true;
   grabMouse();

@@ -35,12 +35,14 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   bool IsShown() const override;
   void Raise() override;
   void MakeLayered() override;
-  // Hands the move to the window manager, or follows the pointer itself where none takes it.
+  // Hands a left-button drag to the window manager; follows the pointer itself for other
+  // buttons, or where no manager takes the move.
   // Either way the moves and the release of the drag are the drag's: the logic sees the pointer
   // again from the first move after it. Does nothing while no button is held.
   void StartDrag() override;
 
-  // Whether the window is following the pointer by itself (no window manager took the drag).
+  // Whether the window is following the pointer by itself (a drag with another button than the
+  // left one, or no window manager took it).
   bool IsDraggingItself() const { return dragging_itself_; }
 
  protected:

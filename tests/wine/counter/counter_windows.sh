@@ -2,16 +2,23 @@
 # ddz-counter.exe under Wine at a display scaling: it starts in a folder of its own, shows its
 # three windows at their sizes for that scaling (161 x 634, 460 x 83 and 460 x 83 at 96 dpi) and
 # writes the default settings file beside itself; a second start leaves it alone and ends with
-# status 0; its main window is dragged by its body, and when it is stopped (STOP: "close", the
+# status 0; its main window is dragged by its body (with the left button unless --button says
+# another: 2 middle, 3 right), and when it is stopped (STOP: "close", the
 # window manager closes its main window; "sigint", Ctrl+C as a console sends it; "end-session",
 # the session ends as at log off) it saves the main window's new place in its own 100% units and
 # exits with status 0. Starts openbox on the test's display and stops it after; sets the prefix's
 # LogPixels for the scaling and takes it away after, so it must run alone in its prefix. Given the
 # Linux build's ddz-grab and a folder, it leaves a screenshot of the windows there, to look at.
-#   counter_windows.sh WINE_RUN COUNTER_EXE DPI STOP [GRAB SHOTS_DIR]
+#   counter_windows.sh [--button 1|2|3] WINE_RUN COUNTER_EXE DPI STOP [GRAB SHOTS_DIR]
 set -euo pipefail
+button=1
+if [ "${1:-}" = --button ]; then
+  button=$2
+  shift 2
+fi
 [ $# -eq 4 ] || [ $# -eq 6 ] || {
-  echo "usage: $0 WINE_RUN COUNTER_EXE DPI close|sigint|end-session [GRAB SHOTS_DIR]" >&2
+  echo "usage: $0 [--button N] WINE_RUN COUNTER_EXE DPI close|sigint|end-session" \
+    "[GRAB SHOTS_DIR]" >&2
   exit 2
 }
 wine_run=$1 counter_exe=$2 dpi=$3 stop=$4 grab=${5:-} shots=${6:-}
@@ -100,8 +107,9 @@ kill -0 "$program" 2>/dev/null || fail "the first counter ended when a second on
 [ "$(xdotool search --onlyvisible --name '^VexoMain$' | wc -l)" -eq 1 ] ||
   fail "a second start left a second main window"
 
-# The main window dragged by its body with the left button, as a player moves it: from window
-# point (60, 300) to the screen's (300, 200).
+# The main window dragged by its body with the button, as a player moves it: from window point
+# (60, 300) to the screen's (300, 200). A left-button drag is the system's move, another button's
+# the window's own.
 main_id=$(xdotool search --onlyvisible --name '^VexoMain$' | head -n1)
 corner() { xwininfo -id "$main_id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'; }
 start=$(corner)
@@ -109,15 +117,15 @@ from_x=$(( ${start%,*} + $(scaled 60) )) from_y=$(( ${start#*,} + $(scaled 300) 
 to_x=$(( 300 + $(scaled 60) )) to_y=$(( 200 + $(scaled 300) ))
 xdotool mousemove "$from_x" "$from_y"
 sleep 0.3
-xdotool mousedown 1
+xdotool mousedown "$button"
 for step in 1 2 3 4; do
   sleep 0.1
   xdotool mousemove $(( from_x + (to_x - from_x) * step / 4 )) $(( from_y + (to_y - from_y) * step / 4 ))
 done
 sleep 0.3
-xdotool mouseup 1
+xdotool mouseup "$button"
 wait_for 50 bash -c "[ \"\$(xwininfo -id $main_id | awk '/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} END {print x \",\" y}')\" = 300,200 ]" ||
-  fail "the main window is at $(corner) after the drag, not 300,200"
+  fail "the main window is at $(corner) after the drag with button $button, not 300,200"
 case $stop in
   close) wmctrl -c VexoMain || fail "the window manager found no VexoMain to close" ;;
   sigint) kill -INT "$program" ;;
