@@ -9,7 +9,8 @@
 #include <optional>
 
 #include "platform/capture/band_cache.h"
-#include "platform/win32/dib_surface.h"
+#include "win32/dib_surface.h"
+#include "win32/gdi_handles.h"
 
 namespace ddz::platform::win32 {
 
@@ -37,8 +38,8 @@ class ClientAreaSource : public BandSource {
  private:
   HWND window_ = nullptr;
   Size area_;
-  std::optional<WindowDc> dc_;
-  DibSurface surface_;
+  std::optional<ddz::win32::WindowDc> dc_;
+  ddz::win32::DibSurface surface_;
   int blits_ = 0;
   int contexts_taken_ = 0;
 };

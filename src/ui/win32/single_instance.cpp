@@ -1,7 +1,7 @@
 #include "ui/win32/single_instance.h"
 
 #include "ui/win32/scene_host.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 namespace ddz::ui {
 
@@ -16,13 +16,13 @@ UINT Win32SingleInstance::RaiseMessage() {
 
 bool Win32SingleInstance::Claim(const std::string& name, const std::string& main_caption) {
   // "Local\": one counter per logon session, as a player runs it.
-  const std::wstring mutex_name = L"Local\\" + Wide(name);
+  const std::wstring mutex_name = L"Local\\" + win32::WideFromUtf8(name);
   mutex_ = CreateMutexW(nullptr, FALSE, mutex_name.c_str());
   if (mutex_ == nullptr) return true;
   if (GetLastError() != ERROR_ALREADY_EXISTS) return true;
   CloseHandle(mutex_);
   mutex_ = nullptr;
-  const std::wstring caption = Wide(main_caption);
+  const std::wstring caption = win32::WideFromUtf8(main_caption);
   if (HWND first = FindWindowW(Win32SceneHost::ClassName(), caption.c_str()); first != nullptr) {
     // The first one may be in the foreground's way: let it take the foreground.
     DWORD process = 0;

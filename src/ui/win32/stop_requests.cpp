@@ -3,6 +3,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "win32/window_class.h"
+
 namespace ddz::ui {
 namespace {
 
@@ -22,12 +24,7 @@ StopRequests::StopRequests(std::function<void(DWORD)> on_stop) : on_stop_(std::m
   if (!g_current.compare_exchange_strong(expected, this)) {
     throw std::logic_error("one StopRequests per process");
   }
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = &StopRequests::WindowProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = kClassName;
-  RegisterClassExW(&wc);
+  win32::RegisterWindowClass({kClassName, &StopRequests::WindowProc});
   window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
   closed_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
