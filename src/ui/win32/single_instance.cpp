@@ -5,10 +5,6 @@
 
 namespace ddz::ui {
 
-Win32SingleInstance::~Win32SingleInstance() {
-  if (mutex_ != nullptr) CloseHandle(mutex_);
-}
-
 UINT Win32SingleInstance::RaiseMessage() {
   static const UINT message = RegisterWindowMessageW(L"DdzCounterRaise");
   return message;
@@ -17,11 +13,12 @@ UINT Win32SingleInstance::RaiseMessage() {
 bool Win32SingleInstance::Claim(const std::string& name, const std::string& main_caption) {
   // "Local\": one counter per logon session, as a player runs it.
   const std::wstring mutex_name = L"Local\\" + win32::WideFromUtf8(name);
-  mutex_ = CreateMutexW(nullptr, FALSE, mutex_name.c_str());
-  if (mutex_ == nullptr) return true;
-  if (GetLastError() != ERROR_ALREADY_EXISTS) return true;
-  CloseHandle(mutex_);
-  mutex_ = nullptr;
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, mutex_name.c_str());
+  if (mutex == nullptr) return true;
+  const bool held_elsewhere = GetLastError() == ERROR_ALREADY_EXISTS;
+  mutex_.Reset(mutex);
+  if (!held_elsewhere) return true;
+  mutex_.Reset();
   const std::wstring caption = win32::WideFromUtf8(main_caption);
   if (HWND first = FindWindowW(Win32SceneHost::ClassName(), caption.c_str()); first != nullptr) {
     // The first one may be in the foreground's way: let it take the foreground.
