@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "win32/handle_owner.h"
+
 namespace ddz::win32 {
 
 // The device context of a window's client area (of the whole screen for a null window).
@@ -23,41 +25,24 @@ class WindowDc {
   HDC dc_;
 };
 
-class MemoryDc {
+struct DeleteDc {
+  void operator()(HDC dc) const { DeleteDC(dc); }
+};
+
+// A memory device context compatible with the screen.
+class MemoryDc : public HandleOwner<HDC, DeleteDc> {
  public:
-  MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
-  ~MemoryDc() {
-    if (dc_ != nullptr) DeleteDC(dc_);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
+  MemoryDc() : HandleOwner(CreateCompatibleDC(nullptr)) {}
+};
 
-  HDC get() const { return dc_; }
-
- private:
-  HDC dc_;
+struct DeleteGdiObject {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
 };
 
 // A bitmap, font, brush or pen, deleted with DeleteObject. It must not be selected into a device
 // context when it goes.
 template <typename Handle>
-class GdiObject {
- public:
-  GdiObject() = default;
-  explicit GdiObject(Handle handle) : handle_(handle) {}
-  ~GdiObject() { Reset(); }
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-
-  Handle get() const { return handle_; }
-  void Reset(Handle handle = nullptr) {
-    if (handle_ != nullptr) DeleteObject(handle_);
-    handle_ = handle;
-  }
-
- private:
-  Handle handle_ = nullptr;
-};
+using GdiObject = HandleOwner<Handle, DeleteGdiObject>;
 
 using Bitmap = GdiObject<HBITMAP>;
 using Font = GdiObject<HFONT>;

@@ -3,24 +3,14 @@
 
 #include <windows.h>
 
+#include "win32/handle_owner.h"
+
 namespace ddz::win32 {
 
-class KernelHandle {
- public:
-  KernelHandle() = default;
-  explicit KernelHandle(HANDLE handle) : handle_(handle) {}
-  ~KernelHandle() { Reset(); }
-  KernelHandle(const KernelHandle&) = delete;
-  KernelHandle& operator=(const KernelHandle&) = delete;
-
-  HANDLE get() const { return handle_; }
-  void Reset(HANDLE handle = nullptr) {
-    if (handle_ != nullptr) CloseHandle(handle_);
-    handle_ = handle;
-  }
-
- private:
-  HANDLE handle_ = nullptr;
+struct CloseKernelHandle {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
 };
+
+using KernelHandle = HandleOwner<HANDLE, CloseKernelHandle>;
 
 }  // namespace ddz::win32

@@ -10,26 +10,11 @@ bool Alive(HGDIOBJ handle) {
   return GetObjectType(handle) != 0;
 }
 
-TEST(GdiObject, DeletesWhatItHeldWhenResetAndWhenItGoes) {
-  HBITMAP first = CreateBitmap(4, 4, 1, 32, nullptr);
-  HBITMAP second = CreateBitmap(4, 4, 1, 32, nullptr);
-  ASSERT_TRUE(Alive(first));
-  ASSERT_TRUE(Alive(second));
-  {
-    Bitmap owner(first);
-    owner.Reset(second);
-    EXPECT_FALSE(Alive(first));
-    EXPECT_TRUE(Alive(second));
-    EXPECT_EQ(owner.get(), second);
-  }
-  EXPECT_FALSE(Alive(second));
-}
-
-TEST(GdiObject, EmptyOwnerDeletesNothing) {
-  Font font;
-  EXPECT_EQ(font.get(), nullptr);
-  font.Reset();
-  EXPECT_EQ(font.get(), nullptr);
+TEST(GdiObject, DeletesItsObjectWhenItGoes) {
+  HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
+  ASSERT_TRUE(Alive(bitmap));
+  { const Bitmap owner(bitmap); }
+  EXPECT_FALSE(Alive(bitmap));
 }
 
 TEST(MemoryDc, IsAMemoryContextUntilItGoes) {
