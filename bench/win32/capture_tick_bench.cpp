@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/dib_surface.h"
-#include "platform/win32/gdi_handles.h"
 #include "platform/win32/win32_backend.h"
 #include "recognition/client_layout.h"
+#include "win32/dib_surface.h"
+#include "win32/gdi_handles.h"
 
 namespace {
 
@@ -130,10 +130,10 @@ int main(int argc, char** argv) {
 
   // One BitBlt per probe into an 11 x 16 surface, through the window's DC held for the whole run
   // as the backend holds it.
-  ddz::platform::win32::DibSurface surface;
+  ddz::win32::DibSurface surface;
   surface.Resize({11, 16});
   const HWND hwnd = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(game));
-  const ddz::platform::win32::WindowDc dc(hwnd);
+  const ddz::win32::WindowDc dc(hwnd);
   int naive_blits = 0;
   ways.push_back({"one 1 x 1 BitBlt per probe",
                   [&] {

@@ -16,7 +16,6 @@
 #include "ui/raster/device_scale.h"
 #include "ui/raster/scene_painter.h"
 #include "ui/win32/scene_host.h"
-#include "ui/win32/wide_text.h"
 
 namespace ddz::ui {
 namespace {
@@ -276,7 +275,7 @@ TEST_F(Win32Host, TheTooltipAsksTheSceneForTheTextUnderThePointer) {
     SendMessageW(host_.handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
     return std::wstring(info.lpszText != nullptr ? info.lpszText : L"(none)");
   };
-  EXPECT_EQ(text_at(20, 30), Wide("黑桃A"));
+  EXPECT_EQ(text_at(20, 30), L"黑桃A");
   EXPECT_EQ(text_at(80, 300), L"");  // bare skin has no tip
 }
 

@@ -10,7 +10,8 @@
 
 #include "diagnostics/diagnostics.h"
 #include "platform/bands/band_cache.h"
-#include "platform/win32/dib_surface.h"
+#include "win32/dib_surface.h"
+#include "win32/gdi_handles.h"
 
 namespace ddz::platform::win32 {
 
@@ -38,8 +39,8 @@ class ClientAreaSource : public BandSource {
  private:
   HWND window_ = nullptr;
   Size area_;
-  std::optional<WindowDc> dc_;
-  DibSurface surface_;
+  std::optional<ddz::win32::WindowDc> dc_;
+  ddz::win32::DibSurface surface_;
   int blits_ = 0;
   int contexts_taken_ = 0;
   // Said once while reads keep failing, again after one has worked.

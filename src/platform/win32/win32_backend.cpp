@@ -7,8 +7,8 @@
 
 #include "platform/bands/band_cache.h"
 #include "platform/win32/client_area_source.h"
-#include "platform/win32/wide_text.h"
 #include "platform/win32/window_dpi_scope.h"
+#include "win32/wide_text.h"
 
 namespace ddz::platform {
 namespace {
@@ -61,7 +61,7 @@ bool Win32Backend::ReadsInWindowDpi() const {
 }
 
 WindowHandle Win32Backend::FindTopLevelWindow(std::string_view caption) {
-  const std::wstring wide = win32::WideFromUtf8(caption);
+  const std::wstring wide = ddz::win32::WideFromUtf8(caption);
   HWND found = FindWindowW(nullptr, wide.c_str());
   return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(found));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win32/gdi_handles.h"
+
 namespace ddz::ui {
 namespace {
 
@@ -33,23 +35,23 @@ HICON IconFromPicture(const raster::Bitmap& picture) {
   header.bV5BlueMask = 0x000000ff;
   header.bV5AlphaMask = 0xff000000;
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
-                                    &bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (colour == nullptr) return nullptr;
+  // The icon takes copies of both bitmaps.
+  win32::Bitmap colour;
+  {
+    const win32::WindowDc screen(nullptr);
+    colour.Reset(CreateDIBSection(screen.get(), reinterpret_cast<BITMAPINFO*>(&header),
+                                  DIB_RGB_COLORS, &bits, nullptr, 0));
+  }
+  if (colour.get() == nullptr) return nullptr;
   auto* pixels = static_cast<std::uint32_t*>(bits);
   for (size_t i = 0; i < picture.pixels.size(); ++i) pixels[i] = Straight(picture.pixels[i]);
   // The mask is unused where the colour bitmap has alpha, but an icon needs one.
-  HBITMAP mask = CreateBitmap(picture.width, picture.height, 1, 1, nullptr);
+  const win32::Bitmap mask(CreateBitmap(picture.width, picture.height, 1, 1, nullptr));
   ICONINFO info{};
   info.fIcon = TRUE;
-  info.hbmColor = colour;
-  info.hbmMask = mask;
-  HICON icon = CreateIconIndirect(&info);
-  DeleteObject(colour);
-  DeleteObject(mask);
-  return icon;
+  info.hbmColor = colour.get();
+  info.hbmMask = mask.get();
+  return CreateIconIndirect(&info);
 }
 
 }  // namespace ddz::ui

@@ -9,7 +9,8 @@
 
 #include "ui/raster/device_scale.h"
 #include "ui/raster/scene_painter.h"
-#include "ui/win32/wide_text.h"
+#include "win32/wide_text.h"
+#include "win32/window_class.h"
 
 namespace ddz::ui {
 namespace {
@@ -17,19 +18,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"DdzCounterSceneWindow";
 constexpr UINT_PTR kTooltipTool = 1;
 constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2;
-
-void RegisterClassOnce(WNDPROC proc) {
-  static const bool registered = [proc] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0;
-  }();
-  (void)registered;
-}
 
 bool AnyButtonDown() {
   for (const int key : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2}) {
@@ -73,9 +61,9 @@ std::vector<MonitorArea> AllMonitors() {
 Win32SceneHost::Win32SceneHost(scene::SceneWindow& window, raster::PictureSource& pictures,
                                std::function<void()> after_event, TaskBarEntry task_bar)
     : window_(window), pictures_(pictures), after_event_(std::move(after_event)) {
-  RegisterClassOnce(&Win32SceneHost::WindowProc);
+  win32::RegisterWindowClass({kClassName, &Win32SceneHost::WindowProc, /*arrow_cursor=*/true});
   const DWORD ex_style = task_bar == TaskBarEntry::kNone ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
-  const std::wstring caption = Wide(window_.Caption());
+  const std::wstring caption = win32::WideFromUtf8(window_.Caption());
   const scene::Size size = window_.scene().size();
   CreateWindowExW(ex_style, kClassName, caption.c_str(), WS_POPUP, 0, 0, size.width, size.height,
                   nullptr, nullptr, GetModuleHandleW(nullptr), this);
@@ -86,17 +74,12 @@ Win32SceneHost::Win32SceneHost(scene::SceneWindow& window, raster::PictureSource
 
 Win32SceneHost::~Win32SceneHost() {
   window_.scene().SetChangeListener(nullptr);
+  // The tooltip goes before its font.
   if (tooltip_ != nullptr) DestroyWindow(tooltip_);
-  if (tooltip_font_ != nullptr) DeleteObject(tooltip_font_);
   if (hwnd_ != nullptr) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
   }
-  if (buffer_dc_ != nullptr) {
-    SelectObject(buffer_dc_, buffer_old_);
-    DeleteDC(buffer_dc_);
-  }
-  if (buffer_bitmap_ != nullptr) DeleteObject(buffer_bitmap_);
 }
 
 const wchar_t* Win32SceneHost::ClassName() {
@@ -114,21 +97,8 @@ scene::Size Win32SceneHost::DeviceSize(int dpi) const {
 void Win32SceneHost::UseDpi(int dpi) {
   dpi_ = dpi > 0 ? dpi : raster::kBaseDpi;
   const scene::Size size = DeviceSize(dpi_);
-  if (buffer_dc_ != nullptr) {
-    SelectObject(buffer_dc_, buffer_old_);
-    DeleteDC(buffer_dc_);
-  }
-  if (buffer_bitmap_ != nullptr) DeleteObject(buffer_bitmap_);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = size.width;
-  info.bmiHeader.biHeight = -size.height;  // rows from the top, as the canvas keeps them
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  buffer_bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &buffer_bits_, nullptr, 0);
-  buffer_dc_ = CreateCompatibleDC(nullptr);
-  buffer_old_ = SelectObject(buffer_dc_, buffer_bitmap_);
+  // Rows from the top and pixels as blue, green, red, alpha bytes, as the canvas keeps them.
+  buffer_.Resize(size);
 
   canvas_ = raster::Bitmap(size.width, size.height);
   window_.scene().TakeDamage();  // the whole scene is painted now
@@ -136,8 +106,9 @@ void Win32SceneHost::UseDpi(int dpi) {
   raster::PaintScene(window_.scene(),
                      {0, 0, window_.scene().size().width, window_.scene().size().height}, dpi_,
                      pictures_, canvas_);
-  if (buffer_bits_ != nullptr) {
-    std::memcpy(buffer_bits_, canvas_.pixels.data(), canvas_.pixels.size() * sizeof(std::uint32_t));
+  if (buffer_.bits() != nullptr) {
+    std::memcpy(buffer_.bits(), canvas_.pixels.data(),
+                canvas_.pixels.size() * sizeof(std::uint32_t));
   }
   SetWindowPos(hwnd_, nullptr, 0, 0, size.width, size.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -162,12 +133,13 @@ void Win32SceneHost::PaintPending() {
     const scene::Rect d = raster::CoveringDeviceRect(r, dpi_);
     const int left = std::max(d.left, 0);
     const int right = std::min(d.right, canvas_.width);
-    if (buffer_bits_ == nullptr || left >= right) continue;
-    auto* bits = static_cast<std::uint32_t*>(buffer_bits_);
+    if (buffer_.bits() == nullptr || left >= right) continue;
+    constexpr size_t kPixelBytes = sizeof(std::uint32_t);
     for (int y = std::max(d.top, 0); y < std::min(d.bottom, canvas_.height); ++y) {
-      std::memcpy(bits + static_cast<size_t>(y) * static_cast<size_t>(canvas_.width) +
-                      static_cast<size_t>(left),
-                  &canvas_.at(left, y), static_cast<size_t>(right - left) * sizeof(std::uint32_t));
+      const size_t first =
+          static_cast<size_t>(y) * static_cast<size_t>(canvas_.width) + static_cast<size_t>(left);
+      std::memcpy(buffer_.bits() + first * kPixelBytes, &canvas_.at(left, y),
+                  static_cast<size_t>(right - left) * kPixelBytes);
     }
   }
   pending_.clear();
@@ -178,7 +150,8 @@ void Win32SceneHost::OnPaint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd_, &ps);
   const RECT& r = ps.rcPaint;
-  BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer_dc_, r.left, r.top, SRCCOPY);
+  BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer_.dc(), r.left, r.top,
+         SRCCOPY);
   EndPaint(hwnd_, &ps);
 }
 
@@ -359,8 +332,7 @@ void Win32SceneHost::UpdateTooltipArea() {
   HFONT font = CreateFontIndirectW(&look);
   if (font != nullptr) {
     SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    if (tooltip_font_ != nullptr) DeleteObject(tooltip_font_);
-    tooltip_font_ = font;
+    tooltip_font_.Reset(font);  // the old one is no longer the tooltip's
   }
   TOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
@@ -437,7 +409,7 @@ LRESULT Win32SceneHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         POINT p{};
         GetCursorPos(&p);
         ScreenToClient(hwnd_, &p);
-        tooltip_text_ = Wide(window_.scene().TooltipAt(
+        tooltip_text_ = win32::WideFromUtf8(window_.scene().TooltipAt(
             {raster::FromDevice(p.x, dpi_), raster::FromDevice(p.y, dpi_)}));
         info->lpszText = tooltip_text_.data();
         return 0;

@@ -19,6 +19,8 @@
 #include "ui/raster/bitmap.h"
 #include "ui/raster/pack_pictures.h"
 #include "ui/win32/monitor_units.h"
+#include "win32/dib_surface.h"
+#include "win32/gdi_handles.h"
 
 namespace ddz::ui {
 
@@ -92,16 +94,13 @@ class Win32SceneHost : public scene::WindowHost {
   std::vector<std::pair<UINT, std::function<void()>>> message_handlers_;
   HWND hwnd_ = nullptr;
   HWND tooltip_ = nullptr;
-  HFONT tooltip_font_ = nullptr;
+  win32::Font tooltip_font_;
   int dpi_ = 96;
 
-  // The window's pixels at its dpi, painted from the scene as it changes; a DIB section selected
-  // into a memory device context, copied to the screen where the window needs painting.
+  // The window's pixels at its dpi, painted from the scene as it changes, and their copy in a DIB
+  // section that is copied to the screen where the window needs painting.
   raster::Bitmap canvas_;
-  HDC buffer_dc_ = nullptr;
-  HBITMAP buffer_bitmap_ = nullptr;
-  HGDIOBJ buffer_old_ = nullptr;
-  void* buffer_bits_ = nullptr;
+  win32::DibSurface buffer_;
   // Window rectangles changed since the back buffer was last painted.
   std::vector<scene::Rect> pending_;
 

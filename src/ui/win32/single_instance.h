@@ -7,15 +7,12 @@
 
 #include <string>
 
+#include "win32/kernel_handle.h"
+
 namespace ddz::ui {
 
 class Win32SingleInstance {
  public:
-  Win32SingleInstance() = default;
-  ~Win32SingleInstance();
-  Win32SingleInstance(const Win32SingleInstance&) = delete;
-  Win32SingleInstance& operator=(const Win32SingleInstance&) = delete;
-
   // False when another process of this session already runs as `name`: its window captioned
   // `main_caption` of this program's window class has been asked to come to the front, and this
   // one should end. True when this process is now the one; also when the mutex cannot be made,
@@ -26,7 +23,7 @@ class Win32SingleInstance {
   static UINT RaiseMessage();
 
  private:
-  HANDLE mutex_ = nullptr;
+  win32::KernelHandle mutex_;  // held while this lives, once claimed
 };
 
 }  // namespace ddz::ui

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "win32/window_class.h"
+
 namespace ddz::ui {
 namespace {
 
@@ -22,17 +24,12 @@ StopRequests::StopRequests(std::function<void(DWORD)> on_stop) : on_stop_(std::m
   if (!g_current.compare_exchange_strong(expected, this)) {
     throw std::logic_error("one StopRequests per process");
   }
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = &StopRequests::WindowProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = kClassName;
-  RegisterClassExW(&wc);
+  win32::RegisterWindowClass({kClassName, &StopRequests::WindowProc});
   window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
-  closed_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  closed_.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
   g_window = window_;
-  g_closed = closed_;
+  g_closed = closed_.get();
   SetConsoleCtrlHandler(&StopRequests::ConsoleHandler, TRUE);
 }
 
@@ -41,12 +38,12 @@ StopRequests::~StopRequests() {
   g_window = nullptr;
   g_closed = nullptr;
   if (window_ != nullptr) DestroyWindow(window_);
-  if (closed_ != nullptr) CloseHandle(closed_);
+  closed_.Reset();
   g_current = nullptr;
 }
 
 void StopRequests::Closed() {
-  if (closed_ != nullptr) SetEvent(closed_);
+  if (closed_.get() != nullptr) SetEvent(closed_.get());
 }
 
 BOOL WINAPI StopRequests::ConsoleHandler(DWORD event) {

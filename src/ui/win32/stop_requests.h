@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "win32/kernel_handle.h"
+
 namespace ddz::ui {
 
 class StopRequests {
@@ -28,7 +30,7 @@ class StopRequests {
 
   std::function<void(DWORD)> on_stop_;
   HWND window_ = nullptr;
-  HANDLE closed_ = nullptr;
+  win32::KernelHandle closed_;
 };
 
 }  // namespace ddz::ui

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "win32/window_class.h"
+
 namespace ddz::ui {
 namespace {
 
@@ -14,18 +16,6 @@ int PeriodOf(const Timer& timer) {
   return std::max(timer.interval_ms, 1);
 }
 
-void RegisterClassOnce(WNDPROC proc) {
-  static const bool registered = [proc] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 Win32Clock::Win32Clock() {
@@ -33,7 +23,7 @@ Win32Clock::Win32Clock() {
   // accuracy while the clock runs, as the Qt host's precise timers do, instead of the system's
   // default steps of 15.6 ms.
   fine_period_ = timeBeginPeriod(1) == TIMERR_NOERROR;
-  RegisterClassOnce(&Win32Clock::WindowProc);
+  win32::RegisterWindowClass({kClassName, &Win32Clock::WindowProc});
   // A message-only window: it receives the timers' messages and is never shown.
   window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                             GetModuleHandleW(nullptr), nullptr);

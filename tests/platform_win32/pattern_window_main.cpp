@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "pattern_window.h"
-#include "platform/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 2;
   const ddz::platform::Size client{std::atoi(argv[1]), std::atoi(argv[2])};
   if (client.width <= 0 || client.height <= 0) return 2;
-  ddz::testing::PatternWindow window(
-      ddz::platform::win32::WideFromUtf8(ddz::testing::kOtherProgramCaption), client);
+  ddz::testing::PatternWindow window(ddz::win32::WideFromUtf8(ddz::testing::kOtherProgramCaption),
+                                     client);
   if (window.hwnd() == nullptr) return 1;
   // Closing the window destroys it; nothing else ends the program.
   while (IsWindow(window.hwnd())) {

@@ -1,6 +1,7 @@
-// An off-screen picture in memory that GDI can copy into: a 32-bit top-down DIB section with a
-// memory device context, so that a copy from any display depth lands as blue, green, red,
-// reserved bytes, row after row from the top.
+// An off-screen picture in memory that GDI copies into and out of: a 32-bit top-down DIB section
+// with a memory device context, so that a copy from any display depth lands as blue, green, red,
+// reserved (or alpha) bytes, row after row from the top, and pixels written there in that order
+// can be copied to a window.
 #pragma once
 
 #include <windows.h>
@@ -8,9 +9,11 @@
 #include <cstdint>
 
 #include "platform/geometry.h"
-#include "platform/win32/gdi_handles.h"
+#include "win32/gdi_handles.h"
 
-namespace ddz::platform::win32 {
+namespace ddz::win32 {
+
+using platform::Size;
 
 class DibSurface {
  public:
@@ -41,4 +44,4 @@ class DibSurface {
   Size size_;
 };
 
-}  // namespace ddz::platform::win32
+}  // namespace ddz::win32

@@ -1,21 +1,11 @@
 #include "pattern_window.h"
 
+#include "win32/window_class.h"
+
 namespace ddz::testing {
 namespace {
 
 constexpr const wchar_t* kClassName = L"DdzPatternWindow";
-
-void RegisterClassOnce() {
-  static const bool registered = [] {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = DefWindowProcW;  // replaced per window once it knows its pixels
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.lpszClassName = kClassName;
-    return RegisterClassW(&wc) != 0;
-  }();
-  (void)registered;
-}
 
 using SetThreadContextFn = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
 
@@ -34,7 +24,8 @@ platform::Bgr PatternAt(int x, int y) {
 
 PatternWindow::PatternWindow(const std::wstring& caption, platform::Size client, int x, int y,
                              DPI_AWARENESS_CONTEXT awareness) {
-  RegisterClassOnce();
+  // The window procedure is replaced per window once it knows its pixels.
+  win32::RegisterWindowClass({kClassName, DefWindowProcW, /*arrow_cursor=*/true});
   Paint(client);
   DPI_AWARENESS_CONTEXT previous = nullptr;
   if (awareness != nullptr && SetThreadContext() != nullptr)

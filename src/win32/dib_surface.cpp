@@ -1,6 +1,6 @@
-#include "platform/win32/dib_surface.h"
+#include "win32/dib_surface.h"
 
-namespace ddz::platform::win32 {
+namespace ddz::win32 {
 
 DibSurface::~DibSurface() {
   Release();
@@ -37,4 +37,4 @@ bool DibSurface::Resize(Size size) {
   return true;
 }
 
-}  // namespace ddz::platform::win32
+}  // namespace ddz::win32

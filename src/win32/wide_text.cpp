@@ -1,8 +1,8 @@
-#include "platform/win32/wide_text.h"
+#include "win32/wide_text.h"
 
 #include <windows.h>
 
-namespace ddz::platform::win32 {
+namespace ddz::win32 {
 
 std::wstring WideFromUtf8(std::string_view text) {
   if (text.empty()) return {};
@@ -14,4 +14,4 @@ std::wstring WideFromUtf8(std::string_view text) {
   return wide;
 }
 
-}  // namespace ddz::platform::win32
+}  // namespace ddz::win32
