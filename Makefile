@@ -64,9 +64,9 @@ bench: build
 # The counter live beside the stand-in on a private display: start-up, memory, processor share.
 # About four minutes; bench/README.md says what each measures.
 bench-counter: build
-	tests/x11/with_xvfb.sh --wm openbox -- bench/counter/startup_time.sh build 10
-	tests/x11/with_xvfb.sh --wm openbox -- bench/counter/follow_memory.sh build 2
-	tests/x11/with_xvfb.sh --wm openbox -- bench/counter/cpu_share.sh build 2 20
+	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/startup_time.sh build 10
+	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/follow_memory.sh build 2
+	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/cpu_share.sh build 2 20
 
 soak: build
 	build/tests/exactness/ddz_soak 10000

@@ -27,7 +27,7 @@ if [ -z "${DDZ_DEMO_HEADLESS:-}" ]; then
   # No display: run this script again on a private one.
   export DDZ_DEMO_HEADLESS=1
   # Tall enough for the history and replay windows below the main window (y 650 to 733).
-  exec "$here/../tests/x11/with_xvfb.sh" --wm openbox --size 1280x760 -- "$0" "$build" "$out"
+  exec "$here/../tests/platform_x11/with_xvfb.sh" --wm openbox --size 1280x760 -- "$0" "$build" "$out"
 fi
 
 rm -rf "$out"

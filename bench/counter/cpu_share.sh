@@ -3,12 +3,12 @@
 # normal speed, with the X server's share beside it: the same deals are played once with the
 # counter and once without, and the difference in the server's time is the work the counter gave
 # it. Shares are user + system time from /proc over wall time, in % of one core.
-#   tests/x11/with_xvfb.sh --wm openbox -- bench/counter/cpu_share.sh [BUILD_DIR] [DEALS] [IDLE_S]
+#   tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/cpu_share.sh [BUILD_DIR] [DEALS] [IDLE_S]
 set -euo pipefail
 build=${1:-build}
 deals=${2:-2}
 idle=${3:-20}
-[ -n "${DISPLAY:-}" ] || { echo "run under tests/x11/with_xvfb.sh" >&2; exit 2; }
+[ -n "${DISPLAY:-}" ] || { echo "run under tests/platform_x11/with_xvfb.sh" >&2; exit 2; }
 here=$(dirname "$0")
 work=$(mktemp -d)
 counter_pid=""

@@ -3,11 +3,11 @@
 # twice a second from /proc before, during and after the deals, and the peak (VmHWM) at the end.
 # The counter's board is looked at with each sample: a board that never changed means the counter
 # did not follow the deals, and the figures say nothing.
-#   tests/x11/with_xvfb.sh --wm openbox -- bench/counter/follow_memory.sh [BUILD_DIR] [DEALS]
+#   tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/follow_memory.sh [BUILD_DIR] [DEALS]
 set -euo pipefail
 build=${1:-build}
 deals=${2:-2}
-[ -n "${DISPLAY:-}" ] || { echo "run under tests/x11/with_xvfb.sh" >&2; exit 2; }
+[ -n "${DISPLAY:-}" ] || { echo "run under tests/platform_x11/with_xvfb.sh" >&2; exit 2; }
 here=$(dirname "$0")
 work=$(mktemp -d)
 counter_pid=""

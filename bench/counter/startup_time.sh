@@ -3,11 +3,11 @@
 # over RUNS starts. Each start runs a copy of the program in a fresh folder of its own, so that it
 # keeps its settings file there: the first start there finds none and writes it, a second start
 # in the same folder reads it back.
-#   tests/x11/with_xvfb.sh --wm openbox -- bench/counter/startup_time.sh [BUILD_DIR] [RUNS]
+#   tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/startup_time.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-10}
-[ -n "${DISPLAY:-}" ] || { echo "run under tests/x11/with_xvfb.sh" >&2; exit 2; }
+[ -n "${DISPLAY:-}" ] || { echo "run under tests/platform_x11/with_xvfb.sh" >&2; exit 2; }
 probe="$build/bench/counter/ddz_first_paint_probe"
 counter="$build/apps/ddz-counter"
 for f in "$probe" "$counter"; do

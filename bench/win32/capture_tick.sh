@@ -11,11 +11,11 @@ win=$(cd "$1" && pwd)
 linux=${2:+$(cd "$2" && pwd)}
 
 if [ -z "${DDZ_BENCH_ON_XVFB:-}" ]; then
-  DDZ_BENCH_ON_XVFB=1 "$root/tests/x11/with_xvfb.sh" --wm openbox -- "$0" "$@"
+  DDZ_BENCH_ON_XVFB=1 "$root/tests/platform_x11/with_xvfb.sh" --wm openbox -- "$0" "$@"
   if [ -n "$linux" ]; then
     echo
     echo "Linux, the X11 backend (bench/x11/README.md):"
-    "$root/tests/x11/with_xvfb.sh" -- "$linux/bench/x11/ddz_x11_bench" \
+    "$root/tests/platform_x11/with_xvfb.sh" -- "$linux/bench/x11/ddz_x11_bench" \
       --benchmark_filter='EmitTick.*band_rows:16/shm:1/damage:0|NaiveGetImage' \
       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
   fi

@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 WINDOWS_BUILD [SEED...]" >&2; exit 2; }
 if [ -z "${DDZ_BENCH_ON_XVFB:-}" ]; then
-  exec env DDZ_BENCH_ON_XVFB=1 "$root/tests/x11/with_xvfb.sh" --wm openbox -- "$0" "$@"
+  exec env DDZ_BENCH_ON_XVFB=1 "$root/tests/platform_x11/with_xvfb.sh" --wm openbox -- "$0" "$@"
 fi
 win=$(cd "$1" && pwd)
 shift

@@ -8,12 +8,12 @@
 # a second after the tracker started (its start-up done) to the end of the deals.
 # The floor is what a process waking for the tracker's timers and doing nothing else costs, taken
 # beside the deals played alone.
-#   tests/x11/with_xvfb.sh --wm openbox -- bench/x11/live_cpu_share.sh [BUILD_DIR] [DEALS] [ROUNDS]
+#   tests/platform_x11/with_xvfb.sh --wm openbox -- bench/x11/live_cpu_share.sh [BUILD_DIR] [DEALS] [ROUNDS]
 set -euo pipefail
 build=${1:-build}
 deals=${2:-2}
 rounds=${3:-1}
-[ -n "${DISPLAY:-}" ] || { echo "run under tests/x11/with_xvfb.sh" >&2; exit 2; }
+[ -n "${DISPLAY:-}" ] || { echo "run under tests/platform_x11/with_xvfb.sh" >&2; exit 2; }
 command -v jq >/dev/null || { echo "jq is needed to check the deals followed" >&2; exit 2; }
 for program in apps/ddz-track apps/ddz-table bench/x11/ddz_tick_floor; do
   [ -x "$build/$program" ] || { echo "$build/$program is not built" >&2; exit 2; }

@@ -10,7 +10,7 @@ set -euo pipefail
 
 case_name=$1
 counter=$2
-: "${DISPLAY:?run under tests/x11/with_xvfb.sh}"
+: "${DISPLAY:?run under tests/platform_x11/with_xvfb.sh}"
 
 work=$(mktemp -d)
 pid=""

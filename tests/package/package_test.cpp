@@ -297,7 +297,7 @@ TEST_F(InstalledPackage, TheInstalledCounterAnswersWithoutADisplay) {
 // An installed counter keeps its window places per user, never beside itself in bin/, even when
 // its folder is writable (as it is to root, who runs these tests in CI).
 TEST_F(InstalledPackage, TheInstalledCounterKeepsItsSettingsInTheUsersConfigFolder) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs a display (tests/x11/with_xvfb.sh)";
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs a display (tests/platform_x11/with_xvfb.sh)";
   const fs::path home = work_ / "home";
   const fs::path config = work_ / "config";
   struct Case {

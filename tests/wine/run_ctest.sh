@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${DDZ_WINE_ON_XVFB:-}" ]; then
-  exec env DDZ_WINE_ON_XVFB=1 "$here/../x11/with_xvfb.sh" -- "$0" "$@"
+  exec env DDZ_WINE_ON_XVFB=1 "$here/../platform_x11/with_xvfb.sh" -- "$0" "$@"
 fi
 
 build=$1
