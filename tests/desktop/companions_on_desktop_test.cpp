@@ -7,9 +7,11 @@
 #include <chrono>
 #include <thread>
 
+#include "button_points.h"
 #include "counter_on_desktop.h"
 #include "expected_companions.h"
 #include "history/history_scene.h"
+#include "layout/main_window_layout.h"
 #include "replay/replay_scene.h"
 #include "screen_cells.h"
 
@@ -21,6 +23,8 @@ using history::RowOrder;
 
 constexpr const char* kHistory = "VexoDetail";
 constexpr const char* kReplay = "VexoPlayer";
+using history::history_layout::kToRankOrder;
+constexpr scene::Point kOnToggle = OnButton(history::history_layout::kButtons, kToRankOrder);
 
 bool Visible(const std::string& caption) {
   return RunCommand("xdotool search --onlyvisible --name '^" + caption + "$' >/dev/null") == 0;
@@ -74,10 +78,10 @@ TEST(CompanionsOnDesktop, MidDealTheyShowThePlaysSoFarAndAnswerThePointer) {
   wrong = WaitForSteadyCells(desk, ReplayCaughtUp(log), BoxOrPlaceCell, 30s, kReplay);
   EXPECT_TRUE(wrong.empty()) << "replay, cells not as the truth says: " << Joined(wrong);
 
-  ClickAt(desk, kHistory, {430, 40});
+  ClickAt(desk, kHistory, kOnToggle);
   wrong = WaitForCells(desk, HistoryShowing(log, RowOrder::kRank), RowCell, 5s, kHistory);
   EXPECT_TRUE(wrong.empty()) << "not in rank order: " << Joined(wrong);
-  ClickAt(desk, kHistory, {430, 40});
+  ClickAt(desk, kHistory, kOnToggle);
   wrong = WaitForCells(desk, HistoryShowing(log, RowOrder::kPlay), RowCell, 5s, kHistory);
   EXPECT_TRUE(wrong.empty()) << "not back in play order: " << Joined(wrong);
 
@@ -131,13 +135,14 @@ TEST(CompanionsOnDesktop, ADraggedWindowKeepsItsPlaceWhenClosedReopenedAndRestar
       << "the window is at " << after.left << "," << after.top << ", was at " << before.left << ","
       << before.top;
 
-  ClickAt(desk, kHistory, {436, 6});  // its close button
+  ClickAt(desk, kHistory,
+          OnButton(history::history_layout::kButtons, history::history_layout::kClose));
   ASSERT_TRUE(WaitUntil([] { return !Visible(kHistory); }, 5s)) << "not closed";
   {
     SettingsFile settings(desk.settings_path());
     ExpectSameRecord(settings.Read(SettingsRecord::kHistoryWindow), TwipsOf(after));
   }
-  ClickAt(desk, "VexoMain", {62, 594});  // the main window's history button
+  ClickAt(desk, "VexoMain", OnButton(layout::main_window::kButtons, layout::main_window::kHistory));
   ASSERT_TRUE(WaitUntil([] { return Visible(kHistory); }, 5s)) << "not shown again";
   platform::Rect reopened = *desk.WindowRect(kHistory);
   EXPECT_NEAR(reopened.left, after.left, PixelSlack());

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "board/main_scene.h"
+#include "button_points.h"
 #include "counter_on_desktop.h"
 #include "expected_board.h"
 #include "screen_cells.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 using board::kImgMouseDown;
 using board::kImgMouseOn;
+namespace main_layout = layout::main_window;
 
 // Cells whose picture follows the deal.
 bool IsDealCell(const std::string& name) {
@@ -67,7 +69,7 @@ TEST(CounterOnDesktop, HoveringAButtonShowsItsFaceAndTooltip) {
   const std::string visible_windows = "test $(" + count_visible + ") -ge 4";
   ASSERT_TRUE(WaitUntil([&] { return RunCommand("test $(" + count_visible + ") -eq 3") == 0; }, 5s))
       << "not three windows at start";
-  desk.PointerTo({62, 594});
+  desk.PointerTo(OnButton(main_layout::kButtons, main_layout::kHistory));
   EXPECT_TRUE(WaitForCells(desk, hovered, face, 5s).empty()) << "no hover face";
   EXPECT_TRUE(WaitUntil([&] { return RunCommand(visible_windows) == 0; }, 5s))
       << "no tooltip showed";
@@ -81,7 +83,7 @@ TEST(CounterOnDesktop, PressingAndReleasingRestartClearsTheBoard) {
   desk.StartTable(5, 9);
   ASSERT_TRUE(
       WaitForSteadyCells(desk, SceneShowing(ExpectedAfterTurns(5, 9)), DealCell, 40s).empty());
-  desk.PointerTo({25, 594});
+  desk.PointerTo(OnButton(main_layout::kButtons, main_layout::kRestart));
   std::this_thread::sleep_for(300ms);
   desk.ButtonDown();
   scene::Scene pressed = SceneShowing(ExpectedAfterTurns(5, 9));

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "board/main_scene.h"
+#include "button_points.h"
 #include "counter_app_rig.h"
 #include "recognition/card_names.h"
 #include "sample_deals.h"
@@ -119,10 +120,12 @@ TEST_F(BoardTest, RestartClearsTheBoardAndWaitsForTheNextTable) {
   LoadDeal(FarmerDeal());
   RunToTurn(7);
   ASSERT_TRUE(rig.app.core().tracker.EmitTimer().enabled);
-  rig.MoveTo({25, 594});
+  constexpr scene::Point kOnRestart =
+      OnButton(layout::main_window::kButtons, layout::main_window::kRestart);
+  rig.MoveTo(kOnRestart);
   rig.clock.Advance(50);
-  rig.Press({25, 594});
-  rig.Release({25, 594});
+  rig.Press(kOnRestart);
+  rig.Release(kOnRestart);
   EXPECT_FALSE(rig.app.core().tracker.EmitTimer().enabled);
   EXPECT_TRUE(rig.app.core().tracker.StartTimer().enabled);
   for (CardCode c = 1; c <= 54; ++c) EXPECT_TRUE(rig.Shown(kImgRMCard, c)) << c;

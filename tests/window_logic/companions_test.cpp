@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "board/main_scene.h"
+#include "button_points.h"
 #include "deal_script.h"
 #include "fake_window_host.h"
 #include "platform/picture/picture_backend.h"
@@ -88,10 +89,16 @@ class CompanionsTest : public ::testing::Test {
     window.OnRelease(p);
   }
   void ClickMainButton(int button) {
-    Click(app.main_window(), main_host, {25 + 37 * (button - 1), 594});
+    Click(app.main_window(), main_host, OnButton(layout::main_window::kButtons, button));
   }
-  void CloseHistoryByItsButton() { Click(companions.history(), history_host, {436, 6}); }
-  void CloseReplayByItsButton() { Click(companions.replay(), replay_host, {436, 6}); }
+  void CloseHistoryByItsButton() {
+    Click(companions.history(), history_host,
+          OnButton(layout::history_window::kButtons, layout::history_window::kClose));
+  }
+  void CloseReplayByItsButton() {
+    Click(companions.replay(), replay_host,
+          OnButton(layout::replay_window::kButtons, layout::replay_window::kClose));
+  }
   void ClickReplayButton(int button) {
     const scene::Point cell =
         replay::replay_layout::ButtonCell(replay::replay_layout::Button(button));

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "button_points.h"
 #include "clock/virtual_clock.h"
 #include "fake_window_host.h"
 #include "turn_log.h"
@@ -18,8 +19,8 @@ using namespace history;
 using scene::Art;
 using scene::PictureId;
 
-constexpr scene::Point kOnToggle{430, 40};
-constexpr scene::Point kOnClose{436, 6};
+constexpr scene::Point kOnToggle = OnButton(history_layout::kButtons, history_layout::kToRankOrder);
+constexpr scene::Point kOnClose = OnButton(history_layout::kButtons, history_layout::kClose);
 
 class HistoryTest : public ::testing::Test, public hover::CloseRequests {
  protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/main_scene.h"
+#include "button_points.h"
 #include "counter_app_rig.h"
 
 namespace ddz::testing {
@@ -11,9 +12,10 @@ namespace {
 using board::kImgMouseDown;
 using board::kImgMouseOn;
 
-constexpr scene::Point kOverButton1{25, 594};
-constexpr scene::Point kOverButton2{62, 594};
-constexpr scene::Point kOverClose{130, 8};
+namespace lay = layout::main_window;
+constexpr scene::Point kOverButton1 = OnButton(lay::kButtons, lay::kRestart);
+constexpr scene::Point kOverButton2 = OnButton(lay::kButtons, lay::kHistory);
+constexpr scene::Point kOverClose = OnButton(lay::kButtons, lay::kClose);
 constexpr scene::Point kBareBody{150, 600};
 
 class HoverTest : public ::testing::Test {
@@ -54,8 +56,10 @@ TEST_F(HoverTest, ZoneEdgesAreOutside) {
 }
 
 TEST_F(HoverTest, EachButtonHasItsOwnZone) {
-  const std::pair<scene::Point, int> cases[] = {
-      {kOverButton1, 1}, {kOverButton2, 2}, {{99, 594}, 3}, {kOverClose, 5}};
+  const std::pair<scene::Point, int> cases[] = {{kOverButton1, 1},
+                                                {kOverButton2, 2},
+                                                {OnButton(lay::kButtons, lay::kReplay), 3},
+                                                {kOverClose, 5}};
   for (const auto& [at, button] : cases) {
     HoverOver(at);
     for (const int b : {1, 2, 3, 5}) {
@@ -145,7 +149,7 @@ TEST_F(HoverTest, TheZonesFollowADraggedWindow) {
   rig.clock.Advance(50);
   EXPECT_FALSE(hover().tmrPOS.enabled) << "the cursor is no longer over the window";
   HoverOver(kOverButton1);  // window pixels: the rig places the cursor relative to the window
-  EXPECT_EQ(rig.host.cursor, (scene::Point{425, 694}));
+  EXPECT_EQ(rig.host.cursor, (scene::Point{400 + kOverButton1.x, 100 + kOverButton1.y}));
   EXPECT_TRUE(rig.Shown(kImgMouseOn, 1));
 }
 

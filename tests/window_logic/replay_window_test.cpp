@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "button_points.h"
 #include "clock/virtual_clock.h"
 #include "fake_window_host.h"
 #include "turn_log.h"
@@ -18,11 +19,6 @@ using namespace replay;
 using namespace layout::replay_window;
 using scene::Art;
 using scene::PictureId;
-
-scene::Point CentreOf(int button) {
-  const scene::Point cell = ButtonCell(Button(button));
-  return {cell.x + 10, cell.y + 10};
-}
 
 class ReplayTest : public ::testing::Test, public hover::CloseRequests {
  protected:
@@ -82,7 +78,7 @@ class ReplayTest : public ::testing::Test, public hover::CloseRequests {
   // Onto the button, a hover tick, pressed there and released at `release` (its middle unless
   // given); no replay tick falls between.
   void Click(int button, std::optional<scene::Point> release = std::nullopt) {
-    const scene::Point at = button == kClose ? scene::Point{436, 6} : CentreOf(button);
+    const scene::Point at = OnButton(kButtons, button);
     Move(at);
     HoverTick();
     Press(at);
@@ -246,19 +242,19 @@ TEST_F(ReplayTest, AButtonReleasedOffItDoesNothingAndShowsItsNormalFace) {
 TEST_F(ReplayTest, PauseAndPlayShareAPlaceAndItsHoverFace) {
   LoadWith(0, {{3}, {4}, {5}, {6}});
   RunTo(1);
-  Move(CentreOf(kPause));
+  Move(OnButton(kButtons, kPause));
   HoverTick();
   EXPECT_EQ(Place(), "pause-hover");
-  Press(CentreOf(kPause));
+  Press(OnButton(kButtons, kPause));
   EXPECT_EQ(window.hover().PressedButton, kPause);
   HoverTick();
   EXPECT_TRUE(Image(kImgMouseDown, kPause).shown);
-  Release(CentreOf(kPause));
+  Release(OnButton(kButtons, kPause));
   EXPECT_FALSE(window.tmrShow.enabled);
   EXPECT_EQ(Place(), "play-hover");
-  Press(CentreOf(kPause));
+  Press(OnButton(kButtons, kPause));
   EXPECT_EQ(window.hover().PressedButton, kPlay);
-  Release(CentreOf(kPause));
+  Release(OnButton(kButtons, kPause));
   EXPECT_TRUE(window.tmrShow.enabled);
   clock.Advance(500);
   EXPECT_EQ(window.ReplayPos(), 2);
