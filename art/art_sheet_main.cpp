@@ -18,6 +18,7 @@
 #include "art/fonts.h"
 #include "art/layout_qt.h"
 #include "layout/history_window_layout.h"
+#include "layout/insight_window_layout.h"
 #include "layout/main_window_layout.h"
 #include "layout/replay_window_layout.h"
 
@@ -28,6 +29,7 @@ using ddz::scene::PictureId;
 namespace lay = ddz::layout::main_window;
 namespace his = ddz::layout::history_window;
 namespace rep = ddz::layout::replay_window;
+namespace ins = ddz::layout::insight_window;
 
 QPointF P(ddz::platform::Point p) {
   return {static_cast<qreal>(p.x), static_cast<qreal>(p.y)};
@@ -177,19 +179,20 @@ void Catalogue(Sheet& sheet, QPointF at) {
   sheet.PlaceImage(ddz::art::Render({Art::kAppIcon, 0}, sheet.scale() * 1.5), {x + 194, y});
   sheet.PlaceImage(ddz::art::Render({Art::kAppIcon, 0}, sheet.scale() * 2), {x + 250, y});
   y += 72;
-  sheet.Label("kMainButtonHover / kMainButtonPressed 1..3 and 5", {x, y});
+  sheet.Label("kMainButtonHover / kMainButtonPressed 1..4 and 5", {x, y});
   y += 14;
-  for (int i = 1; i <= 3; ++i) {
+  for (int i = 1; i <= 4; ++i) {
     sheet.Place({Art::kMainButtonHover, i}, {x + (i - 1) * 76, y});
     sheet.Place({Art::kMainButtonPressed, i}, {x + (i - 1) * 76 + 34, y});
   }
-  sheet.Place({Art::kMainButtonHover, 5}, {x + 232, y});
-  sheet.Place({Art::kMainButtonPressed, 5}, {x + 282, y});
+  sheet.Place({Art::kMainButtonHover, 5}, {x + 308, y});
+  sheet.Place({Art::kMainButtonPressed, 5}, {x + 358, y});
   y += 40;
-  sheet.Label("kTip 0, 1", {x, y});
+  sheet.Label("kTip 0, 1, kWarningLine", {x, y});
   y += 14;
   sheet.Place({Art::kTip, 0}, {x, y});
   sheet.Place({Art::kTip, 1}, {x + 150, y});
+  sheet.Place({Art::kWarningLine, 0}, {x + 300, y});
 }
 
 // The history window in play order: each opponent's plays with dividers between them, a toggle
@@ -236,6 +239,78 @@ void ReplayMock(Sheet& sheet, QPointF at) {
   sheet.Place({Art::kTransportHover, 2}, at + P(rep::ButtonCell(rep::kPause)));
   sheet.Place({Art::kTransportPressed, 4}, at + P(rep::ButtonCell(rep::kStepForward)));
   sheet.Place({Art::kCheckMark, 0}, at + P(rep::kMarkCell));
+}
+
+// The insight window mid-deal: the left-hand opponent the landlord with two base cards still
+// known, the right-hand one a farmer; two warnings below.
+void InsightMock(Sheet& sheet, QPointF at) {
+  sheet.Place({Art::kInsightSkin, 0}, at);
+  struct Column {
+    int seat;
+    int count;
+    std::vector<int> known;
+    std::vector<std::pair<int, int>> chances;  // rank (17 the rocket), percent picture
+    int any;
+    int tops[3];
+  };
+  const Column columns[] = {
+      {2, 14, {15, 9}, {{15, 38}, {17, 21}, {9, 9}, {5, 4}, {11, 101}}, 58, {17, 15, 9}},
+      {1, 6, {}, {{17, 6}, {5, 2}}, 8, {17, 14, 0}},
+  };
+  for (const Column& c : columns) {
+    if (c.seat == 2) sheet.Place({Art::kLandlordMark, 0}, at + P(ins::LandlordMarkCell(c.seat)));
+    sheet.Place({Art::kCount, c.count}, at + P(ins::CountCell(c.seat)));
+    for (std::size_t k = 0; k < c.known.size(); ++k) {
+      sheet.Place({Art::kSmallRankFace, c.known[k]},
+                  at + P(ins::KnownCell(c.seat, static_cast<int>(k))));
+    }
+    for (std::size_t k = 0; k < c.chances.size(); ++k) {
+      const int slot = static_cast<int>(k);
+      sheet.Place({Art::kSmallRankFace, c.chances[k].first},
+                  at + P(ins::ChanceFaceCell(c.seat, slot)));
+      sheet.Place({Art::kPercent, c.chances[k].second},
+                  at + P(ins::ChancePercentCell(c.seat, slot)));
+    }
+    sheet.Place({Art::kChanceBar, c.any}, at + P(ins::AnyBombBarCell(c.seat)));
+    sheet.Place({Art::kPercent, c.any}, at + P(ins::AnyBombPercentCell(c.seat)));
+    for (int kind = 0; kind < 3; ++kind) {
+      const ddz::scene::PictureId face =
+          c.tops[kind] > 0 ? ddz::scene::PictureId{Art::kSmallRankFace, c.tops[kind]}
+                           : ddz::scene::PictureId{Art::kNoRank, 0};
+      sheet.Place(face, at + P(ins::TopFaceCell(c.seat, kind)));
+    }
+  }
+  for (int row = 0; row < 2; ++row) {
+    sheet.Place({Art::kWarningMark, 0}, at + P(ins::WarningMarkCell(row)));
+    sheet.Place({Art::kTurnNumber, row == 0 ? 7 : 12}, at + P(ins::WarningTurnCell(row)));
+    sheet.Place({Art::kCheckName, row == 0 ? 0 : 1}, at + P(ins::WarningCheckCell(row)));
+  }
+  sheet.Place({Art::kCloseMark, 0}, at + P(ins::kCloseCell));
+}
+
+// The pictures of the insight window, by role.
+void InsightCatalogue(Sheet& sheet, QPointF at) {
+  qreal y = at.y();
+  const qreal x = at.x();
+  sheet.Label("kLandlordMark, kNoRank, kWarningMark, kNoWarning, kMoreWarnings 3, kCheckName 0..3",
+              {x, y});
+  y += 14;
+  sheet.Place({Art::kLandlordMark, 0}, {x, y + 3});
+  sheet.Place({Art::kNoRank, 0}, {x + 32, y});
+  sheet.Place({Art::kWarningMark, 0}, {x + 54, y + 4});
+  sheet.Place({Art::kNoWarning, 0}, {x + 72, y + 4});
+  sheet.Place({Art::kMoreWarnings, 3}, {x + 140, y + 4});
+  for (int i = 0; i < 4; ++i) sheet.Place({Art::kCheckName, i}, {x + 208 + i * 66, y + 4});
+  y += 26;
+  sheet.Label("kPercent 0 1 9 50 99 100 101 102, kTurnNumber 1 101, kChanceBar 0 1 50 100", {x, y});
+  y += 14;
+  const int percents[] = {0, 1, 9, 50, 99, 100, 101, 102};
+  for (int i = 0; i < 8; ++i) sheet.Place({Art::kPercent, percents[i]}, {x + i * 28, y});
+  sheet.Place({Art::kTurnNumber, 1}, {x + 228, y});
+  sheet.Place({Art::kTurnNumber, 101}, {x + 274, y});
+  y += 16;
+  const int bars[] = {0, 1, 50, 100};
+  for (int i = 0; i < 4; ++i) sheet.Place({Art::kChanceBar, bars[i]}, {x + i * 84, y});
 }
 
 // The pictures of the history and replay windows, by role.
@@ -314,7 +389,7 @@ int main(int argc, char** argv) {
   }
   if (out.isEmpty()) return 0;
 
-  Sheet sheet(10 + 2 * (lay::kSize.width + 14) + 600, 24 + 800 + 420, scale);
+  Sheet sheet(10 + 2 * (lay::kSize.width + 14) + 600, 24 + 800 + 420 + 320, scale);
   sheet.Label(QString("ddz-counter artwork at scale %1").arg(scale), {10, 4});
   DealMock(sheet, {10, 24});
   IdleMock(sheet, {10 + lay::kSize.width + 14, 24});
@@ -323,6 +398,8 @@ int main(int argc, char** argv) {
   HistoryMock(sheet, {10, below});
   ReplayMock(sheet, {10, below + 100});
   CompanionCatalogue(sheet, {10, below + 200});
+  InsightMock(sheet, {10, below + 420});
+  InsightCatalogue(sheet, {10 + ins::kSize.width + 20, below + 420});
   if (!sheet.Save(out)) {
     std::fprintf(stderr, "ddz-art-sheet: cannot write %s\n", qPrintable(out));
     return 1;

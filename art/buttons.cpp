@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QRadialGradient>
+#include <array>
+#include <utility>
 
 #include "art/palette.h"
 #include "art/shapes.h"
@@ -93,6 +95,25 @@ void DrawPlayArrow(QPainter& painter, const QRectF& icon) {
   painter.restore();
 }
 
+// The insight: three rising bars, green, gold and red, on a light base line.
+void DrawChanceBars(QPainter& painter, const QRectF& icon) {
+  painter.save();
+  const qreal base = icon.bottom() - 2;
+  const qreal width = 3.6;
+  const std::array<std::pair<qreal, QColor>, 3> bars{
+      {{0.38, pal::kCount}, {0.66, pal::kStarYellow}, {0.94, pal::kStarRed}}};
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const qreal left = icon.left() + 2 + static_cast<qreal>(i) * 5.4;
+    const qreal height = (icon.height() - 3) * bars[i].first;
+    painter.setPen(QPen(pal::kCountShadow, 0.8));
+    painter.setBrush(bars[i].second);
+    painter.drawRoundedRect(QRectF(left, base - height, width, height), 1, 1);
+  }
+  painter.setPen(QPen(pal::kCardPaper, 1.4, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(icon.left() + 0.8, base + 0.8), QPointF(icon.right() - 0.8, base + 0.8));
+  painter.restore();
+}
+
 }  // namespace
 
 void DrawMainButton(QPainter& painter, const Grid& grid, const QRectF& box, int which,
@@ -109,6 +130,9 @@ void DrawMainButton(QPainter& painter, const Grid& grid, const QRectF& box, int 
       break;
     case 3:
       DrawPlayArrow(painter, icon);
+      break;
+    case 4:
+      DrawChanceBars(painter, icon);
       break;
     default:
       break;

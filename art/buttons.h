@@ -1,5 +1,6 @@
 // The main window's buttons in their three looks: the three square buttons of the bottom row
-// (1 the first-aid badge, 2 the magnifier, 3 the play arrow) and the close button.
+// (1 the first-aid badge, 2 the magnifier, 3 the play arrow, 4 the chance bars) and the close
+// button.
 #pragma once
 
 #include <QPainter>
@@ -17,7 +18,7 @@ enum class ButtonLook { kNormal, kHover, kPressed };
 void DrawButtonTile(QPainter& painter, const Grid& grid, const QRectF& box, ButtonLook look,
                     qreal corner = palette::kButtonRadius);
 
-// Button `which` (1..3) in a 30 x 30 `box` on the window's blue.
+// Button `which` (1..4) in a 30 x 30 `box` on the window's blue.
 void DrawMainButton(QPainter& painter, const Grid& grid, const QRectF& box, int which,
                     ButtonLook look);
 

@@ -10,6 +10,7 @@
 #include "art/companion_marks.h"
 #include "art/companion_skins.h"
 #include "art/icon.h"
+#include "art/insight_marks.h"
 #include "art/marks.h"
 #include "art/palette.h"
 #include "art/skin.h"
@@ -28,6 +29,7 @@ QColor Ground(scene::PictureId id) {
     case Art::kCount:
     case Art::kHistorySkin:
     case Art::kReplaySkin:
+    case Art::kInsightSkin:
     case Art::kOrderNote:
     case Art::kToggleFace:
     case Art::kTogglePressed:
@@ -42,6 +44,7 @@ QColor Ground(scene::PictureId id) {
       return id.index == 5 ? pal::kTitleStrip : pal::kWindow;
     case Art::kStar:
     case Art::kTip:
+    case Art::kWarningLine:
       return pal::kBottomStrip;
     case Art::kPinkLong:
     case Art::kPinkShort:
@@ -126,6 +129,39 @@ void Draw(QPainter& painter, const Grid& grid, scene::PictureId id, const QRectF
     }
     case Art::kCheckMark:
       DrawCheckMark(painter, box);
+      break;
+    case Art::kInsightSkin:
+      DrawInsightSkin(painter, grid);
+      break;
+    case Art::kLandlordMark:
+      DrawLandlordMark(painter, grid, box);
+      break;
+    case Art::kPercent:
+      DrawPercent(painter, box, id.index);
+      break;
+    case Art::kChanceBar:
+      DrawChanceBar(painter, grid, box, id.index);
+      break;
+    case Art::kNoRank:
+      DrawNoRank(painter, grid, box);
+      break;
+    case Art::kTurnNumber:
+      DrawTurnNumber(painter, box, id.index);
+      break;
+    case Art::kCheckName:
+      DrawCheckName(painter, box, id.index);
+      break;
+    case Art::kWarningMark:
+      DrawWarningMark(painter, box);
+      break;
+    case Art::kNoWarning:
+      DrawNoWarning(painter, box);
+      break;
+    case Art::kMoreWarnings:
+      DrawMoreWarnings(painter, box, id.index);
+      break;
+    case Art::kWarningLine:
+      DrawWarningLine(painter, box);
       break;
     case Art::kNone:
     case Art::kPinkLong:

@@ -8,6 +8,7 @@
 #include "art/layout_qt.h"
 #include "art/palette.h"
 #include "layout/history_window_layout.h"
+#include "layout/insight_window_layout.h"
 #include "layout/replay_window_layout.h"
 
 namespace ddz::art {
@@ -16,6 +17,7 @@ namespace {
 namespace pal = palette;
 namespace his = layout::history_window;
 namespace rep = layout::replay_window;
+namespace ins = layout::insight_window;
 
 // Both windows' title strips: as wide as the window, the close button at its place.
 void DrawTitleStrip(QPainter& painter, const Grid& grid, const QString& title, int width,
@@ -70,6 +72,41 @@ void DrawReplaySkin(QPainter& painter, const Grid& grid) {
   painter.restore();
   DrawText(painter, QRectF(ToQRect(rep::kFollowWords)), Qt::AlignLeft | Qt::AlignVCenter,
            QStringLiteral("跟随播放"), CjkFont(10), pal::kLabel);
+}
+
+void DrawInsightSkin(QPainter& painter, const Grid& grid) {
+  DrawTitleStrip(painter, grid, QStringLiteral("手牌推测"), ins::kSize.width, ins::kTitleHeight,
+                 PlaceOf(ins::kCloseCell, {scene::Art::kCloseMark, 0}));
+  const QFont words = CjkFont(11);
+  for (const int seat : {2, 1}) {
+    const QRect box = ToQRect(ins::ColumnBox(seat));
+    DrawBox(painter, grid, box);
+    const int left = box.left() + 4;
+    const int name_width = ins::kRowNameWidth - 6;
+    DrawText(painter, QRectF(left, ins::kHeadTop, 16, 15), Qt::AlignLeft | Qt::AlignVCenter,
+             seat == 2 ? QStringLiteral("左") : QStringLiteral("右"), CjkFont(13), pal::kLabel);
+    const QRect count = PlaceOf(ins::CountCell(seat), {scene::Art::kCount, 0});
+    DrawText(painter, QRectF(count.right() + 3, count.top(), 14, count.height()),
+             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("张"), words, pal::kLabel);
+    const auto name = [&](int top, int height, const QString& text) {
+      DrawText(painter, QRectF(left, top, name_width, height), Qt::AlignLeft | Qt::AlignVCenter,
+               text, words, pal::kLabelDim);
+    };
+    name(ins::kKnownTop, 20, QStringLiteral("已知"));
+    name(ins::kChanceTop, 20, QStringLiteral("炸弹"));
+    name(ins::kAnyBombTop, 14, QStringLiteral("有炸"));
+    name(ins::kTopTop, 20, QStringLiteral("最大"));
+    const QString kinds[] = {QStringLiteral("单"), QStringLiteral("对"), QStringLiteral("三")};
+    for (int kind = 0; kind < 3; ++kind) {
+      const platform::Point at = ins::TopWordCell(seat, kind);
+      DrawText(painter, QRectF(at.x, at.y, 13, 20), Qt::AlignLeft | Qt::AlignVCenter, kinds[kind],
+               words, pal::kLabel);
+    }
+  }
+  DrawBox(painter, grid, ToQRect(ins::kWarningBox));
+  DrawText(painter,
+           QRectF(ins::kWarningBox.left + 4, ins::kWarningTop, ins::kWarningMarkLeft - 10, 12),
+           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("读牌检查"), words, pal::kLabelDim);
 }
 
 }  // namespace ddz::art

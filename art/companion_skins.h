@@ -16,4 +16,8 @@ void DrawHistorySkin(QPainter& painter, const Grid& grid);
 // The whole 460 x 83 replay window skin, likewise.
 void DrawReplaySkin(QPainter& painter, const Grid& grid);
 
+// The insight window's background: the title strip, the two opponents' columns with the names
+// of their rows, and the box of the deal's warnings.
+void DrawInsightSkin(QPainter& painter, const Grid& grid);
+
 }  // namespace ddz::art

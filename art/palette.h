@@ -40,6 +40,8 @@ inline const QColor kStarYellowEdge{184, 138, 24};
 inline const QColor kStarRed{228, 64, 54};
 inline const QColor kStarRedEdge{150, 28, 24};
 inline const QColor kPink{244, 136, 178};
+inline const QColor kWarning{255, 176, 64};  // a check of the deal failed
+inline const QColor kWarningEdge{176, 98, 18};
 
 // Buttons.
 inline const QColor kButton{72, 128, 188};

@@ -110,7 +110,7 @@ void DrawBoard(QPainter& painter, const Grid& grid) {
 }
 
 void DrawButtons(QPainter& painter, const Grid& grid) {
-  for (const int b : {lay::kRestart, lay::kHistory, lay::kReplay}) {
+  for (const int b : {lay::kRestart, lay::kHistory, lay::kReplay, lay::kInsight}) {
     DrawMainButton(painter, grid,
                    QRectF(PlaceOf(lay::ButtonCell(lay::Button(b)), {Art::kMainButtonHover, b})), b,
                    ButtonLook::kNormal);

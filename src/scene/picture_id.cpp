@@ -27,7 +27,7 @@ Size PictureSize(PictureId id) {
       return InRange(i, 0, 20) ? Size{20, 15} : Size{};
     case Art::kMainButtonHover:
     case Art::kMainButtonPressed:
-      if (InRange(i, 1, 3)) return {30, 30};
+      if (InRange(i, 1, 4)) return {30, 30};
       return i == 5 ? Size{44, 16} : Size{};
     case Art::kStar:
       return {12, 12};
@@ -61,6 +61,28 @@ Size PictureSize(PictureId id) {
       return InRange(i, 1, 7) ? Size{20, 20} : Size{};
     case Art::kCheckMark:
       return {14, 11};
+    case Art::kInsightSkin:
+      return {320, 238};
+    case Art::kLandlordMark:
+      return {26, 13};
+    case Art::kPercent:
+      return InRange(i, 0, 102) ? Size{24, 12} : Size{};
+    case Art::kChanceBar:
+      return InRange(i, 0, 100) ? Size{78, 8} : Size{};
+    case Art::kNoRank:
+      return {15, 20};
+    case Art::kTurnNumber:
+      return InRange(i, 1, 101) ? Size{42, 12} : Size{};
+    case Art::kCheckName:
+      return InRange(i, 0, 3) ? Size{64, 12} : Size{};
+    case Art::kWarningMark:
+      return {12, 12};
+    case Art::kNoWarning:
+      return {64, 12};
+    case Art::kMoreWarnings:
+      return InRange(i, 1, 99) ? Size{64, 12} : Size{};
+    case Art::kWarningLine:
+      return {142, 13};
   }
   return {};
 }

@@ -20,7 +20,7 @@ enum class Art : std::uint16_t {
   kCardFaceGrey,       // index CardCode 1..54: the same face greyed (the card has been played)
   kLight,              // index 1 red, 2 yellow: a rank light, 14 x 14
   kCount,              // index 0..20: an opponent's card count, green on the window's blue, 20 x 15
-  kMainButtonHover,    // index 1..3 the bottom buttons (30 x 30), 5 the close button (44 x 16)
+  kMainButtonHover,    // index 1..4 the bottom buttons (30 x 30), 5 the close button (44 x 16)
   kMainButtonPressed,  // as kMainButtonHover
   kStar,               // the red star over the skin's yellow one, 12 x 12
   kTip,                // index 0, 1: one line of a tip, 142 x 13
@@ -43,10 +43,24 @@ enum class Art : std::uint16_t {
   kTransportHover,    // as kTransport, highlighted
   kTransportPressed,  // as kTransport, pressed
   kCheckMark,         // the tick of the follow-playback box, 14 x 11
+  // The insight window, and the main window's line that says the deal has a warning.
+  kInsightSkin,   // the insight window's background, 320 x 238
+  kLandlordMark,  // the word 地主 on a badge: the column's opponent is the landlord, 26 x 13
+  kPercent,       // index 0..100 a chance in whole percent, 101 "<1%", 102 ">99%", 24 x 12
+  kChanceBar,     // index 0..100: the any-bomb bar filled to that percent, 78 x 8
+  kNoRank,        // a dash in a small face's place: the hand can hold no such set, 15 x 20
+  kTurnNumber,    // index 1..101: the words 第 n 手 (turn n), 42 x 12
+  kCheckName,     // index 0..3 the check that failed: combination, beats, count, end, 64 x 12
+  kWarningMark,   // a warning triangle, 12 x 12
+  kNoWarning,     // the words 未见异常 (nothing amiss), 64 x 12
+  kMoreWarnings,  // index 1..99: the words 另有 n 条 (n more), 64 x 12
+  kWarningLine,   // the main window's bottom line when the deal has a warning, 142 x 13
 };
 
 // The last role; the catalogue has a picture for each role up to it.
-inline constexpr Art kLastArt = Art::kCheckMark;
+inline constexpr Art kLastArt = Art::kWarningLine;
+// The highest index any picture takes.
+inline constexpr int kLastPictureIndex = 102;
 
 struct PictureId {
   Art art = Art::kNone;

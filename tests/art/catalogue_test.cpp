@@ -38,12 +38,15 @@ bool AnyVisible(const QImage& image) {
 }
 
 TEST(Catalogue, HoldsEveryRoleAndIndex) {
-  // The main window: 1 skin, 15 rank faces, 54 + 54 card faces, 2 lights, 21 counts, 4 + 4 button
-  // looks, the star, 2 tips, 2 pink bars, the icon. The history and replay windows: 2 skins, 15
-  // small rank faces, the pass mark, the divider, 2 notes, 2 + 2 toggle looks, 2 close marks,
-  // 7 + 7 + 7 transport looks, the check mark.
-  EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 8 + 1 + 2 + 2 + 1 +  //
-                                      2 + 15 + 1 + 1 + 2 + 4 + 2 + 21 + 1);
+  // The main window: 1 skin, 15 rank faces, 54 + 54 card faces, 2 lights, 21 counts, 5 + 5 button
+  // looks, the star, 2 tips, 2 pink bars, the icon, the warning line. The history and replay
+  // windows: 2 skins, 15 small rank faces, the pass mark, the divider, 2 notes, 2 + 2 toggle looks,
+  // 2 close marks, 7 + 7 + 7 transport looks, the check mark. The insight window: its skin, the
+  // landlord mark, 103 chances, 101 bars, the dash, 101 turn numbers, 4 check names, the warning
+  // mark, the no-warning words, 99 counts of more warnings.
+  EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 10 + 1 + 2 + 2 + 1 + 1 +  //
+                                      2 + 15 + 1 + 1 + 2 + 4 + 2 + 21 + 1 +          //
+                                      1 + 1 + 103 + 101 + 1 + 101 + 4 + 1 + 1 + 99);
 }
 
 TEST(Catalogue, EveryPictureRendersAtItsSizeAndRatio) {
@@ -73,13 +76,26 @@ TEST(Catalogue, DrawsTheSamePixelsEveryTime) {
 }
 
 TEST(Catalogue, NamesOutsideItRenderNull) {
-  for (const PictureId id :
-       {PictureId{Art::kNone, 0}, PictureId{Art::kNone, 1}, PictureId{Art::kRankFace, 2},
-        PictureId{Art::kRankFace, 18}, PictureId{Art::kCardFace, 0},
-        PictureId{Art::kCardFaceGrey, 55}, PictureId{Art::kLight, 0}, PictureId{Art::kLight, 3},
-        PictureId{Art::kCount, -1}, PictureId{Art::kCount, 21}, PictureId{Art::kMainButtonHover, 4},
-        PictureId{Art::kMainButtonPressed, 0}, PictureId{Art::kTip, 2},
-        PictureId{static_cast<Art>(200), 1}}) {
+  for (const PictureId id : {PictureId{Art::kNone, 0},
+                             PictureId{Art::kNone, 1},
+                             PictureId{Art::kRankFace, 2},
+                             PictureId{Art::kRankFace, 18},
+                             PictureId{Art::kCardFace, 0},
+                             PictureId{Art::kCardFaceGrey, 55},
+                             PictureId{Art::kLight, 0},
+                             PictureId{Art::kLight, 3},
+                             PictureId{Art::kCount, -1},
+                             PictureId{Art::kCount, 21},
+                             PictureId{Art::kMainButtonHover, 6},
+                             PictureId{Art::kMainButtonPressed, 0},
+                             PictureId{Art::kTip, 2},
+                             PictureId{Art::kPercent, 103},
+                             PictureId{Art::kChanceBar, -1},
+                             PictureId{Art::kTurnNumber, 0},
+                             PictureId{Art::kCheckName, 4},
+                             PictureId{Art::kMoreWarnings, 0},
+                             PictureId{Art::kMoreWarnings, 100},
+                             PictureId{static_cast<Art>(200), 1}}) {
     EXPECT_TRUE(Render(id, 1).isNull()) << Name(id, 1).toStdString();
   }
   EXPECT_TRUE(Render({Art::kMainSkin, 0}, 0).isNull());

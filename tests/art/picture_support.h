@@ -24,7 +24,7 @@ inline std::vector<scene::PictureId> AllPictures() {
       ids.push_back({static_cast<scene::Art>(art), 0});
       continue;
     }
-    for (int index = -1; index <= 60; ++index) {
+    for (int index = -1; index <= scene::kLastPictureIndex + 1; ++index) {
       const scene::PictureId id{static_cast<scene::Art>(art), index};
       if (scene::IsValid(id)) ids.push_back(id);
     }

@@ -7,8 +7,7 @@
 namespace ddz::artpack {
 namespace {
 
-// More than the largest index of any picture (the card codes run to 54).
-constexpr int kIndexLimit = 64;
+constexpr int kIndexLimit = scene::kLastPictureIndex + 1;
 
 }  // namespace
 
