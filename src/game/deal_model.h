@@ -44,9 +44,12 @@ struct DealModel {
   bool HandRead = false;
 
   int TurnSeat = 0;
+  int FirstTurnSeat = -1;  // the seat that showed the first turn mark; -1 before
   std::array<int, kSeats> CardsLeft{};
   // Slot 0 the face-up card, 1..3 the base cards; 0 where none.
   std::array<CardCode, 4> KnownCards{};
+  // Per slot of KnownCards: seen in a play.
+  std::array<bool, 4> KnownPlayed{};
   CardList ReadCards;  // the current read; ReadCards.count is ReadCount
   CardCode LastCard = kNoCard;
   // Per CardCode 1..54: not seen yet (neither in the own hand nor played by an opponent).

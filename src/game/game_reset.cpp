@@ -23,6 +23,7 @@ void Tracker::ResetGame(bool startAgain, ResetReason reason) {
   m.RocketHeld = false;
   m.GameOver = false;
   m.TurnSeat = 0;
+  m.FirstTurnSeat = -1;
   display_.ClearFirstTurn();
   m.CardsLeft = {0, 0, 0};
   // Entries past LogCount are empty already.
@@ -33,6 +34,7 @@ void Tracker::ResetGame(bool startAgain, ResetReason reason) {
   m.Unseen = DealModel::AllUnseen();
   m.Lights.fill(Light::kOff);
   m.KnownCards.fill(kNoCard);
+  m.KnownPlayed.fill(false);
   m.ReadCards.Clear();
   display_.ClearBoard();
   windows_.InitDetail();

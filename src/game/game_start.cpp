@@ -43,6 +43,7 @@ void Tracker::FirstTurnPhase() {
     if (CheckTurnMark(capture_, seat)) {
       model_.TurnMarkSeen = true;
       model_.BaseCardsRead = false;
+      model_.FirstTurnSeat = seat;
       display_.ShowFirstTurn(seat);
       return;
     }
@@ -88,6 +89,7 @@ void Tracker::OwnHandPhase() {
   if (!SettledStartRead(origin.x, origin.y, RecogniseMode::kOwnHand, hand)) return;
   if (!ApplyRead(hand, RecogniseMode::kOwnHand)) return;
   tally_.ArmLights();
+  model_.HandRead = true;
   model_.TurnSeat = model_.LandlordSeat;
   tmrStart.enabled = false;
   tmrEmit.enabled = true;

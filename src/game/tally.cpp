@@ -47,6 +47,7 @@ void Tally::MarkKnownPlayed() {
   for (int i = 0; i < m_.ReadCards.count; ++i) {
     for (int slot = 0; slot < 4; ++slot) {
       if (m_.ReadCards[i] == m_.KnownCards[static_cast<std::size_t>(slot)]) {
+        m_.KnownPlayed[static_cast<std::size_t>(slot)] = true;
         display_.GreyKnownCard(slot, m_.ReadCards[i]);
       }
     }

@@ -28,7 +28,7 @@ class Tally {
   // Applies a play of TurnSeat (as ranks) to its count and, for an opponent, to the unseen
   // cards. False when an opponent's count went below 0: a misread.
   [[nodiscard]] bool ApplyPlay();
-  // Greys every known card that the read (as CardCodes) contains.
+  // Marks played, and greys, every known card that the read (as CardCodes) contains.
   void MarkKnownPlayed();
   // Appends the read (as ranks) to the turn log. False when the log is full or the read has
   // more cards than an entry holds.

@@ -48,6 +48,23 @@ TEST(GameReset, WindowLostStopsBothTimersAndKeepsTheLandlord) {
   EXPECT_EQ(rig.resets[0].model.LogCount, 2);
 }
 
+TEST(GameReset, ForgetsTheFirstTurnSeatAndWhichKnownCardsWerePlayed) {
+  TrackerRig rig;
+  DealScript d = FarmerDeal();
+  d.first_turn = 2;
+  PlayStart(rig, d);
+  // Up to the landlord's play of the last known card; the hand is not emptied.
+  for (std::size_t t = 0; t <= 12; ++t) rig.Show(TurnPicture(d, t), kTurnMs);
+  ASSERT_EQ(rig.model().KnownCards, (std::array<CardCode, 4>{17, 50, 53, 8}));
+  EXPECT_EQ(rig.model().FirstTurnSeat, 2);
+  EXPECT_EQ(rig.model().KnownPlayed, (std::array<bool, 4>{true, true, true, true}));
+
+  rig.tracker.Restart();
+
+  EXPECT_EQ(rig.model().FirstTurnSeat, -1);
+  EXPECT_EQ(rig.model().KnownPlayed, (std::array<bool, 4>{}));
+}
+
 TEST(GameReset, ClearsTheLogUpToItsEndEvenWhenFull) {
   for (int log_count : {0, 1, kTurnLogEntries}) {
     TrackerRig rig;

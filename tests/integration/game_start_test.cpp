@@ -76,7 +76,22 @@ TEST(GameStart, TheLowestSeatShowingAMarkWins) {
   }
   for (const Picture& p : states) rig.Show(p, kStartStateMs);
   EXPECT_EQ(rig.display.Matching("ShowFirstTurn"), std::vector<std::string>{"ShowFirstTurn(1)"});
+  EXPECT_EQ(rig.model().FirstTurnSeat, 1);
   EXPECT_EQ(rig.model().LandlordSeat, 1);
+}
+
+TEST(GameStart, RecordsTheFirstTurnSeatAndWhenTheHandIsRead) {
+  for (int seat = 0; seat < kSeats; ++seat) {
+    TrackerRig rig;
+    const std::vector<Picture> states = StartPictures(StartOnly(seat, 2));
+    ASSERT_EQ(rig.model().FirstTurnSeat, -1);
+    for (std::size_t i = 0; i + 1 < states.size(); ++i) rig.Show(states[i], kStartStateMs);
+    EXPECT_EQ(rig.model().FirstTurnSeat, seat);
+    EXPECT_TRUE(rig.model().LandlordFound);
+    EXPECT_FALSE(rig.model().HandRead);
+    rig.Show(states.back(), kStartStateMs);
+    EXPECT_TRUE(rig.model().HandRead) << "seat " << seat;
+  }
 }
 
 TEST(GameStart, TableColourBoundsAreStrict) {

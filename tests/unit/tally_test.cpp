@@ -154,7 +154,7 @@ TEST_F(TallyTest, OnlyTheFirstTwoCardsMakeARocket) {
   }
 }
 
-TEST_F(TallyTest, KnownCardsThatArePlayedTurnGrey) {
+TEST_F(TallyTest, KnownCardsThatArePlayedTurnGreyAndAreRecorded) {
   m_.KnownCards = {20, 54, 20, 3};
   m_.TurnSeat = 1;
   SetRead({20, 19, 3});
@@ -162,6 +162,12 @@ TEST_F(TallyTest, KnownCardsThatArePlayedTurnGrey) {
   EXPECT_EQ(display_.Matching("GreyKnownCard"),
             (std::vector<std::string>{"GreyKnownCard(0,20)", "GreyKnownCard(2,20)",
                                       "GreyKnownCard(3,3)"}));
+  EXPECT_EQ(m_.KnownPlayed, (std::array<bool, 4>{true, false, true, true}));
+  // A later play keeps what was recorded and adds to it.
+  m_.TurnSeat = 2;
+  SetRead({54});
+  ASSERT_TRUE(tally_.LogPlay());
+  EXPECT_EQ(m_.KnownPlayed, (std::array<bool, 4>{true, true, true, true}));
 }
 
 TEST_F(TallyTest, TheLogHoldsOneHundredAndOneEntries) {
