@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
+#include "guard/warning.h"
 #include "recognition/card_row.h"
 #include "recognition/cards.h"
 
@@ -62,6 +64,8 @@ struct DealModel {
   // Read by the history and replay windows.
   int LandlordSeat = 0;
   std::array<TurnEntry, kTurnLogEntries> TurnLog{};
+  // The checks of the deal that failed, in the order they were made.
+  std::vector<guard::Warning> Warnings;
 
   // The seat that made turn `n` of the log.
   int SeatOfTurn(int n) const { return (LandlordSeat + n) % kSeats; }

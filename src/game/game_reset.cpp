@@ -16,6 +16,11 @@ void Tracker::Restart() {
 }
 
 void Tracker::ResetGame(bool startAgain, ResetReason reason) {
+  if (reason == ResetReason::kGameEndScreen) {
+    std::vector<guard::Warning> warnings;
+    guard::DealGuard::EndScreen(model_.CardsLeft, warnings);
+    AddWarnings(warnings);
+  }
   if (reset_observer_) reset_observer_(model_, reason);
   settle_.Restart();
   DealModel& m = model_;
@@ -36,6 +41,8 @@ void Tracker::ResetGame(bool startAgain, ResetReason reason) {
   m.KnownCards.fill(kNoCard);
   m.KnownPlayed.fill(false);
   m.ReadCards.Clear();
+  m.Warnings.clear();
+  guard_.Reset();
   display_.ClearBoard();
   windows_.InitDetail();
   windows_.InitPlayer();

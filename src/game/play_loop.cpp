@@ -23,6 +23,7 @@ void Tracker::EmitTick() {
       ResetGame(true, ResetReason::kReadError);
       return;
     }
+    TurnsLogged(model_.LogCount - 1);
     model_.TurnSeat = NextSeat(model_.TurnSeat);
     windows_.Play();
     return;

@@ -1,3 +1,5 @@
+#include <span>
+
 #include "game/tracker.h"
 #include "recognition/card_row.h"
 #include "recognition/client_layout.h"
@@ -35,17 +37,73 @@ bool Tracker::ApplyRead(const Reading& reading, RecogniseMode mode) {
           if (card != kNoCard) display_.ShowKnownCard(slot, card);
         }
         break;
-      case RecogniseMode::kOwnHand:
+      case RecogniseMode::kOwnHand: {
+        CardList hand = m.ReadCards;
+        for (int i = 0; i < hand.count; ++i) hand[i] = CardRankOf(hand[i]);
+        guard_.OwnHand(
+            std::span<const CardRank>(hand.cards.data(), static_cast<std::size_t>(hand.count)));
         tally_.OwnHandStep();
         break;
+      }
       case RecogniseMode::kPlay:
-        ok = tally_.LogPlay();
+        ok = LogPlay();
         break;
     }
   }
   m.ReadCards.Clear();
   if (!ok) ResetGame(true, ResetReason::kReadError);
   return ok;
+}
+
+bool Tracker::LogPlay() {
+  DealModel& m = model_;
+  const int first = m.LogCount;
+  const int seat = m.TurnSeat;
+  const int held = m.CardsLeft[static_cast<std::size_t>(seat)];
+  CardList play = m.ReadCards;
+  for (int i = 0; i < play.count; ++i) play[i] = CardRankOf(play[i]);
+  if (tally_.LogPlay()) {
+    TurnsLogged(first);
+    return true;
+  }
+  // An opponent's count below 0 drops the deal: the play is checked and said to be dropped
+  // before the reset, under the index it would have had.
+  if (seat != 0 && m.CardsLeft[static_cast<std::size_t>(seat)] < 0) {
+    std::vector<guard::Warning> warnings;
+    guard_.Turn(m.LogCount, seat,
+                std::span<const CardRank>(play.cards.data(), static_cast<std::size_t>(play.count)),
+                held, warnings);
+    for (guard::Warning& w : warnings) {
+      if (w.check == guard::Check::kCount) w.detail += "; the deal is dropped";
+    }
+    AddWarnings(warnings);
+  }
+  return false;
+}
+
+void Tracker::TurnsLogged(int first) {
+  DealModel& m = model_;
+  for (int n = first; n < m.LogCount; ++n) {
+    const TurnEntry& entry = m.TurnLog[static_cast<std::size_t>(n)];
+    const int seat = m.SeatOfTurn(n);
+    const auto cards =
+        entry.IsPass()
+            ? std::span<const CardRank>{}
+            : std::span<const CardRank>(entry.cards.data(), static_cast<std::size_t>(entry.count));
+    // The tally has taken the play off its seat's count already.
+    const int held = m.CardsLeft[static_cast<std::size_t>(seat)] + static_cast<int>(cards.size());
+    std::vector<guard::Warning> warnings;
+    guard_.Turn(n, seat, cards, held, warnings);
+    AddWarnings(warnings);
+    if (turn_logged_observer_) turn_logged_observer_(m, n);
+  }
+}
+
+void Tracker::AddWarnings(std::vector<guard::Warning>& warnings) {
+  for (guard::Warning& w : warnings) {
+    model_.Warnings.push_back(std::move(w));
+    if (warning_observer_) warning_observer_(model_, model_.Warnings.back());
+  }
 }
 
 bool Tracker::RecogniseCards(int x, int y, RecogniseMode mode) {

@@ -11,6 +11,7 @@
 #include "game/deal_model.h"
 #include "game/settle.h"
 #include "game/tally.h"
+#include "guard/deal_guard.h"
 #include "platform/platform.h"
 #include "recognition/capture.h"
 
@@ -81,6 +82,15 @@ class Tracker {
     deal_start_observer_ = std::move(observer);
   }
 
+  // Told of each failed check as it is added to the deal's warnings.
+  using WarningObserver = std::function<void(const DealModel&, const guard::Warning&)>;
+  void SetWarningObserver(WarningObserver observer) { warning_observer_ = std::move(observer); }
+  // Told after every turn logged, plays and passes alike, with its index in the turn log.
+  using TurnLoggedObserver = std::function<void(const DealModel&, int turn)>;
+  void SetTurnLoggedObserver(TurnLoggedObserver observer) {
+    turn_logged_observer_ = std::move(observer);
+  }
+
   // Reads the row whose first glyph is at (x, y) and hands it over by mode at once, unsettled.
   // False when the read failed; the deal has then been reset.
   [[nodiscard]] bool RecogniseCards(int x, int y, RecogniseMode mode);
@@ -122,6 +132,13 @@ class Tracker {
   void OwnHandPhase();
   void ScanForPlay();
   void AfterPlay();
+  // Hands a play read as codes to the tally and the turns it logged to the guard. False on a
+  // misread; the caller resets the deal.
+  [[nodiscard]] bool LogPlay();
+  // Checks the turns logged from `first` on and tells the observers of them.
+  void TurnsLogged(int first);
+  // Adds the guard's warnings to the deal and tells the observer of each.
+  void AddWarnings(std::vector<guard::Warning>& warnings);
   // Ends the deal being followed and clears every display of it. Game start runs again when
   // `startAgain` is set.
   void ResetGame(bool startAgain, ResetReason reason);
@@ -138,6 +155,9 @@ class Tracker {
   SettleGate settle_;
   ResetObserver reset_observer_;
   DealStartObserver deal_start_observer_;
+  WarningObserver warning_observer_;
+  TurnLoggedObserver turn_logged_observer_;
+  guard::DealGuard guard_;
   // The state the last tick left, when it changed nothing but the settle count.
   std::optional<TickState> rest_after_;
   bool only_counted_ = false;  // the last tick counted another equal read, changing nothing else

@@ -52,6 +52,7 @@ DealReport ReportOf(const DealModel& m) {
     r.turns.push_back(std::move(t));
   }
   r.cards_left = m.CardsLeft;
+  r.warnings = m.Warnings;
   for (int c = 1; c <= 54; ++c) {
     if (m.Unseen[static_cast<std::size_t>(c)]) r.unseen.push_back(c);
   }

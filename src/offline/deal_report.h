@@ -33,6 +33,9 @@ struct DealReport {
   std::vector<ReportedTurn> turns;
   std::array<int, 3> cards_left{};
   std::vector<int> unseen;  // card codes, ascending
+  // The failed checks; a warning's turn is its index in `turns` (-1 for the whole deal, or one
+  // past the last turn for a play that dropped the deal).
+  std::vector<guard::Warning> warnings;
 };
 
 // The report of the deal `model` holds (times and end left for the caller).

@@ -19,6 +19,11 @@ std::string ReportsToJson(const std::vector<DealReport>& reports) {
       }
       turns.push_back(std::move(turn));
     }
+    ordered_json warnings = ordered_json::array();
+    for (const guard::Warning& w : r.warnings) {
+      warnings.push_back(
+          {{"turn", w.turn}, {"check", guard::CheckName(w.check)}, {"detail", w.detail}});
+    }
     ordered_json deal;
     deal["start_ms"] = r.start_ms;
     deal["end_ms"] = r.end_ms;
@@ -29,6 +34,7 @@ std::string ReportsToJson(const std::vector<DealReport>& reports) {
     deal["turns"] = std::move(turns);
     deal["cards_left"] = r.cards_left;
     deal["unseen"] = r.unseen;
+    deal["warnings"] = std::move(warnings);
     deals.push_back(std::move(deal));
   }
   ordered_json doc;

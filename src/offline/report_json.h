@@ -9,7 +9,8 @@
 namespace ddz {
 
 // {"deals": [{"start_ms", "end_ms", "end", "landlord", "face_up", "base", "turns",
-// "cards_left", "unseen"}, ...]}
+// "cards_left", "unseen", "warnings": [{"turn", "check", "detail"}, ...]}, ...]}; a warning's
+// turn is an index into "turns", -1 for the whole deal.
 std::string ReportsToJson(const std::vector<DealReport>& reports);
 
 }  // namespace ddz

@@ -43,6 +43,12 @@ std::string DealSummary(const DealReport& r, int number) {
       out << " " << RankName(static_cast<CardRank>(rank)) << "x" << per_rank[rank];
   }
   out << (r.unseen.empty() ? " none" : "") << "\n";
+  // Turns are listed from 1, so a warning names the turn by its number in the list above.
+  for (const guard::Warning& w : r.warnings) {
+    out << "  warning (" << guard::CheckName(w.check) << "): ";
+    if (w.turn != guard::Warning::kWholeDeal) out << "turn " << w.turn + 1 << ": ";
+    out << w.detail << "\n";
+  }
   return out.str();
 }
 

@@ -104,6 +104,13 @@ Outcome FollowSeeds(std::uint64_t first, int count, int draw_ms_per_card) {
     }
     if (diff.empty()) {
       ++outcome.matched;
+      for (const guard::Warning& w : mine[0]->warnings) {
+        ++outcome.warnings;
+        if (outcome.false_alarms.size() >= 5) continue;
+        outcome.false_alarms.push_back("seed " + std::to_string(first + i) + ": turn " +
+                                       std::to_string(w.turn) + " " + guard::CheckName(w.check) +
+                                       ": " + w.detail + "\n");
+      }
     } else if (outcome.mismatches.size() < 5) {
       outcome.mismatches.push_back("seed " + std::to_string(first + i) + ": " + diff);
     }

@@ -33,6 +33,9 @@ struct Outcome {
   int deals = 0;
   int matched = 0;
   std::vector<std::string> mismatches;  // "seed N: ..." for the first few
+  // The guard's warnings over the exact deals, where every one is a false alarm.
+  int warnings = 0;
+  std::vector<std::string> false_alarms;  // "seed N: turn T check: detail" for the first few
 };
 
 // Follows the deals of PlaySeeds and compares each with its truth.

@@ -21,6 +21,8 @@ TEST(Exactness, EverySeededDealIsFollowedExactly) {
   const Outcome outcome = FollowSeeds(1, kDeals);
   EXPECT_EQ(outcome.matched, outcome.deals);
   for (const std::string& m : outcome.mismatches) ADD_FAILURE() << m;
+  EXPECT_EQ(outcome.warnings, 0) << "false alarms of the guard on clean deals";
+  for (const std::string& w : outcome.false_alarms) ADD_FAILURE() << w;
 }
 
 // A client paints the own hand and each play card by card; the partial rows it shows on the way

@@ -86,6 +86,7 @@ TEST_F(OfflineTrackingTest, DealsThroughFilesComeOutAsInMemory) {
       EXPECT_EQ(r.turns[t].seat, (m.LandlordSeat + static_cast<int>(t)) % 3);
       EXPECT_EQ(r.turns[t].pass, m.TurnLog[t].IsPass());
     }
+    EXPECT_EQ(r.warnings, m.Warnings);
   }
   EXPECT_EQ(deals[0].end, DealEnd::kHandEmpty);
   EXPECT_EQ(deals[1].end, DealEnd::kGameEndScreen);
@@ -118,6 +119,30 @@ TEST_F(OfflineTrackingTest, ADealCutOffByTheEndOfTheInputIsReported) {
   EXPECT_EQ(d["turns"], nlohmann::json::parse(R"([{"seat": 1, "ranks": [3, 3]}])"));
   EXPECT_EQ(d["cards_left"], nlohmann::json::parse("[17, 18, 17]"));
   EXPECT_EQ(d["unseen"].size(), 54U - 17U - 2U);
+  EXPECT_EQ(d["warnings"], nlohmann::json::array());
+}
+
+// The scripted deals break the rules: their warnings point at entries of "turns".
+TEST_F(OfflineTrackingTest, WarningsNameTheirTurnCheckAndWhatWasRead) {
+  const std::int64_t second = SaveDeal(FarmerDeal(), 0);
+  SaveDeal(LandlordDeal(), second + 1000);
+  const Run run = Track({"--json", dir_.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto doc = nlohmann::json::parse(run.out);
+  ASSERT_EQ(doc["deals"].size(), 2U);
+  const auto& farmer = doc["deals"][0];
+  EXPECT_EQ(farmer["warnings"], nlohmann::json::parse(R"([
+      {"turn": 2, "check": "beats", "detail": "4 does not beat the play before it"},
+      {"turn": 15, "check": "combination",
+       "detail": "K K K K 2 2 10 10 9 9 2 is no combination"}])"));
+  EXPECT_EQ(farmer["turns"][2], nlohmann::json::parse(R"({"seat": 0, "ranks": [4]})"));
+  EXPECT_EQ(farmer["turns"][15]["ranks"].size(), 11U);
+  const auto& landlord = doc["deals"][1];
+  EXPECT_EQ(landlord["end"], "game_end_screen");
+  EXPECT_EQ(landlord["warnings"], nlohmann::json::parse(R"([
+      {"turn": 4, "check": "combination", "detail": "K K Q Q J is no combination"},
+      {"turn": -1, "check": "end",
+       "detail": "the end screen showed with seats holding 19, 11 and 16 cards"}])"));
 }
 
 TEST_F(OfflineTrackingTest, ADealEndingBeforeItsLandlordReportsNone) {
@@ -146,7 +171,8 @@ TEST_F(OfflineTrackingTest, TheReadableSummaryNamesTheCards) {
   for (const char* text :
        {"Deal 1", "ended: hand_empty", "landlord: seat 1 (right)", "face-up card: 黑桃7",
         "base cards: 红桃2 小王 方片4", "seat 1 (right): 大王 小王", "seat 2 (left): pass",
-        "cards left: own 15, right 0, left 12"}) {
+        "cards left: own 15, right 0, left 12",
+        "warning (beats): turn 3: 4 does not beat the play before it"}) {
     EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
   }
 }

@@ -11,6 +11,10 @@
 
 namespace ddzsim::testing {
 
+using ddz::testing::LoadOracleTable;
+using ddz::testing::OracleTable;
+using ddz::testing::OracleType;
+
 // The oracle's name of a type: "solo", "pair_chain_4", "trio_solo_chain_2", ...
 std::string OracleTypeName(const PlayType& type);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace ddzsim::testing {
+namespace ddz::testing {
 
 struct OracleType {
   std::string name;  // e.g. "solo", "trio_solo_chain_3", "bomb"
@@ -22,4 +22,4 @@ struct OracleTable {
 // in `error`.
 bool LoadOracleTable(const std::string& folder, OracleTable& table, std::string& error);
 
-}  // namespace ddzsim::testing
+}  // namespace ddz::testing

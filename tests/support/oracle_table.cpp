@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace ddzsim::testing {
+namespace ddz::testing {
 namespace {
 
 bool ReadFile(const std::string& path, std::string& text, std::string& error) {
@@ -102,4 +102,4 @@ bool LoadOracleTable(const std::string& folder, OracleTable& table, std::string&
   return CardTypeParser(types).Parse(table.types, error);
 }
 
-}  // namespace ddzsim::testing
+}  // namespace ddz::testing

@@ -1,0 +1,26 @@
+// A check of the deal that failed: which turn, which check, and what was read.
+#pragma once
+
+#include <string>
+
+namespace ddz::guard {
+
+enum class Check : int {
+  kCombination,  // a play that is no combination of the game
+  kBeats,        // a play that does not beat the play it follows
+  kCount,        // more of a rank than the deck has, or more cards than a seat holds
+  kEnd,          // the end screen with no seat, or several, out of cards
+};
+
+// "combination", "beats", "count", "end".
+const char* CheckName(Check check);
+
+struct Warning {
+  static constexpr int kWholeDeal = -1;
+  int turn = kWholeDeal;  // the index in the turn log, or kWholeDeal
+  Check check = Check::kCombination;
+  std::string detail;  // e.g. "3 4 4 6 7 is no combination"
+  friend bool operator==(const Warning&, const Warning&) = default;
+};
+
+}  // namespace ddz::guard
