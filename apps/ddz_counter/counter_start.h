@@ -30,13 +30,15 @@ void StartDiagnostics(const Options& options);
 void ReportDeals(ddz::Tracker& tracker);
 
 // Each window's logic gets the toolkit window that shows it, and every timer the clock that
-// fires it (the program's, then the history's and the replay's). The program can load after.
+// fires it (the program's, then the history's, the replay's and the insight's). The program can
+// load after.
 template <typename Clock>
 void AttachWindows(ddz::CounterApp& app, ddz::Companions& companions,
                    ddz::scene::WindowHost& main_host, ddz::scene::WindowHost& history_host,
-                   ddz::scene::WindowHost& replay_host, Clock& clock) {
+                   ddz::scene::WindowHost& replay_host, ddz::scene::WindowHost& insight_host,
+                   Clock& clock) {
   app.main_window().AttachHost(main_host);
-  companions.AttachHosts(history_host, replay_host);
+  companions.AttachHosts(history_host, replay_host, insight_host);
   app.AddTimersTo(clock);
   companions.AddTimersTo(clock);
 }

@@ -49,16 +49,20 @@ int main(int argc, char** argv) {
   const std::filesystem::path exe_dir =
       QFileInfo(QApplication::applicationFilePath()).absolutePath().toStdString();
   ddz::SettingsFile settings(ddz::SettingsPath(exe_dir, kProgram));
+  ddz::PreferencesFile preferences(settings.path().parent_path() / ddz::kPreferencesFileName);
 
-  ddz::Companions companions(settings);
+  ddz::Companions companions(settings, preferences);
   ddz::CounterApp app(*backend, settings, companions, [] { QApplication::quit(); });
   ddzcounter::ReportDeals(app.core().tracker);
   ddz::ui::QtClock clock;
   ddz::ui::SceneWidget main_window(app.main_window(), clock, ddz::ui::TaskBarEntry::kOwn);
-  // The history and replay windows have toolkit windows for the whole run, hidden while closed.
+  // The history, replay and insight windows have toolkit windows for the whole run, hidden while
+  // closed.
   ddz::ui::SceneWidget history_window(companions.history(), clock, ddz::ui::TaskBarEntry::kNone);
   ddz::ui::SceneWidget replay_window(companions.replay(), clock, ddz::ui::TaskBarEntry::kNone);
-  ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window, clock);
+  ddz::ui::SceneWidget insight_window(companions.insight(), clock, ddz::ui::TaskBarEntry::kNone);
+  ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
+                            insight_window, clock);
   // The tracker's timers rest while the game's table stands still; whatever the display sends
   // the backend may end the rest.
   ddz::CounterCore& core = app.core();

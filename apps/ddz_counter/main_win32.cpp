@@ -91,7 +91,8 @@ int main(int argc, char** argv) {
   ddzcounter::StartDiagnostics(options);
 
   ddz::SettingsFile settings(ddz::SettingsPath(ExecutableFolder(), kProgram));
-  ddz::Companions companions(settings);
+  ddz::PreferencesFile preferences(settings.path().parent_path() / ddz::kPreferencesFileName);
+  ddz::Companions companions(settings, preferences);
   ddz::CounterApp app(live->platform(), settings, companions, [] { PostQuitMessage(0); });
   ddzcounter::ReportDeals(app.core().tracker);
   ddz::ui::Win32Clock clock;
@@ -99,11 +100,14 @@ int main(int argc, char** argv) {
   const auto sync = [&clock] { clock.Sync(); };
   using ddz::ui::TaskBarEntry;
   ddz::ui::Win32SceneHost main_window(app.main_window(), pictures, sync, TaskBarEntry::kOwn);
-  // The history and replay windows have native windows for the whole run, hidden while closed.
+  // The history, replay and insight windows have native windows for the whole run, hidden while
+  // closed.
   ddz::ui::Win32SceneHost history_window(companions.history(), pictures, sync, TaskBarEntry::kNone);
   ddz::ui::Win32SceneHost replay_window(companions.replay(), pictures, sync, TaskBarEntry::kNone);
+  ddz::ui::Win32SceneHost insight_window(companions.insight(), pictures, sync, TaskBarEntry::kNone);
   const WindowIcon icon(pictures, main_window);
-  ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window, clock);
+  ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
+                            insight_window, clock);
 
   // Before anything is shown or written: a console's Ctrl+C or close from then on closes the
   // program its own way, as does the end of the session.

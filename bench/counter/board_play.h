@@ -15,6 +15,7 @@ class NoMainWindowActions : public board::MainWindowActions {
   void RestartCounting() override {}
   void ShowHistory() override {}
   void ShowReplay() override {}
+  void ToggleInsight() override {}
   void CloseProgram() override {}
 };
 

@@ -53,6 +53,21 @@ void BoardView::ClearBoard() {
   }
 }
 
+void BoardView::StopTips() {
+  tips_.Stop();
+  const scene::ImageId line = scene_.Get(kImgWarning);
+  scene_.SetShown(line, false);
+  scene_.SetTooltip(line, "");
+}
+
+void BoardView::ShowWarnings(const std::vector<guard::Warning>& warnings) {
+  std::string detail = "读牌可能有误，本局的记牌未必准确：";
+  for (const guard::Warning& w : warnings) detail += "\n" + guard::WarningText(w);
+  const scene::ImageId line = scene_.Get(kImgWarning);
+  scene_.SetTooltip(line, detail);
+  scene_.SetShown(line, true);
+}
+
 void BoardView::ShowFirstTurn(int seat) {
   scene_.SetShown(scene_.Get(kImgPinkLong), false);
   const scene::ImageId bar = scene_.Get(kImgPinkShort);

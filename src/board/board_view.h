@@ -1,6 +1,6 @@
 // The main window's board as the deal tells it what to show: the unseen cards, the rank lights,
-// the opponents' counts, the known cards with their names, and the first-turn bars. It draws
-// only; the deal decides.
+// the opponents' counts, the known cards with their names, the first-turn bars, and the line that
+// says the deal has a warning. It draws only; the deal decides.
 #pragma once
 
 #include "board/tips_banner.h"
@@ -21,8 +21,9 @@ class BoardView : public DealDisplay {
   void ClearBoard() override;
   void ShowFirstTurn(int seat) override;
   void ClearFirstTurn() override;
-  void StopTips() override { tips_.Stop(); }
+  void StopTips() override;
   void StartTips() override { tips_.Start(); }
+  void ShowWarnings(const std::vector<guard::Warning>& warnings) override;
 
  private:
   scene::Scene& scene_;

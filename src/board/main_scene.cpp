@@ -36,14 +36,15 @@ scene::Scene BuildMainScene() {
   s.Add(kImgPinkShort, 0, lay::kPinkBarCell, {Art::kPinkShort, 0}, true);
   s.Add(kImgPinkLong, 0, lay::kPinkBarCell, {Art::kPinkLong, 0}, true);
   s.Add(kImgStar, 0, lay::kStarCell, {Art::kStar, 0}, true);
+  s.Add(kImgWarning, 0, {lay::kTipsBand.left, lay::kTipsBand.top}, {Art::kWarningLine, 0}, false);
   for (const layout::ButtonPlace& b : lay::kButtons) {
     s.Add(kImgMouseOn, b.code, b.face, {Art::kMainButtonHover, b.code}, false);
   }
   for (const layout::ButtonPlace& b : lay::kButtons) {
     s.Add(kImgMouseDown, b.code, b.face, {Art::kMainButtonPressed, b.code}, false);
   }
-  static const char* const kTooltips[] = {"", "急救箱", "出牌查看器", "出牌播放器"};
-  for (const int b : {lay::kRestart, lay::kHistory, lay::kReplay}) {
+  static const char* const kTooltips[] = {"", "急救箱", "出牌查看器", "出牌播放器", "手牌推测"};
+  for (const int b : {lay::kRestart, lay::kHistory, lay::kReplay, lay::kInsight}) {
     s.SetTooltip(s.Get(kImgMouseOn, b), kTooltips[b]);
   }
   return s;

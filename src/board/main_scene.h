@@ -26,9 +26,11 @@ inline constexpr const char* kImgTips = "imgTips";
 inline constexpr const char* kImgStar = "imgStar";
 inline constexpr const char* kImgPinkLong = "imgPinkLong";
 inline constexpr const char* kImgPinkShort = "imgPinkShort";
+inline constexpr const char* kImgWarning = "imgWarning";  // over the tips: the deal has a warning
 
 // The main window's scene as it first shows: all 54 board cards, no lights, no counts, empty
-// known-card slots, both first-turn bars, the red star, no tip yet, every button face hidden.
+// known-card slots, both first-turn bars, the red star, no tip yet, no warning line, every button
+// face hidden.
 scene::Scene BuildMainScene();
 
 }  // namespace ddz::board

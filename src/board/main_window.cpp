@@ -27,6 +27,7 @@ void MainWindow::OnButtonRelease(int button, bool inside) {
       {main_layout::kRestart, &MainWindowActions::RestartCounting},
       {main_layout::kHistory, &MainWindowActions::ShowHistory},
       {main_layout::kReplay, &MainWindowActions::ShowReplay},
+      {main_layout::kInsight, &MainWindowActions::ToggleInsight},
       {main_layout::kClose, &MainWindowActions::CloseProgram},
   };
   if (!inside) return;

@@ -1,6 +1,6 @@
-// The counter's main window: the board of unseen cards, the tips banner and star, and its four
-// buttons (restart counting, history, replay, close) with their hover and pressed faces. It
-// changes its scene and asks its owner to act; a host shows it.
+// The counter's main window: the board of unseen cards, the tips banner and star, and its five
+// buttons (restart counting, history, replay, insight, close) with their hover and pressed faces.
+// It changes its scene and asks its owner to act; a host shows it.
 #pragma once
 
 #include "board/board_view.h"
@@ -17,6 +17,8 @@ class MainWindowActions {
   virtual void RestartCounting() = 0;
   virtual void ShowHistory() = 0;
   virtual void ShowReplay() = 0;
+  // The insight window opens, or closes when it is open.
+  virtual void ToggleInsight() = 0;
   // The close button or the window manager's close: the program ends.
   virtual void CloseProgram() = 0;
 };

@@ -3,6 +3,8 @@
 // The game logic only calls these; it never reads anything back from them.
 #pragma once
 
+#include <vector>
+
 #include "game/deal_model.h"
 #include "recognition/cards.h"
 
@@ -26,9 +28,13 @@ class DealDisplay {
   // The short bar marks the seat that had the first turn mark; cleared, the long bar is back.
   virtual void ShowFirstTurn(int seat) = 0;
   virtual void ClearFirstTurn() = 0;
-  // The tips banner and its star run only while no deal is followed.
+  // The tips banner and its star run only while no deal is followed. A new deal's start also
+  // takes away the last deal's warning line.
   virtual void StopTips() = 0;
   virtual void StartTips() = 0;
+  // The deal has failed a check: the main window says so, with every warning so far, until the
+  // next deal starts.
+  virtual void ShowWarnings(const std::vector<guard::Warning>& warnings) = 0;
 };
 
 class DealWindows {
@@ -43,6 +49,11 @@ class DealWindows {
   // Both windows clear themselves for a new deal; a closed one is loaded again, hidden.
   virtual void InitDetail() = 0;
   virtual void InitPlayer() = 0;
+  // What can be inferred of the opponents' hands may have changed (the own hand was read, turns
+  // were logged, a check failed): the insight window, while it is open, shows it again.
+  virtual void ShowInsight() = 0;
+  // The insight window, while it is open, empties itself for a new deal.
+  virtual void InitInsight() = 0;
 };
 
 }  // namespace ddz

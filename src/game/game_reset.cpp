@@ -46,6 +46,7 @@ void Tracker::ResetGame(bool startAgain, ResetReason reason) {
   display_.ClearBoard();
   windows_.InitDetail();
   windows_.InitPlayer();
+  windows_.InitInsight();
   tmrEmit.enabled = false;
   display_.StartTips();
   tmrStart.enabled = startAgain;

@@ -91,6 +91,7 @@ void Tracker::OwnHandPhase() {
   tally_.ArmLights();
   model_.HandRead = true;
   model_.TurnSeat = model_.LandlordSeat;
+  windows_.ShowInsight();
   tmrStart.enabled = false;
   tmrEmit.enabled = true;
 }

@@ -26,6 +26,7 @@ void Tracker::EmitTick() {
     TurnsLogged(model_.LogCount - 1);
     model_.TurnSeat = NextSeat(model_.TurnSeat);
     windows_.Play();
+    windows_.ShowInsight();
     return;
   }
   ScanForPlay();
@@ -51,6 +52,7 @@ void Tracker::AfterPlay() {
   }
   windows_.ShowDetail();
   windows_.Play();
+  windows_.ShowInsight();
   if (!model_.RocketHeld) model_.TurnSeat = NextSeat(model_.TurnSeat);
 }
 

@@ -16,4 +16,11 @@ const char* CheckName(Check check) {
   return "";
 }
 
+std::string WarningText(const Warning& warning) {
+  const std::string where = warning.turn == Warning::kWholeDeal
+                                ? std::string("整局")
+                                : "第 " + std::to_string(warning.turn + 1) + " 手";
+  return where + "（" + CheckName(warning.check) + "）：" + warning.detail;
+}
+
 }  // namespace ddz::guard

@@ -23,4 +23,8 @@ struct Warning {
   friend bool operator==(const Warning&, const Warning&) = default;
 };
 
+// The warning as the windows' tooltips say it: the turn counted from 1 (第 n 手) or the whole deal
+// (整局), the check's name, and what was read.
+std::string WarningText(const Warning& warning);
+
 }  // namespace ddz::guard

@@ -18,6 +18,7 @@ class HeadlessDisplay : public DealDisplay {
   void ClearFirstTurn() override {}
   void StopTips() override {}
   void StartTips() override {}
+  void ShowWarnings(const std::vector<guard::Warning>&) override {}
 };
 
 class HeadlessWindows : public DealWindows {
@@ -26,6 +27,8 @@ class HeadlessWindows : public DealWindows {
   void Play() override {}
   void InitDetail() override {}
   void InitPlayer() override {}
+  void ShowInsight() override {}
+  void InitInsight() override {}
 };
 
 }  // namespace ddz

@@ -1,5 +1,5 @@
-// The history and replay windows as the main window and the program's start and end use them.
-// They also follow the deal (DealWindows).
+// The history, replay and insight windows as the main window and the program's start and end use
+// them. They also follow the deal (DealWindows).
 #pragma once
 
 #include "game/deal_display.h"
@@ -11,14 +11,18 @@ class CompanionWindows : public DealWindows {
  public:
   // The deal whose log the windows show; given once, before anything else.
   virtual void FollowDeal(const DealModel& /*model*/) {}
-  // At start: the history window, then the replay window, each placed from its own record.
+  // At start: the history window, then the replay window, each placed from its own record; then
+  // the insight window when it was open as the program last ended.
   virtual void LoadAtStart() = 0;
   // Shows the window, loading it first when it is closed.
   virtual void ShowHistory() = 0;
   virtual void ShowReplay() = 0;
+  // Opens the insight window, or closes it when it is open.
+  virtual void ToggleInsight() = 0;
   // Brings every open one to the front.
   virtual void Raise() = 0;
-  // At the program's end: the history window unloads (saving its record), then the replay window.
+  // At the program's end: the history window unloads (saving its record), then the replay window,
+  // then the insight window (whose preferences keep that it was open).
   virtual void UnloadAll() = 0;
 };
 

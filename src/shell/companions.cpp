@@ -3,24 +3,45 @@
 #include "shell/counter_app.h"
 
 namespace ddz {
+Companions::Companion Companions::PlaceInSettings(hover::SkinnedWindow& window,
+                                                  SettingsStore& settings, SettingsRecord record) {
+  return {window, [&settings, record] { return PixelsOf(settings.Read(record)); },
+          [&settings, record](scene::Point p) { settings.Write(record, TwipsRecordOf(p)); }};
+}
 
-Companions::Companions(SettingsStore& settings)
+Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)
     : settings_(settings),
+      preferences_(preferences),
       history_(*this),
       replay_(*this),
-      history_record_{history_, SettingsRecord::kHistoryWindow},
-      replay_record_{replay_, SettingsRecord::kReplayWindow} {}
+      insight_(*this),
+      history_record_(PlaceInSettings(history_, settings, SettingsRecord::kHistoryWindow)),
+      replay_record_(PlaceInSettings(replay_, settings, SettingsRecord::kReplayWindow)),
+      insight_record_{insight_,
+                      [this] {
+                        return scene::Point{
+                            preferences_.GetInt(kInsightXKey).value_or(kInsightDefaultPlace.x),
+                            preferences_.GetInt(kInsightYKey).value_or(kInsightDefaultPlace.y)};
+                      },
+                      [this](scene::Point p) {
+                        preferences_.SetInt(kInsightXKey, p.x);
+                        preferences_.SetInt(kInsightYKey, p.y);
+                      }} {}
 
-void Companions::AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host) {
+void Companions::AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host,
+                             scene::WindowHost& insight_host) {
   history_record_.host = &history_host;
   replay_record_.host = &replay_host;
+  insight_record_.host = &insight_host;
   history_.AttachHost(history_host);
   replay_.AttachHost(replay_host);
+  insight_.AttachHost(insight_host);
 }
 
 void Companions::FollowDeal(const DealModel& model) {
   history_.SetDeal(model);
   replay_.SetDeal(model);
+  insight_.SetDeal(model);
 }
 
 void Companions::LoadAtStart() {
@@ -28,10 +49,29 @@ void Companions::LoadAtStart() {
     Load(*c);
     if (c->host) c->host->Show();
   }
+  if (preferences_.GetInt(kInsightOpenKey) == 1) Show(insight_record_);
+}
+
+void Companions::ToggleInsight() {
+  if (InsightOpen()) {
+    Unload(insight_record_);
+    preferences_.SetInt(kInsightOpenKey, 0);
+  } else {
+    Show(insight_record_);
+    preferences_.SetInt(kInsightOpenKey, 1);
+  }
+}
+
+void Companions::CloseWindow(hover::SkinnedWindow& window) {
+  if (&window == &insight_) {
+    ToggleInsight();
+    return;
+  }
+  Unload(&window == &history_ ? history_record_ : replay_record_);
 }
 
 void Companions::Raise() {
-  for (const Companion* c : {&history_record_, &replay_record_}) {
+  for (const Companion* c : {&history_record_, &replay_record_, &insight_record_}) {
     if (c->host && c->host->IsShown()) c->host->Raise();
   }
 }
@@ -39,6 +79,7 @@ void Companions::Raise() {
 void Companions::UnloadAll() {
   Unload(history_record_);
   Unload(replay_record_);
+  Unload(insight_record_);
 }
 
 void Companions::ShowDetail() {
@@ -59,12 +100,20 @@ void Companions::InitPlayer() {
   replay_.InitPlayer();
 }
 
+void Companions::ShowInsight() {
+  if (InsightOpen()) insight_.ShowInsight();
+}
+
+void Companions::InitInsight() {
+  if (InsightOpen()) insight_.InitInsight();
+}
+
 void Companions::Load(Companion& c) {
   if (c.loaded) return;
   c.loaded = true;
   if (c.host) {
     c.host->MakeLayered();
-    c.host->MoveTo(PixelsOf(settings_.Read(c.record)));
+    c.host->MoveTo(c.read_place());
   }
   c.window.Load();
 }
@@ -79,7 +128,7 @@ void Companions::Show(Companion& c) {
 void Companions::Unload(Companion& c) {
   if (!c.loaded) return;
   if (c.host) {
-    settings_.Write(c.record, TwipsRecordOf(c.host->Position()));
+    c.save_place(c.host->Position());
     c.host->Hide();
   }
   c.window.Unload();

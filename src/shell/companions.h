@@ -1,42 +1,59 @@
-// The history and replay windows as the program has them. Each is loaded (its open flag set,
-// placed from its settings record, its rows or boxes following the deal) or closed (hidden, its
-// place saved). The main window's buttons show them, loading a closed one first; a reset loads a
-// closed one again, hidden, so that its rows stay current until the user opens it. While a window
-// is closed, the deal's calls to redraw it pass it by.
+// The history, replay and insight windows as the program has them. Each is loaded (its open flag
+// set, placed where it was last, following the deal) or closed (hidden, its place saved). The
+// history and replay windows keep their places in the settings file and load at every start; the
+// main window's buttons show them, loading a closed one first, and a reset loads a closed one
+// again, hidden, so that its rows stay current until the user opens it. The insight window keeps
+// its place, and whether it was open, in the counter's preferences; its button opens and closes
+// it. While a window is closed, the deal's calls to redraw it pass it by.
 #pragma once
 
+#include <functional>
+
 #include "history/history_window.h"
+#include "insight_window/insight_window.h"
 #include "replay/replay_window.h"
+#include "settings/preferences.h"
 #include "settings/settings_file.h"
 #include "shell/companion_windows.h"
 
 namespace ddz {
 
+// The insight window's entries in the preferences, and its place before it has one.
+inline constexpr const char* kInsightXKey = "insight_window.x";
+inline constexpr const char* kInsightYKey = "insight_window.y";
+inline constexpr const char* kInsightOpenKey = "insight_window.open";
+inline constexpr scene::Point kInsightDefaultPlace{176, 8};
+
 class Companions : public CompanionWindows, private hover::CloseRequests {
  public:
-  explicit Companions(SettingsStore& settings);
+  Companions(SettingsStore& settings, PreferenceStore& preferences);
   Companions(const Companions&) = delete;
   Companions& operator=(const Companions&) = delete;
 
   history::HistoryWindow& history() { return history_; }
   replay::ReplayWindow& replay() { return replay_; }
+  insight_window::InsightWindow& insight() { return insight_; }
   // The toolkit windows that show them; they exist, hidden, while a window is closed.
-  void AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host);
+  void AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host,
+                   scene::WindowHost& insight_host);
 
   // The windows' open flags: set while a window is loaded, shown or not.
   bool DetailOpen() const { return history_record_.loaded; }
   bool PlayerOpen() const { return replay_record_.loaded; }
+  bool InsightOpen() const { return insight_record_.loaded; }
 
   template <typename Clock>
   void AddTimersTo(Clock& clock) {
     history_.AddTimersTo(clock);
     replay_.AddTimersTo(clock);
+    clock.Add(insight_.hover().tmrPOS, [this] { insight_.hover().OnTick(); });
   }
 
   void FollowDeal(const DealModel& model) override;
   void LoadAtStart() override;
   void ShowHistory() override { Show(history_record_); }
   void ShowReplay() override { Show(replay_record_); }
+  void ToggleInsight() override;
   void Raise() override;
   void UnloadAll() override;
 
@@ -45,33 +62,40 @@ class Companions : public CompanionWindows, private hover::CloseRequests {
   void Play() override;
   void InitDetail() override;
   void InitPlayer() override;
+  void ShowInsight() override;
+  void InitInsight() override;
 
  private:
-  // One companion window: its logic, the toolkit window that shows it, the settings record of
-  // its place, and whether it is loaded.
+  // One companion window: its logic, the toolkit window that shows it, where its place is kept,
+  // and whether it is loaded.
   struct Companion {
     hover::SkinnedWindow& window;
-    SettingsRecord record;
+    std::function<scene::Point()> read_place;
+    std::function<void(scene::Point)> save_place;
     scene::WindowHost* host = nullptr;
     bool loaded = false;
   };
 
-  void CloseWindow(hover::SkinnedWindow& window) override {
-    Unload(&window == &history_ ? history_record_ : replay_record_);
-  }
-  // Sets the open flag, places the window from its record and loads its logic; nothing when it
+  // A companion whose place is a record of the settings file (in twips).
+  static Companion PlaceInSettings(hover::SkinnedWindow& window, SettingsStore& settings,
+                                   SettingsRecord record);
+  void CloseWindow(hover::SkinnedWindow& window) override;
+  // Sets the open flag, places the window where it was last and loads its logic; nothing when it
   // is loaded already.
   void Load(Companion& c);
   // Loads the window, then shows it in front.
   void Show(Companion& c);
-  // Saves the window's place in its record, hides it and clears its open flag.
+  // Saves the window's place, hides it and clears its open flag.
   void Unload(Companion& c);
 
   SettingsStore& settings_;
+  PreferenceStore& preferences_;
   history::HistoryWindow history_;
   replay::ReplayWindow replay_;
+  insight_window::InsightWindow insight_;
   Companion history_record_;
   Companion replay_record_;
+  Companion insight_record_;
 };
 
 }  // namespace ddz

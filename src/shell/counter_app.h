@@ -47,6 +47,7 @@ class CounterApp : public board::MainWindowActions {
   void RestartCounting() override;
   void ShowHistory() override { companions_.ShowHistory(); }
   void ShowReplay() override { companions_.ShowReplay(); }
+  void ToggleInsight() override { companions_.ToggleInsight(); }
   // Saves the main window's place and the game window's, then lets the other windows save theirs
   // as they close; the program then ends. Runs once, however often it is asked.
   void CloseProgram() override;

@@ -45,6 +45,9 @@ TEST(ThroughFiles, TrackedFramesGiveTheTruth) {
       EXPECT_LT(deal["start_ms"].get<long long>(), deal["end_ms"].get<long long>());
       deal.erase("start_ms");
       deal.erase("end_ms");
+      // The truth knows of no misread: a warning here is a false alarm.
+      EXPECT_EQ(deal["warnings"], nlohmann::json::array()) << "seed " << c.seed;
+      deal.erase("warnings");
     }
     EXPECT_EQ(followed, expected) << "seed " << c.seed << " speed " << c.speed;
   }

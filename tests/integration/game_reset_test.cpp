@@ -42,7 +42,8 @@ TEST(GameReset, WindowLostStopsBothTimersAndKeepsTheLandlord) {
   }
   EXPECT_EQ(rig.display.calls,
             (std::vector<std::string>{"ClearFirstTurn", "ClearBoard", "StartTips"}));
-  EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"InitDetail", "InitPlayer"}));
+  EXPECT_EQ(rig.windows.calls,
+            (std::vector<std::string>{"InitDetail", "InitPlayer", "InitInsight"}));
   ASSERT_EQ(rig.resets.size(), 1U);
   EXPECT_EQ(rig.resets[0].reason, ResetReason::kWindowLost);
   EXPECT_EQ(rig.resets[0].model.LogCount, 2);
@@ -85,15 +86,16 @@ TEST(GameReset, ClearsTheLogUpToItsEndEvenWhenFull) {
   }
 }
 
-TEST(GameReset, ARestartClearsBothWindowsAndTheNextDealsPlaysReachThem) {
+TEST(GameReset, ARestartClearsTheWindowsAndTheNextDealsPlaysReachThem) {
   TrackerRig rig;
   rig.tracker.Restart();
-  EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"InitDetail", "InitPlayer"}));
+  EXPECT_EQ(rig.windows.calls,
+            (std::vector<std::string>{"InitDetail", "InitPlayer", "InitInsight"}));
   const DealScript d = MidDeal();
   PlayStart(rig, d);
   rig.windows.calls.clear();
   rig.Show(TurnPicture(d, 0), kTurnMs);
-  EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"ShowDetail", "Play"}));
+  EXPECT_EQ(rig.windows.calls, (std::vector<std::string>{"ShowDetail", "Play", "ShowInsight"}));
 }
 
 }  // namespace

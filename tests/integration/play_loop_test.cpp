@@ -106,8 +106,9 @@ TEST_F(PlayLoopTest, APassThenAPlayMoveTheTurnOnTwice) {
   ShowTable(play);
   EXPECT_EQ(LogOf(rig_.model()), (std::vector<LoggedTurn>{kPass, {8}}));
   EXPECT_EQ(rig_.model().TurnSeat, 1);
-  // A pass is told to the replay window only; a play to both.
-  EXPECT_EQ(rig_.windows.calls, (std::vector<std::string>{"Play", "ShowDetail", "Play"}));
+  // A pass is told to the replay window only; a play to both; each to the insight window.
+  EXPECT_EQ(rig_.windows.calls,
+            (std::vector<std::string>{"Play", "ShowInsight", "ShowDetail", "Play", "ShowInsight"}));
 }
 
 TEST_F(PlayLoopTest, AHeldRocketIsReadAgainAndAgainButLoggedOnce) {
@@ -117,7 +118,7 @@ TEST_F(PlayLoopTest, AHeldRocketIsReadAgainAndAgainButLoggedOnce) {
   ShowTable(rocket, 3 * SettleMs());  // settled three times over
   EXPECT_EQ(LogOf(rig_.model()), (std::vector<LoggedTurn>{{17, 16}, kPass, kPass}));
   EXPECT_EQ(rig_.model().TurnSeat, 1);
-  EXPECT_EQ(rig_.windows.calls.size(), 6U) << "each settled read tells both windows again";
+  EXPECT_EQ(rig_.windows.calls.size(), 9U) << "each settled read tells the windows again";
   TablePicture next;
   next.Play(1, std::vector<CardCode>{4});
   ShowTable(next);
@@ -134,7 +135,8 @@ TEST_F(PlayLoopTest, TheLastPlayResetsInItsOwnTickWithoutTellingTheWindows) {
   ASSERT_EQ(rig_.resets.size(), 1U);
   EXPECT_EQ(rig_.resets[0].reason, ResetReason::kHandEmpty);
   EXPECT_EQ(LogOf(rig_.resets[0].model), (std::vector<LoggedTurn>{{4, 4}}));
-  EXPECT_EQ(rig_.windows.calls, (std::vector<std::string>{"InitDetail", "InitPlayer"}));
+  EXPECT_EQ(rig_.windows.calls,
+            (std::vector<std::string>{"InitDetail", "InitPlayer", "InitInsight"}));
 }
 
 TEST_F(PlayLoopTest, TheEndScreenWinsOverCardsAndPassMarks) {

@@ -161,12 +161,22 @@ TEST_F(InstalledPackage, ControlFieldsNameThePackageAndEverythingItNeeds) {
         "libxcb1", "libxcb-shm0", "qt6-qpa-plugins", "fonts-wqy-microhei", "fonts-dejavu-core"}) {
     EXPECT_TRUE(depends.count(name)) << name << " missing from Depends: " << Field("Depends");
   }
-  // Every dependency is a package of this release: the build machine has each one installed.
-  for (const std::string& name : depends) {
-    EXPECT_NE(Shell("dpkg-query -W -f='${Status}' " + name).out.find("install ok installed"),
-              std::string::npos)
-        << name;
-  }
+  // Every dependency is a package of this release: the build machine has each one installed, or
+  // one that provides it (libspdlog1.10 provides the libspdlog1.10-fmt9 its shlibs name).
+  const std::string installed =
+      Shell("dpkg-query -W -f='${db:Status-Abbrev}|${Package}|${Provides}\\n'").out;
+  const auto is_installed = [&installed](const std::string& name) {
+    std::istringstream lines(installed);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("ii ", 0) != 0) continue;
+      const auto bar = line.find('|');
+      const auto second = line.find('|', bar + 1);
+      if (line.substr(bar + 1, second - bar - 1) == name) return true;
+      if (DependencyNames(line.substr(second + 1)).count(name)) return true;
+    }
+    return false;
+  };
+  for (const std::string& name : depends) EXPECT_TRUE(is_installed(name)) << name;
 }
 
 TEST_F(InstalledPackage, EveryFileLandsInItsPlaceAndNothingElseIsInstalled) {
@@ -278,6 +288,8 @@ TEST_F(InstalledPackage, TheInstalledTrackerFollowsPicturesTheStandInRecorded) {
   for (auto& deal : followed["deals"]) {
     deal.erase("start_ms");
     deal.erase("end_ms");
+    EXPECT_EQ(deal["warnings"], nlohmann::json::array());  // the truth knows of no misread
+    deal.erase("warnings");
   }
   EXPECT_EQ(followed, expected);
 }
@@ -297,7 +309,8 @@ TEST_F(InstalledPackage, TheInstalledCounterAnswersWithoutADisplay) {
 // An installed counter keeps its window places per user, never beside itself in bin/, even when
 // its folder is writable (as it is to root, who runs these tests in CI).
 TEST_F(InstalledPackage, TheInstalledCounterKeepsItsSettingsInTheUsersConfigFolder) {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs a display (tests/platform_x11/with_xvfb.sh)";
+  if (std::getenv("DISPLAY") == nullptr)
+    GTEST_SKIP() << "needs a display (tests/platform_x11/with_xvfb.sh)";
   const fs::path home = work_ / "home";
   const fs::path config = work_ / "config";
   struct Case {

@@ -22,6 +22,9 @@ class RecordingDisplay : public DealDisplay {
   void ClearFirstTurn() override { calls.push_back("ClearFirstTurn"); }
   void StopTips() override { calls.push_back("StopTips"); }
   void StartTips() override { calls.push_back("StartTips"); }
+  void ShowWarnings(const std::vector<guard::Warning>& warnings) override {
+    calls.push_back("ShowWarnings(" + std::to_string(warnings.size()) + ")");
+  }
 
   // The calls whose text starts with `prefix`.
   std::vector<std::string> Matching(const std::string& prefix) const;
@@ -36,6 +39,8 @@ class RecordingWindows : public DealWindows {
   void Play() override { calls.push_back("Play"); }
   void InitDetail() override { calls.push_back("InitDetail"); }
   void InitPlayer() override { calls.push_back("InitPlayer"); }
+  void ShowInsight() override { calls.push_back("ShowInsight"); }
+  void InitInsight() override { calls.push_back("InitInsight"); }
 };
 
 }  // namespace ddz::testing

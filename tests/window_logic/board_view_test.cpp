@@ -1,5 +1,6 @@
 // The main window's board as deals go: the unseen cards, the lights, the counts, the known cards
-// with their names and greyed faces, the first-turn bars, and the board cleared by a restart.
+// with their names and greyed faces, the first-turn bars, the board cleared by a restart, and the
+// line that says the deal has a warning.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -136,6 +137,34 @@ TEST_F(BoardTest, RestartClearsTheBoardAndWaitsForTheNextTable) {
     EXPECT_EQ(rig.scene.image(rig.scene.Get(kImgBase, slot)).tooltip, "");
   }
   EXPECT_EQ(rig.app.model().LogCount, 0);
+}
+
+}  // namespace
+}  // namespace ddz::testing
+
+namespace ddz::testing {
+namespace {
+
+TEST(BoardWarningLine, SaysTheDealHasAWarningUntilTheNextDealStarts) {
+  CounterAppRig rig;
+  DealDisplay& board = rig.app.main_window().board();
+  EXPECT_FALSE(rig.Shown(board::kImgWarning));
+  const std::vector<guard::Warning> warnings{
+      {4, guard::Check::kBeats, "4 does not beat the play before it"},
+      {9, guard::Check::kCount, "a fifth 7; the deal is dropped"}};
+  board.ShowWarnings(warnings);
+  EXPECT_TRUE(rig.Shown(board::kImgWarning));
+  const std::string tooltip = rig.scene.image(rig.scene.Get(board::kImgWarning)).tooltip;
+  for (const guard::Warning& w : warnings) {
+    EXPECT_NE(tooltip.find(guard::WarningText(w)), std::string::npos) << tooltip;
+  }
+  // A dropped deal is reset at once: the line stays over the tips until a new deal begins.
+  board.ClearBoard();
+  board.StartTips();
+  EXPECT_TRUE(rig.Shown(board::kImgWarning));
+  board.StopTips();
+  EXPECT_FALSE(rig.Shown(board::kImgWarning));
+  EXPECT_EQ(rig.scene.image(rig.scene.Get(board::kImgWarning)).tooltip, "");
 }
 
 }  // namespace

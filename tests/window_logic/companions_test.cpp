@@ -53,7 +53,7 @@ class CompanionsTest : public ::testing::Test {
     settings.Write(SettingsRecord::kHistoryWindow, {1500, 9000});  // 100, 600 pixels
     settings.Write(SettingsRecord::kReplayWindow, {9000, 9000});   // 600, 600
     app.main_window().AttachHost(main_host);
-    companions.AttachHosts(history_host, replay_host);
+    companions.AttachHosts(history_host, replay_host, insight_host);
     app.AddTimersTo(clock);
     companions.AddTimersTo(clock);
     app.Load();
@@ -117,7 +117,9 @@ class CompanionsTest : public ::testing::Test {
   ScreenHost main_host{cursor};
   ScreenHost history_host{cursor};
   ScreenHost replay_host{cursor};
-  Companions companions{settings};
+  ScreenHost insight_host{cursor};
+  MemoryPreferences preferences;
+  Companions companions{settings, preferences};
   int quits = 0;
   CounterApp app{backend, settings, companions, [this] { ++quits; }};
   std::int64_t deal_start_ = 0;
@@ -272,6 +274,67 @@ TEST_F(CompanionsTest, AWindowTheUserClosedIsNotSavedAgainAtTheEnd) {
   settings.writes.clear();
   app.CloseProgram();
   EXPECT_EQ(settings.writes, (std::vector<int>{1, 2}));
+}
+
+TEST_F(CompanionsTest, TheInsightButtonOpensAndClosesTheWindowWhichKeepsItsPlaceInThePreferences) {
+  EXPECT_FALSE(companions.InsightOpen()) << "closed until the player first opens it";
+  EXPECT_FALSE(insight_host.shown);
+  ClickMainButton(layout::main_window::kInsight);
+  EXPECT_TRUE(insight_host.shown);
+  EXPECT_EQ(insight_host.position, kInsightDefaultPlace);
+  EXPECT_EQ(preferences.GetInt(kInsightOpenKey), 1);
+
+  insight_host.position = {640, -30};
+  ClickMainButton(layout::main_window::kInsight);
+  EXPECT_FALSE(insight_host.shown);
+  EXPECT_FALSE(companions.InsightOpen());
+  EXPECT_EQ(preferences.GetInt(kInsightXKey), 640);
+  EXPECT_EQ(preferences.GetInt(kInsightYKey), -30);
+  EXPECT_EQ(preferences.GetInt(kInsightOpenKey), 0);
+  EXPECT_TRUE(settings.writes.empty()) << "the settings file keeps its four records only";
+
+  insight_host.position = {0, 0};
+  ClickMainButton(layout::main_window::kInsight);
+  EXPECT_EQ(insight_host.position, (scene::Point{640, -30}));
+  // Its own close button closes it as the main window's button does.
+  Click(companions.insight(), insight_host,
+        OnButton(layout::insight_window::kButtons, layout::insight_window::kClose));
+  EXPECT_FALSE(insight_host.shown);
+  EXPECT_EQ(preferences.GetInt(kInsightOpenKey), 0);
+}
+
+TEST_F(CompanionsTest, AnInsightWindowOpenAtTheEndOpensAgainAtTheNextStart) {
+  ClickMainButton(layout::main_window::kInsight);
+  insight_host.position = {300, 400};
+  app.CloseProgram();
+  EXPECT_FALSE(insight_host.shown);
+  EXPECT_EQ(preferences.GetInt(kInsightOpenKey), 1);
+  EXPECT_EQ(preferences.GetInt(kInsightXKey), 300);
+
+  ScreenHost main2{cursor}, history2{cursor}, replay2{cursor}, insight2{cursor};
+  Companions again{settings, preferences};
+  CounterApp app2{backend, settings, again, [] {}};
+  app2.main_window().AttachHost(main2);
+  again.AttachHosts(history2, replay2, insight2);
+  app2.Load();
+  EXPECT_TRUE(insight2.shown);
+  EXPECT_EQ(insight2.position, (scene::Point{300, 400}));
+}
+
+TEST_F(CompanionsTest, TheOpenInsightWindowFollowsTheDealAndAResetEmptiesIt) {
+  ClickMainButton(layout::main_window::kInsight);
+  const scene::Scene& shown = companions.insight().scene();
+  const auto count_of_seat_1 = [&shown] {
+    return shown.image(shown.Get(insight_window::kImgCount, 1)).picture;
+  };
+  LoadDeal(FarmerDeal());
+  RunToTurn(0);
+  EXPECT_EQ(count_of_seat_1().art, scene::Art::kCount);
+  EXPECT_EQ(count_of_seat_1().index, model().CardsLeft[1]);
+  RunToTurn(12);
+  EXPECT_EQ(count_of_seat_1().index, model().CardsLeft[1]) << "kept current turn by turn";
+  RunToTurn(16);  // the landlord's last play ends the deal
+  EXPECT_EQ(count_of_seat_1(), scene::PictureId{});
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 namespace ddz::testing {
 
-// Writes down what the main window and the deal ask of the history and replay windows.
+// Writes down what the main window and the deal ask of the history, replay and insight windows.
 class RecordingCompanions : public CompanionWindows {
  public:
   std::vector<std::string> calls;
@@ -26,12 +26,15 @@ class RecordingCompanions : public CompanionWindows {
   void LoadAtStart() override { calls.push_back("LoadAtStart"); }
   void ShowHistory() override { calls.push_back("ShowHistory"); }
   void ShowReplay() override { calls.push_back("ShowReplay"); }
+  void ToggleInsight() override { calls.push_back("ToggleInsight"); }
   void Raise() override { calls.push_back("Raise"); }
   void UnloadAll() override;
   void ShowDetail() override { calls.push_back("ShowDetail"); }
   void Play() override { calls.push_back("Play"); }
   void InitDetail() override { calls.push_back("InitDetail"); }
   void InitPlayer() override { calls.push_back("InitPlayer"); }
+  void ShowInsight() override { calls.push_back("ShowInsight"); }
+  void InitInsight() override { calls.push_back("InitInsight"); }
 };
 
 class CounterAppRig {

@@ -59,10 +59,11 @@ TEST_F(HoverTest, EachButtonHasItsOwnZone) {
   const std::pair<scene::Point, int> cases[] = {{kOverButton1, 1},
                                                 {kOverButton2, 2},
                                                 {OnButton(lay::kButtons, lay::kReplay), 3},
+                                                {OnButton(lay::kButtons, lay::kInsight), 4},
                                                 {kOverClose, 5}};
   for (const auto& [at, button] : cases) {
     HoverOver(at);
-    for (const int b : {1, 2, 3, 5}) {
+    for (const int b : {1, 2, 3, 4, 5}) {
       EXPECT_EQ(rig.Shown(kImgMouseOn, b), b == button) << "cursor on button " << button;
     }
   }
@@ -131,11 +132,13 @@ TEST_F(HoverTest, ButtonsActOnARelease) {
   HoverOver(kOverButton2);
   rig.Press(kOverButton2);
   rig.Release(kOverButton2);
-  HoverOver({99, 594});
-  rig.Press({99, 594});
-  rig.Release({99, 594});
-  EXPECT_EQ(rig.companions.calls,
-            (std::vector<std::string>{"LoadAtStart", "ShowHistory", "ShowReplay"}));
+  for (const int b : {lay::kReplay, lay::kInsight}) {
+    HoverOver(OnButton(lay::kButtons, b));
+    rig.Press(OnButton(lay::kButtons, b));
+    rig.Release(OnButton(lay::kButtons, b));
+  }
+  EXPECT_EQ(rig.companions.calls, (std::vector<std::string>{"LoadAtStart", "ShowHistory",
+                                                            "ShowReplay", "ToggleInsight"}));
   HoverOver(kOverClose);
   rig.Press(kOverClose);
   EXPECT_EQ(rig.quits, 0) << "a press alone does nothing";
