@@ -12,6 +12,7 @@
 namespace ddzsim::testing {
 
 using ddz::testing::LoadOracleTable;
+using ddz::testing::NearAndRandomMultisets;
 using ddz::testing::OracleTable;
 using ddz::testing::OracleType;
 

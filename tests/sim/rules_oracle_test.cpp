@@ -84,33 +84,13 @@ TEST_F(RulesOracleTest, PlaysOfTheWholeDeckAreExactlyTheTable) {
 // Multisets close to listed plays (one card dropped, added or changed) and random handfuls of the
 // deck: whatever the table does not list must be rejected.
 TEST_F(RulesOracleTest, UnlistedMultisetsAreRejected) {
-  std::mt19937_64 engine(20240611);
-  auto below = [&](std::size_t bound) { return static_cast<std::size_t>(engine() % bound); };
-  const std::string letters = "3456789TJQKA2BR";
   auto fits_deck = [](const RankCounts& counts) {
     for (Rank rank = kLowestRank; rank <= kHighestRank; ++rank) {
       if (counts[rank] > (rank >= kSmallJokerRank ? 1 : 4)) return false;
     }
     return true;
   };
-
-  std::vector<std::string> candidates;
-  for (const std::string& play : oracle().action_space) {
-    for (int variant = 0; variant < 3; ++variant) {
-      std::string changed = play;
-      const char letter = letters[below(letters.size())];
-      if (variant == 0) changed.erase(below(changed.size()), 1);
-      if (variant == 1) changed.push_back(letter);
-      if (variant == 2) changed[below(changed.size())] = letter;
-      candidates.push_back(changed);
-    }
-  }
-  std::string deck;
-  for (char letter : letters) deck.append(letter == 'B' || letter == 'R' ? 1 : 4, letter);
-  for (int handful = 0; handful < 50000; ++handful) {
-    std::shuffle(deck.begin(), deck.end(), engine);
-    candidates.push_back(deck.substr(0, 1 + below(20)));
-  }
+  const std::vector<std::string> candidates = NearAndRandomMultisets(oracle(), 20240611);
 
   int checked = 0, wrong = 0;
   for (const std::string& candidate : candidates) {

@@ -1,7 +1,9 @@
 #include "oracle_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 namespace ddz::testing {
@@ -100,6 +102,30 @@ bool LoadOracleTable(const std::string& folder, OracleTable& table, std::string&
     if (word != "pass") table.action_space.push_back(word);
   }
   return CardTypeParser(types).Parse(table.types, error);
+}
+
+std::vector<std::string> NearAndRandomMultisets(const OracleTable& table, std::uint64_t seed) {
+  std::mt19937_64 engine(seed);
+  auto below = [&](std::size_t bound) { return static_cast<std::size_t>(engine() % bound); };
+  const std::string letters = "3456789TJQKA2BR";
+  std::vector<std::string> candidates;
+  for (const std::string& play : table.action_space) {
+    for (int variant = 0; variant < 3; ++variant) {
+      std::string changed = play;
+      const char letter = letters[below(letters.size())];
+      if (variant == 0) changed.erase(below(changed.size()), 1);
+      if (variant == 1) changed.push_back(letter);
+      if (variant == 2) changed[below(changed.size())] = letter;
+      candidates.push_back(changed);
+    }
+  }
+  std::string deck;
+  for (char letter : letters) deck.append(letter == 'B' || letter == 'R' ? 1 : 4, letter);
+  for (int handful = 0; handful < 50000; ++handful) {
+    std::shuffle(deck.begin(), deck.end(), engine);
+    candidates.push_back(deck.substr(0, 1 + below(20)));
+  }
+  return candidates;
 }
 
 }  // namespace ddz::testing

@@ -2,6 +2,7 @@
 // with a strength that orders plays of one type).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,5 +22,10 @@ struct OracleTable {
 // Reads action_space.txt and card_type.json from `folder`. On failure returns false and says why
 // in `error`.
 bool LoadOracleTable(const std::string& folder, OracleTable& table, std::string& error);
+
+// Rank-letter strings ("3456789TJQKA2BR") close to the table's plays (one card dropped, added or
+// changed) and 50,000 random handfuls of the deck, drawn from `seed`: most are no play. Unsorted,
+// and some hold more of a rank than the deck has; a test keeps those its classifier should reject.
+std::vector<std::string> NearAndRandomMultisets(const OracleTable& table, std::uint64_t seed);
 
 }  // namespace ddz::testing
