@@ -334,6 +334,8 @@ void Win32SceneHost::UpdateTooltipArea() {
     SendMessageW(tooltip_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     tooltip_font_.Reset(font);  // the old one is no longer the tooltip's
   }
+  // A width makes the control break lines at the tips' line feeds (the insight window's lists).
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(360, dpi_, 96));
   TOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
   tool.hwnd = hwnd_;
