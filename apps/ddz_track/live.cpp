@@ -48,6 +48,7 @@ bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
   core.AddTimersTo(clock);
   ddz::DealRecorder recorder(core.tracker, [&clock] { return clock.Now(); });
   if (options.verbose) recorder.SetOnDeal(ReportDeal);
+  if (options.insight) recorder.RecordInsight();
 
   const std::int64_t until = options.seconds ? static_cast<std::int64_t>(*options.seconds * 1000)
                                              : std::numeric_limits<std::int64_t>::max() / 2;

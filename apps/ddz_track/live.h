@@ -18,6 +18,8 @@ struct LiveOptions {
   // Write the display's abilities, the game window's comings and goings and each deal as they
   // happen.
   bool verbose = false;
+  // Record the opponents' figures with every turn.
+  bool insight = false;
 };
 
 // Follows deals until the options say stop or `stop_requested` turns true. What goes wrong on the

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: ddz-track [--json] DIR\n"
-    "       ddz-track --live [--json] [--verbose] [--deals N] [--seconds S]\n"
+    "usage: ddz-track [--json [--insight]] DIR\n"
+    "       ddz-track --live [--json [--insight]] [--verbose] [--deals N] [--seconds S]\n"
     "\n"
     "Follows the deals shown in DIR, a folder of pictures of the game client's client area named\n"
     "<milliseconds>.png (the latest at or before a moment is on screen then), with the counter's\n"
@@ -28,6 +28,10 @@ constexpr const char* kUsage =
     "  --live       follow the game client's window on this screen instead, in real\n"
     "               time, until N deals have ended, S seconds have passed, or SIGINT/SIGTERM\n"
     "  --json       print the deals as JSON instead of a readable summary\n"
+    "  --insight    with --json, give every turn an \"insight\": what the deal then told of\n"
+    "               each opponent's hand (known cards, bomb and rocket chances, highest\n"
+    "               single, pair and triple), by seat, \"1\" right and \"2\" left; null\n"
+    "               where the deal gave no figures\n"
     "  --verbose    with --live, also write what was found on the way (the display's\n"
     "               abilities, the game window coming and going, each deal) to standard\n"
     "               error and to the log, ddz-track.log in the counter's log folder\n"
@@ -103,6 +107,7 @@ bool ParseValue(const std::vector<std::string>& args, std::size_t& i, T& value) 
 
 int main(int argc, char** argv) {
   bool json = false;
+  bool insight = false;
   bool live = false;
   ddztrack::LiveOptions live_options;
   std::string dir;
@@ -115,6 +120,8 @@ int main(int argc, char** argv) {
     }
     if (arg == "--json") {
       json = true;
+    } else if (arg == "--insight") {
+      insight = true;
     } else if (arg == "--live") {
       live = true;
     } else if (arg == "--verbose") {
@@ -137,7 +144,9 @@ int main(int argc, char** argv) {
       return Fail("one folder only (see --help)");
     }
   }
+  if (insight && !json) return Fail("--insight goes with --json (see --help)");
   if (live) {
+    live_options.insight = insight;
     if (!dir.empty()) return Fail("--live reads the screen, not a folder (see --help)");
     return Live(live_options, json);
   }
@@ -153,6 +162,7 @@ int main(int argc, char** argv) {
 
   ddz::OfflineRun run;
   run.end_ms = frames.last_ms + 2000;
+  run.insight = insight;
   Progress progress(run.end_ms);
   run.on_progress = [&progress](std::int64_t now) { progress.Update(now); };
   const std::vector<ddz::DealReport> deals = ddz::TrackTimeline(std::move(timeline), run);

@@ -28,10 +28,12 @@ struct OpponentInsight {
   std::optional<CardRank> top_single;
   std::optional<CardRank> top_pair;
   std::optional<CardRank> top_triple;
+  friend bool operator==(const OpponentInsight&, const OpponentInsight&) = default;
 };
 
 struct Insight {
   std::array<OpponentInsight, kOpponents> opponents;  // [0] seat 1, [1] seat 2
+  friend bool operator==(const Insight&, const Insight&) = default;
 };
 
 // No figures when the snapshot is not ready or contradicts itself: counts below zero or below

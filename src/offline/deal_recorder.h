@@ -8,14 +8,20 @@
 #include <vector>
 
 #include "game/tracker.h"
+#include "insight/infer.h"
 #include "offline/deal_report.h"
 
 namespace ddz {
 
 class DealRecorder {
  public:
-  // `now` tells the time in milliseconds for the reports' start and end.
+  // `now` tells the time in milliseconds for the reports' start and end. The recorder holds the
+  // tracker's reset and deal-start observers.
   DealRecorder(Tracker& tracker, std::function<std::int64_t()> now);
+
+  // Also writes down, after every turn logged, the opponents' figures as the model then gives
+  // them, kept with the reported turns. Holds the tracker's turn-logged observer.
+  void RecordInsight();
 
   // Ends an open deal at the end of the input, with the state the model holds now.
   void Finish();
@@ -30,6 +36,9 @@ class DealRecorder {
   Tracker& tracker_;
   std::function<std::int64_t()> now_;
   std::optional<std::int64_t> open_since_;
+  bool record_insight_ = false;
+  // The open deal's figures by turn-log index.
+  std::vector<std::optional<Insight>> figures_;
   std::vector<DealReport> reports_;
   std::function<void(const DealReport&)> on_deal_;
 };

@@ -10,6 +10,7 @@
 
 #include "game/deal_model.h"
 #include "game/tracker.h"
+#include "insight/infer.h"
 
 namespace ddz {
 
@@ -20,6 +21,9 @@ struct ReportedTurn {
   int seat = 0;
   bool pass = false;
   std::vector<int> ranks;  // as read, left to right
+  // The opponents' figures just after the turn was logged; none where the model gave none, or
+  // where they were not recorded.
+  std::optional<Insight> insight = std::nullopt;
   friend bool operator==(const ReportedTurn&, const ReportedTurn&) = default;
 };
 
@@ -36,6 +40,8 @@ struct DealReport {
   // The failed checks; a warning's turn is its index in `turns` (-1 for the whole deal, or one
   // past the last turn for a play that dropped the deal).
   std::vector<guard::Warning> warnings;
+  // The opponents' figures were recorded with the turns.
+  bool has_insight = false;
 };
 
 // The report of the deal `model` holds (times and end left for the caller).

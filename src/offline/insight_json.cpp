@@ -1,6 +1,6 @@
 #include "offline/insight_json.h"
 
-#include <nlohmann/json.hpp>
+#include "offline/insight_json_doc.h"
 
 namespace ddz {
 
@@ -12,7 +12,7 @@ nlohmann::ordered_json RankOrNull(const std::optional<CardRank>& rank) {
 
 }  // namespace
 
-std::string OpponentInsightToJson(const OpponentInsight& figures) {
+nlohmann::ordered_json OpponentInsightDoc(const OpponentInsight& figures) {
   using nlohmann::ordered_json;
   ordered_json bomb = ordered_json::object();
   for (CardRank r = kLowestRank; r <= kHighestPlainRank; ++r) {
@@ -29,7 +29,11 @@ std::string OpponentInsightToJson(const OpponentInsight& figures) {
   doc["rocket"] = figures.rocket;
   doc["any_bomb"] = figures.any_bomb;
   doc["top"] = std::move(top);
-  return doc.dump();
+  return doc;
+}
+
+std::string OpponentInsightToJson(const OpponentInsight& figures) {
+  return OpponentInsightDoc(figures).dump();
 }
 
 }  // namespace ddz

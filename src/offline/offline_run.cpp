@@ -21,6 +21,7 @@ std::vector<DealReport> TrackTimeline(platform::Timeline timeline, const Offline
   CounterCore core(backend, settings, display, windows);
   core.AddTimersTo(clock);
   DealRecorder recorder(core.tracker, now);
+  if (run.insight) recorder.RecordInsight();
   if (run.on_deal) recorder.SetOnDeal(run.on_deal);
 
   constexpr std::int64_t kStep = 60'000;

@@ -15,6 +15,7 @@ namespace ddz {
 struct OfflineRun {
   platform::Size client{1000, 620};  // the window's client size before the first picture
   std::int64_t end_ms = 0;           // the clock runs from 0 to here
+  bool insight = false;              // record the opponents' figures with every turn
   // Told now and then how far the clock has come, and of each deal as it ends.
   std::function<void(std::int64_t now_ms)> on_progress;
   std::function<void(const DealReport&)> on_deal;

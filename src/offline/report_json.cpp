@@ -1,8 +1,25 @@
 #include "offline/report_json.h"
 
-#include <nlohmann/json.hpp>
+#include <string>
+
+#include "offline/insight_json_doc.h"
 
 namespace ddz {
+
+namespace {
+
+// {"1": figures, "2": figures} by seat, or null where the model gave none.
+nlohmann::ordered_json InsightDoc(const std::optional<Insight>& insight) {
+  if (!insight) return nullptr;
+  nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+  for (int i = 0; i < kOpponents; ++i) {
+    doc[std::to_string(OpponentSeat(i))] =
+        OpponentInsightDoc(insight->opponents[static_cast<std::size_t>(i)]);
+  }
+  return doc;
+}
+
+}  // namespace
 
 std::string ReportsToJson(const std::vector<DealReport>& reports) {
   using nlohmann::ordered_json;
@@ -17,6 +34,7 @@ std::string ReportsToJson(const std::vector<DealReport>& reports) {
       } else {
         turn["ranks"] = t.ranks;
       }
+      if (r.has_insight) turn["insight"] = InsightDoc(t.insight);
       turns.push_back(std::move(turn));
     }
     ordered_json warnings = ordered_json::array();

@@ -9,6 +9,9 @@
 #include "crafted_png.h"
 #include "deal_checks.h"
 #include "game/settle.h"
+#include "insight/infer.h"
+#include "insight/snapshot.h"
+#include "offline/insight_json.h"
 #include "offline/offline_run.h"
 #include "offline/recorded_frames.h"
 #include "platform/png/png_file.h"
@@ -177,6 +180,71 @@ TEST_F(OfflineTrackingTest, TheReadableSummaryNamesTheCards) {
   }
 }
 
+// The opponents' figures the model gives just after each turn is logged, followed in memory by
+// the test rig; by turn-log index.
+std::vector<std::optional<Insight>> FiguresAfterEachTurn(const DealScript& deal) {
+  TrackerRig rig;
+  std::vector<std::optional<Insight>> figures;
+  rig.tracker.SetTurnLoggedObserver([&figures](const DealModel& m, int turn) {
+    figures.resize(std::max(figures.size(), static_cast<std::size_t>(turn) + 1));
+    figures[static_cast<std::size_t>(turn)] = Infer(SnapshotOf(m));
+  });
+  PlayScript(rig, deal);
+  return figures;
+}
+
+TEST_F(OfflineTrackingTest, InsightGivesEveryTurnTheFiguresOfTheModelJustAfterIt) {
+  const std::int64_t second = SaveDeal(FarmerDeal(), 0);
+  SaveDeal(LandlordDeal(), second + 1000);
+  const Run run = Track({"--json", "--insight", dir_.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto doc = nlohmann::json::parse(run.out);
+  ASSERT_EQ(doc["deals"].size(), 2U);
+  const DealScript scripts[] = {FarmerDeal(), LandlordDeal()};
+  int with_figures = 0;
+  int without_figures = 0;
+  for (std::size_t d = 0; d < 2; ++d) {
+    const std::vector<std::optional<Insight>> expected = FiguresAfterEachTurn(scripts[d]);
+    const auto& turns = doc["deals"][d]["turns"];
+    ASSERT_EQ(turns.size(), expected.size()) << "deal " << d;
+    for (std::size_t t = 0; t < turns.size(); ++t) {
+      SCOPED_TRACE("deal " + std::to_string(d) + ", turn " + std::to_string(t));
+      ASSERT_TRUE(turns[t].contains("insight"));
+      const auto& insight = turns[t]["insight"];
+      if (!expected[t]) {
+        EXPECT_TRUE(insight.is_null()) << insight;
+        ++without_figures;
+        continue;
+      }
+      ++with_figures;
+      ASSERT_TRUE(insight.is_object()) << insight;
+      EXPECT_EQ(insight.size(), 2U);
+      for (int seat : {1, 2}) {
+        const OpponentInsight& figures = expected[t]->opponents[static_cast<std::size_t>(seat - 1)];
+        EXPECT_EQ(insight[std::to_string(seat)],
+                  nlohmann::json::parse(OpponentInsightToJson(figures)))
+            << "seat " << seat;
+      }
+    }
+  }
+  // Both kinds of turn are in these deals: the landlord's emptied hand ends the first one.
+  EXPECT_GT(with_figures, 0);
+  EXPECT_GT(without_figures, 0);
+
+  // The landlord on the right holds the base cards, 2 of hearts, small joker and 4 of diamonds,
+  // until it plays them: the joker in the rocket (turn 3, whose two passes follow it), the four
+  // with turn 6, the two at turn 12.
+  const auto& farmer = doc["deals"][0]["turns"];
+  const std::vector<std::pair<std::size_t, std::vector<CardCode>>> known = {
+      {0, {50, 53, 8}}, {2, {50, 53, 8}}, {3, {50, 8}}, {4, {50, 8}},
+      {5, {50, 8}},     {6, {50}},        {11, {50}},   {12, {}},
+  };
+  for (const auto& [turn, cards] : known) {
+    EXPECT_EQ(farmer[turn]["insight"]["1"]["known"].get<std::vector<CardCode>>(), cards)
+        << "turn " << turn;
+  }
+}
+
 TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
   struct Case {
     const char* what;
@@ -211,6 +279,15 @@ TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
     EXPECT_EQ(run.err.rfind("ddz-track: ", 0), 0U) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << c.what << ": " << run.err;
+  }
+  // The figures are only written into the JSON document.
+  SaveDeal(FarmerDeal(), 0);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--insight", dir_.string()}, {"--live", "--insight"}}) {
+    const Run run = Track(args);
+    EXPECT_EQ(run.status, 2) << args[0];
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "ddz-track: --insight goes with --json (see --help)\n");
   }
   EXPECT_EQ(Track({"--bogus", "x"}).status, 2);
   EXPECT_EQ(Track({}).status, 2);
