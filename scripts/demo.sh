@@ -2,9 +2,10 @@
 # make demo: the counter beside the bundled table stand-in.
 #   On a desktop (DISPLAY set): both windows side by side; the stand-in plays deals until its
 #   window is closed, then the counter is closed too.
-#   Without a display: both on a private Xvfb screen with a window manager for two deals; the
-#   screen and the counter's windows (main, history, replay) are saved mid-deal and at the end
-#   into demo-out/.
+#   Without a display: both on a private Xvfb screen with a window manager for two deals, the
+#   insight window open too; the screen and the counter's windows (main, history, replay,
+#   insight) are saved mid-deal and at the end into demo-out/. Then a short third deal with one
+#   play drawn wrong (ddz-table --misread) shows the main window's warning line.
 #   demo.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=${1:-build}
@@ -26,8 +27,9 @@ fi
 if [ -z "${DDZ_DEMO_HEADLESS:-}" ]; then
   # No display: run this script again on a private one.
   export DDZ_DEMO_HEADLESS=1
-  # Tall enough for the history and replay windows below the main window (y 650 to 733).
-  exec "$here/../tests/platform_x11/with_xvfb.sh" --wm openbox --size 1280x760 -- "$0" "$build" "$out"
+  # Tall enough for the history and replay windows below the main window (y 650 to 733) and the
+  # insight window beside them (y 650 to 888).
+  exec "$here/../tests/platform_x11/with_xvfb.sh" --wm openbox --size 1280x900 -- "$0" "$build" "$out"
 fi
 
 rm -rf "$out"
@@ -36,6 +38,10 @@ mkdir -p "$out"
 run_dir=$(mktemp -d)
 trap 'rm -rf "$run_dir"' EXIT
 cp "$counter" "$run_dir/ddz-counter"
+# Its preferences, beside it: the insight window open, right of the replay window and below the
+# table (the table's window spans x 176 to 1136, y 8 to 628).
+printf 'insight_window.open=1\ninsight_window.x=944\ninsight_window.y=650\n' \
+  >"$run_dir/ddz-counter.conf"
 "$run_dir/ddz-counter" 2>"$out/counter.log" &
 counter_pid=$!
 sleep 1
@@ -48,15 +54,29 @@ sleep 14
 "$grab" "$out/counter-mid-deal.png" --window VexoMain
 "$grab" "$out/history-mid-deal.png" --window VexoDetail
 "$grab" "$out/replay-mid-deal.png" --window VexoPlayer
+"$grab" "$out/insight-mid-deal.png" --window VexoInsight
 wait "$table_pid"
 sleep 1
 "$grab" "$out/screen-end.png"
 "$grab" "$out/counter-end.png" --window VexoMain
+
+# A stand-in that draws one play wrong: in seed 8's deal, turn 8 (the right opponent's 2 2 2 K K)
+# is drawn as 2 2 2 K 3, no combination. The counter finds the new window and warns. Turn 8 is
+# on the table 6.9 s after the stand-in starts and the deal runs to 17 s: saved at 11 s.
+"$table" --seed 8 --deals 1 --misread 8 --truth "$out/truth-misread.json" 2>"$out/table-misread.log" &
+table_pid=$!
+sleep 11
+"$grab" "$out/screen-warning.png"
+"$grab" "$out/counter-warning.png" --window VexoMain
+wait "$table_pid"
 kill -TERM "$counter_pid"
 wait "$counter_pid" || true
 
-echo "The counter followed two deals of the stand-in (seed 7). Screenshots:"
-for f in screen-mid-deal counter-mid-deal history-mid-deal replay-mid-deal screen-end counter-end; do
+echo "The counter followed two deals of the stand-in (seed 7), then one (seed 8) with a play drawn"
+echo "wrong: $(sed -n 's/^ddz-table: //p' "$out/table-misread.log")."
+echo "Screenshots:"
+for f in screen-mid-deal counter-mid-deal history-mid-deal replay-mid-deal insight-mid-deal \
+  screen-end counter-end screen-warning counter-warning; do
   echo "  $out/$f.png"
 done
-echo "What a correct counter had to count: $out/truth.json"
+echo "What a correct counter had to count: $out/truth.json and $out/truth-misread.json"

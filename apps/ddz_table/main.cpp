@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
 
   ddztable::TableShow show(options.seed, options.deals, options.draw_ms);
   if (options.hold_after_turns) show.HoldAfterTurns(*options.hold_after_turns);
+  if (options.misread_turn) {
+    std::cerr << "ddz-table: " << show.MisreadFirstDeal(*options.misread_turn) << "\n";
+  }
   std::string error;
   if (!options.frames_dir.empty()) {
     if (!ddztable::WriteFrames(show, options.speed, options.frames_dir, &error)) return Fail(error);

@@ -12,7 +12,7 @@ namespace {
 // The --help text, either side of the window's caption, and the lines of --frames.
 const char* const kUsageLine =
     "usage: ddz-table [--seed N] [--deals N] [--speed X]%s [--truth FILE]\n"
-    "                 [--hold-after-turns N] [--draw-ms N]\n"
+    "                 [--hold-after-turns N] [--draw-ms N] [--misread TURN]\n"
     "\n"
     "A stand-in for the game client: a window captioned \"";
 const char* const kUsageFromCaption =
@@ -32,6 +32,13 @@ const char* const kUsageRest =
     "                until the window is closed (for looking at a counter mid-deal)\n"
     "  --draw-ms N   paint the own hand and each play card by card, N ms per card, as a client\n"
     "                does (default 0: each row appears at once); the truth does not change\n"
+    "  --misread TURN\n"
+    "                in the first deal, draw the play of turn TURN (1 is the landlord's first\n"
+    "                play; passes count as turns) with one card changed so that it breaks the\n"
+    "                rules: no combination, or one that does not beat the play it follows. The\n"
+    "                last card that can be changed so is drawn as the lowest rank that does it.\n"
+    "                A pass, or a play no such change breaks, is drawn as played (said on\n"
+    "                stderr). The truth keeps what was played: for testing a counter's checks\n"
     "  --help        show this text\n";
 
 std::string Format(const char* pattern, const char* insert) {
@@ -64,7 +71,7 @@ Options ParseOptions(int argc, const char* const* argv) {
     }
     const bool takes_value = arg == "--seed" || arg == "--deals" || arg == "--speed" ||
                              arg == "--frames" || arg == "--truth" || arg == "--hold-after-turns" ||
-                             arg == "--draw-ms";
+                             arg == "--draw-ms" || arg == "--misread";
     if (!takes_value) {
       o.error = "unknown argument " + arg + " (see --help)";
       return o;
@@ -96,6 +103,10 @@ Options ParseOptions(int argc, const char* const* argv) {
       if (!ParseNumber(value, o.draw_ms) || o.draw_ms < 0 || o.draw_ms > 1000) {
         o.error = "--draw-ms takes milliseconds from 0 to 1000";
       }
+    } else if (arg == "--misread") {
+      int n = 0;
+      if (!ParseNumber(value, n) || n < 1) o.error = "--misread takes a turn of at least 1";
+      o.misread_turn = n;
     } else if (arg == "--frames") {
       o.frames_dir = value;
     } else {

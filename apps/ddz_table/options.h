@@ -15,6 +15,7 @@ struct Options {
   std::string truth_file;               // write what a correct counter must report here
   std::optional<int> hold_after_turns;  // the first deal stops after this many turns
   int draw_ms = 0;                      // paint the own hand and plays card by card
+  std::optional<int> misread_turn;      // the first deal's play of this turn (from 1) misdrawn
   bool help = false;
   std::string error;  // set when the command line cannot be used
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "sim/table_scene.h"
@@ -35,6 +36,11 @@ class TableShow {
   void HoldAfterTurns(int turns) { hold_after_turns_ = turns; }
   bool held() const { return held_; }
 
+  // The first deal's turn `turn` (counted from 1) is drawn with one card changed so that it breaks
+  // the rules (see ddzsim::BrokenPlay); the truth keeps what was played. Returns a line for the
+  // user saying what is drawn, or why that turn is left as played. Call before the first Next.
+  std::string MisreadFirstDeal(int turn);
+
   // What a correct counter must report, for every deal begun so far.
   const std::vector<ddzsim::Truth>& truths() const { return truths_; }
   int deals_begun() const { return static_cast<int>(truths_.size()); }
@@ -53,6 +59,8 @@ class TableShow {
   ddzsim::TimelineTimes times_;
   std::optional<int> hold_after_turns_;
   bool held_ = false;
+  std::size_t misread_turn_ = 0;  // from 0
+  std::optional<std::vector<ddzsim::Card>> misread_cards_;
 };
 
 }  // namespace ddztable

@@ -9,6 +9,7 @@
 
 #include "offline/offline_run.h"
 #include "sim/game.h"
+#include "sim/misread.h"
 #include "sim/renderer.h"
 #include "sim/timeline.h"
 
@@ -41,16 +42,6 @@ std::vector<DealReport> Follow(const GameRecord& game,
   return TrackTimeline(std::move(timeline), run);
 }
 
-// Shows `cards` in place of turn `t`'s play wherever the table shows that play.
-void Repaint(std::vector<TimedScene>& scenes, const GameRecord& game, std::size_t t,
-             const std::vector<Card>& cards) {
-  const ddzsim::Turn& turn = game.turns[t];
-  for (TimedScene& timed : scenes) {
-    auto& shown = timed.scene.seat_shows[static_cast<std::size_t>(turn.seat)];
-    if (timed.turns_shown > static_cast<int>(t) && shown && *shown == turn.cards) shown = cards;
-  }
-}
-
 int CountOf(const std::vector<Card>& cards, int rank) {
   return static_cast<int>(
       std::count_if(cards.begin(), cards.end(), [&](Card c) { return ddzsim::RankOf(c) == rank; }));
@@ -73,30 +64,30 @@ struct Misread {
   std::function<void(std::vector<TimedScene>&)> paint;
 };
 
-// An opponent's pair painted with one card of another rank.
+// An opponent's pair painted with one card of another rank, as ddz-table --misread draws it.
 std::optional<Misread> PairBroken(const GameRecord& game) {
   for (std::size_t t = 0; t + 1 < game.turns.size(); ++t) {
     const ddzsim::Turn& turn = game.turns[t];
     if (turn.seat == 0 || turn.cards.size() != 2 || ddzsim::RankOf(turn.cards[0]) >= 15) continue;
     if (ddzsim::RankOf(turn.cards[0]) != ddzsim::RankOf(turn.cards[1])) continue;
-    std::vector<Card> cards = turn.cards;
-    cards[1] = OtherCardOf(ddzsim::RankOf(cards[0]) == 3 ? 4 : 3, cards);
+    const std::vector<Card> cards = *ddzsim::BrokenPlay(game, t);
     return Misread{t, guard::Check::kCombination, false,
-                   [&game, t, cards](auto& scenes) { Repaint(scenes, game, t, cards); }};
+                   [&game, t, cards](auto& scenes) { ddzsim::PaintPlay(scenes, game, t, cards); }};
   }
   return std::nullopt;
 }
 
-// An opponent's single that follows a higher single in its round painted as a 3.
+// An opponent's single that follows a higher single in its round painted as a 3, as ddz-table
+// --misread draws it.
 std::optional<Misread> SingleTooLow(const GameRecord& game) {
   for (std::size_t t = 1; t + 1 < game.turns.size(); ++t) {
     const ddzsim::Turn& turn = game.turns[t];
     const ddzsim::Turn& before = game.turns[t - 1];
     if (turn.seat == 0 || turn.cards.size() != 1 || before.cards.size() != 1) continue;
     if (ddzsim::RankOf(before.cards[0]) <= 3) continue;
-    const std::vector<Card> cards = {OtherCardOf(3, {})};
+    const std::vector<Card> cards = *ddzsim::BrokenPlay(game, t);
     return Misread{t, guard::Check::kBeats, false,
-                   [&game, t, cards](auto& scenes) { Repaint(scenes, game, t, cards); }};
+                   [&game, t, cards](auto& scenes) { ddzsim::PaintPlay(scenes, game, t, cards); }};
   }
   return std::nullopt;
 }
@@ -112,8 +103,9 @@ std::optional<Misread> FifthCard(const GameRecord& game) {
       for (int rank = 3; rank <= 15; ++rank) {
         if (CountOf(seen, rank) != 4 || CountOf(turn.cards, rank) > 0) continue;
         const std::vector<Card> cards = {OtherCardOf(rank, {})};
-        return Misread{t, guard::Check::kCount, false,
-                       [&game, t, cards](auto& scenes) { Repaint(scenes, game, t, cards); }};
+        return Misread{t, guard::Check::kCount, false, [&game, t, cards](auto& scenes) {
+                         ddzsim::PaintPlay(scenes, game, t, cards);
+                       }};
       }
     }
     if (turn.seat != 0) seen.insert(seen.end(), turn.cards.begin(), turn.cards.end());
@@ -129,7 +121,7 @@ std::optional<Misread> OneCardTooMany(const GameRecord& game) {
   std::vector<Card> cards = last.cards;
   cards.push_back(OtherCardOf(ddzsim::RankOf(cards.back()) == 3 ? 4 : 3, cards));
   return Misread{t, guard::Check::kCount, true,
-                 [&game, t, cards](auto& scenes) { Repaint(scenes, game, t, cards); }};
+                 [&game, t, cards](auto& scenes) { ddzsim::PaintPlay(scenes, game, t, cards); }};
 }
 
 // The play that empties a hand never shown: the end screen comes with every seat holding cards.

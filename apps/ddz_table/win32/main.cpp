@@ -83,6 +83,9 @@ int main(int argc, char** argv) {
 
   ddztable::TableShow show(options.seed, options.deals, options.draw_ms);
   if (options.hold_after_turns) show.HoldAfterTurns(*options.hold_after_turns);
+  if (options.misread_turn) {
+    std::cerr << "ddz-table: " << show.MisreadFirstDeal(*options.misread_turn) << "\n";
+  }
   std::string error;
   // The truth is rewritten as each deal begins, so it is there however the show ends.
   const auto write_truth = [&] {
