@@ -26,11 +26,11 @@ constexpr int DividerIndex(int seat, int d) {
 
 // The names of its button faces, and of its other images.
 using hover::kImgButton;
+using hover::kImgClose;
 inline constexpr const char* kImgEmit = "imgEmit";
 inline constexpr const char* kImgDivide = "imgDivide";
 inline constexpr const char* kImgNote = "imgNote";
 inline constexpr const char* kImgDown = "imgDown";
-inline constexpr const char* kImgClose = "imgClose";
 
 // The scene as the window first shows: empty rows, no dividers, play order named, the "123" face
 // (to rank order) up, the close button's faces hidden.

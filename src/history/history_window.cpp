@@ -26,14 +26,12 @@ HistoryWindow::HistoryWindow(hover::CloseRequests& closer)
     hover_.Bind(face,
                 {.pressed = scene_.Get(kImgDown, face), .normal = scene_.Get(kImgButton, face)});
   }
-  hover_.Bind(lay::kClose,
-              {.hover = scene_.Get(kImgClose, 0), .pressed = scene_.Get(kImgClose, 1)});
+  BindCloseMark(lay::kClose);
 }
 
 void HistoryWindow::Load() {
   ResetPointer();
-  scene_.SetShown(scene_.Get(kImgClose, 0), false);
-  scene_.SetShown(scene_.Get(kImgClose, 1), false);
+  HideFaces(lay::kClose);
   HideDividers();
   SwitchTo(RowOrder::kPlay);
 }

@@ -25,6 +25,17 @@ void SkinnedWindow::ResetPointer() {
   hover_.tmrPOS.enabled = false;
 }
 
+void SkinnedWindow::BindCloseMark(int code) {
+  hover_.Bind(code, {.hover = scene_.Get(kImgClose, 0), .pressed = scene_.Get(kImgClose, 1)});
+}
+
+void SkinnedWindow::HideFaces(int code) {
+  const ButtonFaces* faces = hover_.FacesOf(code);
+  if (faces == nullptr) return;
+  if (faces->hover) scene_.SetShown(*faces->hover, false);
+  scene_.SetShown(faces->pressed, false);
+}
+
 void SkinnedWindow::OnMouseMove(scene::Point p) {
   // A held button keeps the pointer: the move is its face's, not the body's.
   if (hover_.HoldingButton()) return;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "hover/face_names.h"
 #include "hover/hover_buttons.h"
 #include "scene/scene.h"
 #include "scene/scene_window.h"
@@ -62,6 +63,10 @@ class SkinnedWindow : public scene::SceneWindow {
   virtual void OnOtherPress(scene::ImageId /*image*/) {}
   virtual bool OnOtherRelease(scene::Point /*p*/) { return false; }
   void ResetPointer();
+  // Button `code` is the close mark (kImgClose 0 when hovered, 1 when pressed).
+  void BindCloseMark(int code);
+  // Hides the hover and pressed faces of button `code`, as a window shows when it loads.
+  void HideFaces(int code);
 
   scene::Scene scene_;
   HoverButtons hover_;

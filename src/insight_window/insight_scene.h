@@ -3,12 +3,14 @@
 // place), so that one name serves both columns.
 #pragma once
 
+#include "hover/face_names.h"
 #include "layout/insight_window_layout.h"
 #include "scene/scene.h"
 
 namespace ddz::insight_window {
 
 namespace insight_layout = layout::insight_window;
+using hover::kImgClose;
 
 constexpr int ColumnIndex(int seat, int place) {
   return seat * 10 + place;
@@ -28,7 +30,6 @@ inline constexpr const char* kImgTop =
 inline constexpr const char* kImgWarnMark = "imgWarnMark";    // index row 0..3
 inline constexpr const char* kImgWarnTurn = "imgWarnTurn";    // index row
 inline constexpr const char* kImgWarnCheck = "imgWarnCheck";  // index row; also "n more"
-inline constexpr const char* kImgClose = "imgClose";          // 0 highlighted, 1 pressed
 
 // What the title strip's tooltip says of how the figures are made.
 inline constexpr const char* kModelWords =

@@ -63,14 +63,12 @@ std::vector<Chance> ChancesOf(const OpponentInsight& hand) {
 
 InsightWindow::InsightWindow(hover::CloseRequests& closer)
     : SkinnedWindow(BuildInsightScene(), lay::kHover, lay::kCaption, &closer) {
-  hover_.Bind(lay::kClose,
-              {.hover = scene_.Get(kImgClose, 0), .pressed = scene_.Get(kImgClose, 1)});
+  BindCloseMark(lay::kClose);
 }
 
 void InsightWindow::Load() {
   ResetPointer();
-  scene_.SetShown(scene_.Get(kImgClose, 0), false);
-  scene_.SetShown(scene_.Get(kImgClose, 1), false);
+  HideFaces(lay::kClose);
   ShowInsight();
 }
 
