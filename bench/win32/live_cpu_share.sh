@@ -42,6 +42,8 @@ truth = json.load(open(sys.argv[3]))
 for deal in tracked["deals"]:
     deal.pop("start_ms", None)
     deal.pop("end_ms", None)
+    if deal.pop("warnings", None):  # a warning on a deal read right is a false alarm
+        deal["false_alarm"] = True
 cpu = user + system
 print(f"{sys.argv[4]:<6} {cpu:10.2f} {wall:10.2f} {100 * cpu / wall:7.1f}% {tracked == truth}")
 PY

@@ -89,10 +89,11 @@ stretch() {
   awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.6f\n", (b - a) / 1e9 }' >"$work/$name.tracker"
 }
 
-# Whether ddz-track followed every deal as the table's truth says (times left out).
+# Whether ddz-track followed every deal as the table's truth says (times left out; a deal with a
+# warning is a misread).
 exact() {
   if jq -e --slurpfile truth "$work/truth.json" \
-      '(.deals | map(del(.start_ms, .end_ms))) == ($truth[0].deals)' "$work/$1.json" >/dev/null; then
+      '(.deals | map(select(.warnings == []) | del(.start_ms, .end_ms, .warnings))) == ($truth[0].deals)' "$work/$1.json" >/dev/null; then
     echo exact
   else
     echo MISREAD

@@ -72,9 +72,11 @@ TEST_F(DiagnosticsTest, TheLogKeepsTheNewestLinesWithinItsBound) {
 TEST_F(DiagnosticsTest, ALogThatCannotBeMadeLeavesStandardError) {
   std::ofstream(dir_ / "a-file") << "not a folder";
   for (const fs::path& folder : {dir_ / "a-file", dir_ / "a-file" / "below"}) {
+    // Captured before the setup: a sink may take hold of standard error's handle when it is made
+    // (spdlog's does on Windows).
+    ::testing::internal::CaptureStderr();
     diagnostics::Setup(LogIn(folder));
     EXPECT_EQ(LogFile(), std::nullopt) << folder;
-    ::testing::internal::CaptureStderr();
     Warn("the settings file cannot be written");
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("probe: warning: the settings file cannot be written"), std::string::npos)
@@ -85,9 +87,9 @@ TEST_F(DiagnosticsTest, ALogThatCannotBeMadeLeavesStandardError) {
 TEST_F(DiagnosticsTest, InformationIsWrittenOnlyWhenVerbose) {
   for (const bool verbose : {false, true}) {
     const fs::path folder = dir_ / (verbose ? "verbose" : "quiet");
+    ::testing::internal::CaptureStderr();
     diagnostics::Setup(LogIn(folder, verbose));
     EXPECT_EQ(Verbose(), verbose);
-    ::testing::internal::CaptureStderr();
     Info("game window found");
     Warn("no DAMAGE");
     const std::string said = ::testing::internal::GetCapturedStderr();
@@ -104,7 +106,13 @@ TEST_F(DiagnosticsTest, InformationIsWrittenOnlyWhenVerbose) {
 TEST_F(DiagnosticsTest, LinesAreWrittenAsGiven) {
   diagnostics::Setup(LogIn(dir_));
   Warn("window {0} at 50% of {}");
-  EXPECT_NE(Text(dir_ / "probe.log").find("warning: window {0} at 50% of {}\n"), std::string::npos);
+  const std::string log = Text(dir_ / "probe.log");
+  const std::string line = "warning: window {0} at 50% of {}";
+  const std::size_t at = log.find(line);
+  ASSERT_NE(at, std::string::npos) << log;
+  // Nothing after the text but the system's line end.
+  const std::string rest = log.substr(at + line.size());
+  EXPECT_TRUE(rest == "\n" || rest == "\r\n") << log;
 }
 
 TEST_F(DiagnosticsTest, ALastingConditionIsSaidOnceUntilItEnds) {

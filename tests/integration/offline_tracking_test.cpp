@@ -287,7 +287,10 @@ TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
     const Run run = Track(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "ddz-track: --insight goes with --json (see --help)\n");
+    // One line, ended as the system ends lines.
+    EXPECT_EQ(run.err.rfind("ddz-track: --insight goes with --json (see --help)", 0), 0U)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }
   EXPECT_EQ(Track({"--bogus", "x"}).status, 2);
   EXPECT_EQ(Track({}).status, 2);

@@ -59,6 +59,9 @@ TEST(LiveTracking, FollowsTheStandInsDealsAsItsTruthSays) {
   for (auto& deal : followed["deals"]) {
     deal.erase("start_ms");
     deal.erase("end_ms");
+    // The truth knows of no misread: a warning here is a false alarm.
+    EXPECT_EQ(deal["warnings"], nlohmann::json::array()) << "seed " << seed;
+    deal.erase("warnings");
   }
   EXPECT_EQ(followed, expected) << "seed " << seed << " speed " << speed;
 }

@@ -46,9 +46,15 @@ python3 - "$work/tracked.json" "$work/真相/truth.json" "$seed" <<'PY'
 import json, sys
 tracked = json.load(open(sys.argv[1], encoding="utf-8"))
 truth = json.load(open(sys.argv[2], encoding="utf-8"))
+false_alarms = []
 for deal in tracked["deals"]:
     deal.pop("start_ms", None)
     deal.pop("end_ms", None)
+    # The truth knows of no misread: any warning is a false alarm.
+    false_alarms += deal.pop("warnings", None) or []
+if false_alarms:
+    print(f"seed {sys.argv[3]}: warnings on deals read right:", json.dumps(false_alarms))
+    sys.exit(1)
 if tracked != truth:
     print(f"seed {sys.argv[3]}: the tracker's report differs from the stand-in's truth")
     print("tracked:", json.dumps(tracked))
