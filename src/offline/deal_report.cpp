@@ -41,7 +41,9 @@ DealReport ReportOf(const DealModel& m) {
   // Each start phase clears the flag of the next, so the chain up to LandlordFound holds only
   // when the landlord was found in this deal.
   if (m.TurnMarkSeen && m.BaseCardsRead && m.LandlordFound) r.landlord = m.LandlordSeat;
+  if (m.FirstTurnSeat >= 0) r.first_turn = m.FirstTurnSeat;
   r.face_up = m.KnownCards[0];
+  r.hand.assign(m.OwnHand.cards.begin(), m.OwnHand.cards.begin() + m.OwnHand.count);
   r.base = {m.KnownCards[1], m.KnownCards[2], m.KnownCards[3]};
   for (int n = 0; n < m.LogCount && n < kTurnLogEntries; ++n) {
     const TurnEntry& e = m.TurnLog[static_cast<std::size_t>(n)];

@@ -32,8 +32,10 @@ struct DealReport {
   std::int64_t end_ms = 0;
   DealEnd end = DealEnd::kInputEnd;
   std::optional<int> landlord;  // nothing when the deal ended before the landlord was known
+  std::optional<int> first_turn;  // the seat that showed the first turn mark
   CardCode face_up = 0;
   std::array<CardCode, 3> base{};
+  std::vector<int> hand;  // the own hand's card codes as read at the start; empty before
   std::vector<ReportedTurn> turns;
   std::array<int, 3> cards_left{};
   std::vector<int> unseen;  // card codes, ascending
