@@ -20,6 +20,14 @@ const char* DealEndName(DealEnd end) {
   return "";
 }
 
+std::optional<DealEnd> DealEndNamed(std::string_view name) {
+  for (DealEnd end : {DealEnd::kHandEmpty, DealEnd::kGameEndScreen, DealEnd::kReadError,
+                      DealEnd::kInputEnd, DealEnd::kRestart, DealEnd::kWindowLost}) {
+    if (name == DealEndName(end)) return end;
+  }
+  return std::nullopt;
+}
+
 DealEnd DealEndOf(ResetReason reason) {
   switch (reason) {
     case ResetReason::kHandEmpty:
