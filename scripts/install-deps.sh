@@ -10,7 +10,7 @@ packages=(
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-ewmh-dev libxcb-icccm4-dev xvfb openbox
   xdotool wmctrl x11-utils procps
   dpkg-dev file desktop-file-utils man-db
-  python3
+  python3 python3-jsonschema
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest libstb-dev
 )
 

@@ -1,10 +1,14 @@
 #include "live.h"
 
+#include <ctime>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "clock/real_time.h"
 #include "diagnostics/diagnostics.h"
+#include "journal/journal_writer.h"
+#include "journal/local_time.h"
 #include "offline/deal_recorder.h"
 #include "offline/headless_windows.h"
 #include "platform/live/live_platform.h"
@@ -47,7 +51,18 @@ bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
   ddz::CounterCore core(backend->platform(), settings, display, windows);
   core.AddTimersTo(clock);
   ddz::DealRecorder recorder(core.tracker, [&clock] { return clock.Now(); });
-  if (options.verbose) recorder.SetOnDeal(ReportDeal);
+  // The clock counts from the run's start in real time: a deal started that long after it.
+  const std::time_t run_start = std::time(nullptr);
+  std::optional<ddz::journal::JournalWriter> journal;
+  if (options.journal)
+    journal.emplace(*options.journal, ddz::journal::JournalWriter::Target::kOneFile);
+  recorder.SetOnDeal([&](const ddz::DealReport& deal) {
+    if (options.verbose) ReportDeal(deal);
+    if (journal) {
+      const std::time_t started = run_start + static_cast<std::time_t>(deal.start_ms / 1000);
+      journal->Append(ddz::journal::JournalDealOf(deal, ddz::journal::LocalIso8601(started)));
+    }
+  });
   if (options.insight) recorder.RecordInsight();
 
   const std::int64_t until = options.seconds ? static_cast<std::int64_t>(*options.seconds * 1000)

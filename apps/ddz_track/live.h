@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct LiveOptions {
   bool verbose = false;
   // Record the opponents' figures with every turn.
   bool insight = false;
+  // Append every deal to this journal file as it ends.
+  std::optional<std::filesystem::path> journal;
 };
 
 // Follows deals until the options say stop or `stop_requested` turns true. What goes wrong on the

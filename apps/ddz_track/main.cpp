@@ -2,11 +2,19 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "journal/journal_json.h"
+#include "journal/journal_reader.h"
+#include "journal/journal_stats.h"
+#include "journal/journal_writer.h"
+#include "journal/local_time.h"
 #include "live.h"
 #include "offline/offline_run.h"
 #include "offline/recorded_frames.h"
@@ -18,8 +26,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: ddz-track [--json [--insight]] DIR\n"
-    "       ddz-track --live [--json [--insight]] [--verbose] [--deals N] [--seconds S]\n"
+    "usage: ddz-track [--json [--insight]] [--journal FILE] DIR\n"
+    "       ddz-track --live [--json [--insight]] [--journal FILE] [--verbose] [--deals N]\n"
+    "                 [--seconds S]\n"
+    "       ddz-track [--json] --journal FILE [FILE...]\n"
     "\n"
     "Follows the deals shown in DIR, a folder of pictures of the game client's client area named\n"
     "<milliseconds>.png (the latest at or before a moment is on screen then), with the counter's\n"
@@ -32,6 +42,12 @@ constexpr const char* kUsage =
     "               each opponent's hand (known cards, bomb and rocket chances, highest\n"
     "               single, pair and triple), by seat, \"1\" right and \"2\" left; null\n"
     "               where the deal gave no figures\n"
+    "  --journal FILE  with DIR or --live, also append every deal as it ends to the journal\n"
+    "               FILE, one line of JSON each (the counter's journal format); without\n"
+    "               them, read the journals named and print deals followed, won and lost\n"
+    "               as landlord and as farmer, and bombs and rockets seen, for today, this\n"
+    "               month and all time (with --json, the journals' deals instead); lines\n"
+    "               that are no deal are named on standard error and passed over\n"
     "  --verbose    with --live, also write what was found on the way (the display's\n"
     "               abilities, the game window coming and going, each deal) to standard\n"
     "               error and to the log, ddz-track.log in the counter's log folder\n"
@@ -96,6 +112,40 @@ int Live(const ddztrack::LiveOptions& options, bool json) {
   return 0;
 }
 
+// Appends the deals followed over recorded pictures to a journal: each started as long after
+// the run's start as it did in the pictures' time.
+void WriteJournal(const std::string& file, const std::vector<ddz::DealReport>& deals) {
+  using ddz::journal::JournalWriter;
+  JournalWriter writer(ddz::platform::PathFromUtf8(file), JournalWriter::Target::kOneFile);
+  const std::time_t run_start = std::time(nullptr);
+  for (const ddz::DealReport& deal : deals) {
+    const std::time_t started = run_start + static_cast<std::time_t>(deal.start_ms / 1000);
+    writer.Append(ddz::journal::JournalDealOf(deal, ddz::journal::LocalIso8601(started)));
+  }
+}
+
+// Reads the journals and prints their statistics, or with `json` their deals.
+int ReadJournals(const std::vector<std::string>& files, bool json) {
+  std::vector<ddz::journal::JournalDeal> deals;
+  for (const std::string& file : files) {
+    const bool opened = ddz::journal::ReadJournalFile(
+        ddz::platform::PathFromUtf8(file),
+        [&deals](ddz::journal::JournalDeal deal) { deals.push_back(std::move(deal)); },
+        [](const ddz::journal::SkippedLine& skipped) {
+          std::cerr << "ddz-track: " << skipped.file << ":" << skipped.line
+                    << ": passed over: " << skipped.reason << "\n";
+        });
+    if (!opened) return Fail("cannot read the journal " + file);
+  }
+  if (json) {
+    std::cout << ddz::journal::JournalDealsToJson(deals);
+  } else {
+    const std::string today = ddz::journal::LocalDay(std::time(nullptr));
+    std::cout << ddz::journal::StatisticsText(ddz::journal::StatisticsOf(deals, today));
+  }
+  return 0;
+}
+
 template <typename T>
 bool ParseValue(const std::vector<std::string>& args, std::size_t& i, T& value) {
   if (i + 1 >= args.size()) return false;
@@ -111,6 +161,8 @@ int main(int argc, char** argv) {
   bool live = false;
   ddztrack::LiveOptions live_options;
   std::string dir;
+  std::vector<std::string> more;  // further names: journals to read
+  std::optional<std::string> journal;
   const std::vector<std::string> args = ddztrack::Arguments(argc, argv);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -124,6 +176,10 @@ int main(int argc, char** argv) {
       insight = true;
     } else if (arg == "--live") {
       live = true;
+    } else if (arg == "--journal") {
+      if (i + 1 >= args.size()) return Fail("--journal takes a file");
+      if (journal) return Fail("--journal once only (see --help)");
+      journal = args[++i];
     } else if (arg == "--verbose") {
       live_options.verbose = true;
     } else if (arg == "--no-damage") {  // not in the usage: for measuring the live reads
@@ -141,12 +197,25 @@ int main(int argc, char** argv) {
     } else if (dir.empty()) {
       dir = arg;
     } else {
-      return Fail("one folder only (see --help)");
+      more.push_back(arg);
     }
   }
+  // --journal with no folder to follow and not --live: the journals are read.
+  std::error_code ec;
+  if (journal && !live &&
+      (dir.empty() || !std::filesystem::is_directory(ddz::platform::PathFromUtf8(dir), ec))) {
+    if (insight || live_options.deals || live_options.seconds || live_options.verbose)
+      return Fail("reading journals takes --json only (see --help)");
+    std::vector<std::string> files = {*journal};
+    if (!dir.empty()) files.push_back(dir);
+    files.insert(files.end(), more.begin(), more.end());
+    return ReadJournals(files, json);
+  }
+  if (!more.empty()) return Fail("one folder only (see --help)");
   if (insight && !json) return Fail("--insight goes with --json (see --help)");
   if (live) {
     live_options.insight = insight;
+    if (journal) live_options.journal = ddz::platform::PathFromUtf8(*journal);
     if (!dir.empty()) return Fail("--live reads the screen, not a folder (see --help)");
     return Live(live_options, json);
   }
@@ -168,6 +237,7 @@ int main(int argc, char** argv) {
   const std::vector<ddz::DealReport> deals = ddz::TrackTimeline(std::move(timeline), run);
   if (!frames.load_error->empty()) return Fail(*frames.load_error);
 
+  if (journal) WriteJournal(*journal, deals);
   Print(deals, json);
   return 0;
 }

@@ -53,6 +53,9 @@ struct DealModel {
   // Per slot of KnownCards: seen in a play.
   std::array<bool, 4> KnownPlayed{};
   CardList ReadCards;  // the current read; ReadCards.count is ReadCount
+  // The own hand's codes as read at the start, left to right; empty until the hand is read.
+  // The unseen cards keep only its ranks; the deal's record keeps the cards themselves.
+  CardList OwnHand;
   CardCode LastCard = kNoCard;
   // Per CardCode 1..54: not seen yet (neither in the own hand nor played by an opponent).
   std::array<bool, 55> Unseen = AllUnseen();

@@ -41,6 +41,7 @@ void Tracker::ResetGame(bool startAgain, ResetReason reason) {
   m.KnownCards.fill(kNoCard);
   m.KnownPlayed.fill(false);
   m.ReadCards.Clear();
+  m.OwnHand.Clear();
   m.Warnings.clear();
   guard_.Reset();
   display_.ClearBoard();

@@ -38,6 +38,7 @@ bool Tracker::ApplyRead(const Reading& reading, RecogniseMode mode) {
         }
         break;
       case RecogniseMode::kOwnHand: {
+        m.OwnHand = m.ReadCards;
         CardList hand = m.ReadCards;
         for (int i = 0; i < hand.count; ++i) hand[i] = CardRankOf(hand[i]);
         guard_.OwnHand(

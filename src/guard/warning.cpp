@@ -16,6 +16,13 @@ const char* CheckName(Check check) {
   return "";
 }
 
+std::optional<Check> CheckNamed(std::string_view name) {
+  for (Check check : {Check::kCombination, Check::kBeats, Check::kCount, Check::kEnd}) {
+    if (name == CheckName(check)) return check;
+  }
+  return std::nullopt;
+}
+
 std::string WarningText(const Warning& warning) {
   const std::string where = warning.turn == Warning::kWholeDeal
                                 ? std::string("整局")

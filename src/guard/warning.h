@@ -1,7 +1,9 @@
 // A check of the deal that failed: which turn, which check, and what was read.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ddz::guard {
 
@@ -14,6 +16,8 @@ enum class Check : int {
 
 // "combination", "beats", "count", "end".
 const char* CheckName(Check check);
+// The check a name of CheckName stands for; nothing for any other text.
+std::optional<Check> CheckNamed(std::string_view name);
 
 struct Warning {
   static constexpr int kWholeDeal = -1;

@@ -20,6 +20,14 @@ const char* DealEndName(DealEnd end) {
   return "";
 }
 
+std::optional<DealEnd> DealEndNamed(std::string_view name) {
+  for (DealEnd end : {DealEnd::kHandEmpty, DealEnd::kGameEndScreen, DealEnd::kReadError,
+                      DealEnd::kInputEnd, DealEnd::kRestart, DealEnd::kWindowLost}) {
+    if (name == DealEndName(end)) return end;
+  }
+  return std::nullopt;
+}
+
 DealEnd DealEndOf(ResetReason reason) {
   switch (reason) {
     case ResetReason::kHandEmpty:
@@ -41,7 +49,9 @@ DealReport ReportOf(const DealModel& m) {
   // Each start phase clears the flag of the next, so the chain up to LandlordFound holds only
   // when the landlord was found in this deal.
   if (m.TurnMarkSeen && m.BaseCardsRead && m.LandlordFound) r.landlord = m.LandlordSeat;
+  if (m.FirstTurnSeat >= 0) r.first_turn = m.FirstTurnSeat;
   r.face_up = m.KnownCards[0];
+  r.hand.assign(m.OwnHand.cards.begin(), m.OwnHand.cards.begin() + m.OwnHand.count);
   r.base = {m.KnownCards[1], m.KnownCards[2], m.KnownCards[3]};
   for (int n = 0; n < m.LogCount && n < kTurnLogEntries; ++n) {
     const TurnEntry& e = m.TurnLog[static_cast<std::size_t>(n)];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/deal_model.h"
@@ -16,6 +17,8 @@ namespace ddz {
 
 enum class DealEnd { kHandEmpty, kGameEndScreen, kReadError, kInputEnd, kRestart, kWindowLost };
 const char* DealEndName(DealEnd end);
+// The end a name of DealEndName stands for; nothing for any other text.
+std::optional<DealEnd> DealEndNamed(std::string_view name);
 
 struct ReportedTurn {
   int seat = 0;
@@ -31,9 +34,11 @@ struct DealReport {
   std::int64_t start_ms = 0;
   std::int64_t end_ms = 0;
   DealEnd end = DealEnd::kInputEnd;
-  std::optional<int> landlord;  // nothing when the deal ended before the landlord was known
+  std::optional<int> landlord;    // nothing when the deal ended before the landlord was known
+  std::optional<int> first_turn;  // the seat that showed the first turn mark
   CardCode face_up = 0;
   std::array<CardCode, 3> base{};
+  std::vector<int> hand;  // the own hand's card codes as read at the start; empty before
   std::vector<ReportedTurn> turns;
   std::array<int, 3> cards_left{};
   std::vector<int> unseen;  // card codes, ascending

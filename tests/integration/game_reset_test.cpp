@@ -49,7 +49,7 @@ TEST(GameReset, WindowLostStopsBothTimersAndKeepsTheLandlord) {
   EXPECT_EQ(rig.resets[0].model.LogCount, 2);
 }
 
-TEST(GameReset, ForgetsTheFirstTurnSeatAndWhichKnownCardsWerePlayed) {
+TEST(GameReset, ForgetsTheFirstTurnSeatTheHandAndWhichKnownCardsWerePlayed) {
   TrackerRig rig;
   DealScript d = FarmerDeal();
   d.first_turn = 2;
@@ -59,10 +59,12 @@ TEST(GameReset, ForgetsTheFirstTurnSeatAndWhichKnownCardsWerePlayed) {
   ASSERT_EQ(rig.model().KnownCards, (std::array<CardCode, 4>{17, 50, 53, 8}));
   EXPECT_EQ(rig.model().FirstTurnSeat, 2);
   EXPECT_EQ(rig.model().KnownPlayed, (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(rig.model().OwnHand.count, 17);
 
   rig.tracker.Restart();
 
   EXPECT_EQ(rig.model().FirstTurnSeat, -1);
+  EXPECT_EQ(rig.model().OwnHand.count, 0);
   EXPECT_EQ(rig.model().KnownPlayed, (std::array<bool, 4>{}));
 }
 

@@ -89,8 +89,14 @@ TEST(GameStart, RecordsTheFirstTurnSeatAndWhenTheHandIsRead) {
     EXPECT_EQ(rig.model().FirstTurnSeat, seat);
     EXPECT_TRUE(rig.model().LandlordFound);
     EXPECT_FALSE(rig.model().HandRead);
+    EXPECT_EQ(rig.model().OwnHand.count, 0);
     rig.Show(states.back(), kStartStateMs);
     EXPECT_TRUE(rig.model().HandRead) << "seat " << seat;
+    // The hand's cards themselves, suits and all, not only the ranks the count strikes.
+    const CardList& hand = rig.model().OwnHand;
+    EXPECT_EQ(std::vector<CardCode>(hand.cards.begin(), hand.cards.begin() + hand.count),
+              std::vector<CardCode>(
+                  {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}));
   }
 }
 

@@ -1,0 +1,36 @@
+// What a journal tells over a span of days: deals followed, won and lost by role, bombs and
+// rockets played.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "journal/journal_deal.h"
+
+namespace ddz::journal {
+
+struct Tally {
+  int deals = 0;
+  int won_as_landlord = 0;
+  int lost_as_landlord = 0;
+  int won_as_farmer = 0;
+  int lost_as_farmer = 0;
+  int bombs = 0;    // four of a rank played in a turn, by any seat
+  int rockets = 0;  // both jokers played in a turn
+  friend bool operator==(const Tally&, const Tally&) = default;
+};
+
+struct Statistics {
+  Tally today;
+  Tally this_month;
+  Tally all_time;
+};
+
+// `today` is the local day "YYYY-MM-DD"; a deal counts for the day and month it started in, as
+// its own "started" gives them.
+Statistics StatisticsOf(const std::vector<JournalDeal>& deals, const std::string& today);
+
+// The statistics as the lines ddz-track prints.
+std::string StatisticsText(const Statistics& stats);
+
+}  // namespace ddz::journal
