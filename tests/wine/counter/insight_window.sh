@@ -29,8 +29,16 @@ trap cleanup EXIT
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 
-# A length in device pixels at this dpi; the scale the checker draws the cells at.
+# A length in device pixels at this dpi, and back in the logic's units; the scale the checker
+# draws the cells at.
 scaled() { echo $(( ($1 * dpi * 2 + 96) / (96 * 2) )); }
+logical() { echo $(( ($1 * 96 * 2 + dpi) / (dpi * 2) )); }
+# Whether corner "X,Y" is within a pixel of x, y: at a scaling other than 100% a place kept in
+# the logic's units comes back rounded.
+near() {
+  local x=${1%,*} y=${1#*,} slack=$(( dpi == 96 ? 0 : 1 ))
+  [ $(( x > $2 ? x - $2 : $2 - x )) -le "$slack" ] && [ $(( y > $3 ? y - $3 : $3 - y )) -le "$slack" ]
+}
 scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
 
 wait_for() {
@@ -44,14 +52,15 @@ corner() {
   xwininfo -id "$(visible "$1" | head -n1)" |
     awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'
 }
-# A press and release at a window's point (100% units), after a hover tick has seen it there.
+# A press and release at a window's point (100% units), after a hover tick has seen it there,
+# held long enough for a tick of a counter busy following the deal to see the press.
 click() {
   local at
   at=$(corner "$1")
   xdotool mousemove $(( ${at%,*} + $(scaled "$2") )) $(( ${at#*,} + $(scaled "$3") ))
-  sleep 0.4
+  sleep 0.6
   xdotool mousedown 1
-  sleep 0.1
+  sleep 0.3
   xdotool mouseup 1
 }
 start_counter() {
@@ -84,58 +93,81 @@ pids+=($!)
 wait_for 100 wmctrl -m || { echo "openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 "$wine_run" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 
-# The insight window's place (100% units) below the game window and right of the replay window
-# at their default places; closed, as after a first start.
+# The insight window's place below the game window's default place (the game window is kept
+# above it) and on the screen at 150% (480 x 357 device pixels of a 1280 x 1024 screen), kept in
+# the logic's units; closed, as after a first start. Its drag takes it to device (400, 660).
+place_x=700 place_y=650 to_x=400 to_y=660
 mkdir "$work/app"
 cp "$counter_exe" "$work/app/"
-printf 'insight_window.x=560\ninsight_window.y=760\n' >"$work/app/ddz-counter.conf"
+printf 'insight_window.x=%d\ninsight_window.y=%d\n' "$(logical $place_x)" "$(logical $place_y)" \
+  >"$work/app/ddz-counter.conf"
 
 start_counter
 "$wine_run" "$table_exe" --seed "$seed" --deals 1 --hold-after-turns "$turns" \
   >"$work/table.log" 2>&1 &
-pids+=($!)
+table=$!
+pids+=("$table")
+# The program is the launcher's child: it must be stopped too, or it would stay on the display
+# for the next test.
+wait_for 100 pgrep -P "$table" || fail "the table did not start"
+pids+=("$(pgrep -P "$table" | head -n1)")
+# The table's window shown and put in its place by the counter before the click: a window that
+# maps, takes the focus and moves while the button is down may take the press with it.
+wait_for 300 visible '斗地主1.53' || fail "no table window"
+sleep 3
 visible VexoInsight >/dev/null && fail "the insight window showed before its button was pressed"
 
 # The fourth button at the main window's foot (its hover zone 121..150 by 579..608).
 click VexoMain 135 593
-wait_for 50 visible VexoInsight || fail "the fourth button did not open the insight window"
-[ "$(corner VexoInsight)" = "$(scaled 560),$(scaled 760)" ] ||
-  fail "the insight window opened at $(corner VexoInsight), not $(scaled 560),$(scaled 760)"
+if ! wait_for 50 visible VexoInsight; then
+  fail "the fourth button did not open the insight window"
+  [ -z "$shots" ] || { mkdir -p "$shots"; "$grab" "$shots/insight-not-opened-dpi$dpi.png" || true; }
+  cat "$work/counter.log" >&2
+  exit 1
+fi
+near "$(corner VexoInsight)" $place_x $place_y ||
+  fail "the insight window opened at $(corner VexoInsight), not $place_x,$place_y"
 
-# The held deal's figures: waited for while the counter follows the turns up to the hold, then
-# still there two seconds later.
-if wait_for 600 shows_the_deal && sleep 2 && shows_the_deal; then
+# The held deal's figures: waited for (a minute at most) while the counter follows the turns up to
+# the hold, then still there two seconds later.
+until_shown() {
+  local deadline=$((SECONDS + 60))
+  until shows_the_deal; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.5
+  done
+}
+if until_shown && sleep 2 && shows_the_deal; then
   :
 else
   fail "the insight window does not show deal $seed after $turns turns: $(cat "$work/check.out")"
-  [ -z "$shots" ] || { mkdir -p "$shots"; cp "$work/insight.png" "$shots/insight-wrong-dpi$dpi.png"; }
+  [ -z "$shots" ] || { mkdir -p "$shots"; cp "$work/insight.png" "$shots/insight-wrong-dpi$dpi.png"; "$grab" "$shots/screen-wrong-dpi$dpi.png" || true; }
 fi
 if [ -n "$shots" ]; then
   mkdir -p "$shots"
   cp "$work/insight.png" "$shots/insight-dpi$dpi.png"
 fi
 
-# Dragged by its title strip to the screen's (400, 800).
+# Dragged by its title strip.
 at=$(corner VexoInsight)
 from_x=$(( ${at%,*} + $(scaled 140) )) from_y=$(( ${at#*,} + $(scaled 8) ))
-to_x=$(( 400 + $(scaled 140) )) to_y=$(( 800 + $(scaled 8) ))
+end_x=$(( from_x + to_x - ${at%,*} )) end_y=$(( from_y + to_y - ${at#*,} ))
 xdotool mousemove "$from_x" "$from_y"
 sleep 0.3
 xdotool mousedown 1
 for step in 1 2 3 4; do
   sleep 0.1
-  xdotool mousemove $(( from_x + (to_x - from_x) * step / 4 )) $(( from_y + (to_y - from_y) * step / 4 ))
+  xdotool mousemove $(( from_x + (end_x - from_x) * step / 4 )) $(( from_y + (end_y - from_y) * step / 4 ))
 done
 sleep 0.3
 xdotool mouseup 1
-wait_for 50 bash -c "[ \"\$(xwininfo -id $(visible VexoInsight | head -n1) | awk '/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} END {print x \",\" y}')\" = 400,800 ]" ||
-  fail "the insight window is at $(corner VexoInsight) after the drag, not 400,800"
+moved() { [ "$(corner VexoInsight)" = "$to_x,$to_y" ]; }
+wait_for 50 moved || fail "the insight window is at $(corner VexoInsight) after the drag, not $to_x,$to_y"
 
 stop_counter
-logical() { echo $(( ($1 * 96 * 2 + dpi) / (dpi * 2) )); }
 # A Windows program may end its lines with CR LF.
 conf=$(tr -d '\r' <"$work/app/ddz-counter.conf")
-for line in "insight_window.x=$(logical 400)" "insight_window.y=$(logical 800)" \
+for line in "insight_window.x=$(logical $to_x)" "insight_window.y=$(logical $to_y)" \
   "insight_window.open=1"; do
   grep -qx "$line" <<<"$conf" || fail "ddz-counter.conf lacks $line: $conf"
 done
@@ -144,8 +176,8 @@ done
 
 start_counter
 wait_for 50 visible VexoInsight || fail "the insight window did not open at the next start"
-[ "$(corner VexoInsight)" = "400,800" ] ||
-  fail "the insight window opened at $(corner VexoInsight) at the next start, not 400,800"
+near "$(corner VexoInsight)" $to_x $to_y ||
+  fail "the insight window opened at $(corner VexoInsight) at the next start, not $to_x,$to_y"
 stop_counter
 
 if [ "$failed" -ne 0 ]; then
