@@ -22,7 +22,10 @@ namespace ddz {
 inline constexpr const char* kInsightXKey = "insight_window.x";
 inline constexpr const char* kInsightYKey = "insight_window.y";
 inline constexpr const char* kInsightOpenKey = "insight_window.open";
-inline constexpr scene::Point kInsightDefaultPlace{176, 8};
+// Its first place is on the row of the history and replay windows' first places, right of them and
+// below the game window's first place: the game window is kept above every other window, so a
+// window opened under it would not be seen at all.
+inline constexpr scene::Point kInsightDefaultPlace{944, 650};
 
 class Companions : public CompanionWindows, private hover::CloseRequests {
  public:

@@ -65,6 +65,14 @@ CounterOnDesktop::~CounterOnDesktop() {
   if (table_) table_->Signal(SIGKILL);
 }
 
+void CounterOnDesktop::PlaceInsight(platform::Point screen, bool open) {
+  const double s = DesktopScale();
+  PreferencesFile preferences(preferences_path());
+  preferences.SetInt("insight_window.x", static_cast<int>(std::lround(screen.x / s)));
+  preferences.SetInt("insight_window.y", static_cast<int>(std::lround(screen.y / s)));
+  preferences.SetInt("insight_window.open", open ? 1 : 0);
+}
+
 void CounterOnDesktop::StartTable(int seed, int turns) {
   table_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{DDZ_TABLE_BIN, "--seed", std::to_string(seed), "--deals", "1",

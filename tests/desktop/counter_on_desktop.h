@@ -13,6 +13,7 @@
 #include "child_process.h"
 #include "platform/x11/x11_backend.h"
 #include "scene/scene.h"
+#include "settings/preferences.h"
 #include "settings/settings_file.h"
 
 namespace ddz::testing {
@@ -33,6 +34,10 @@ class CounterOnDesktop {
 
   const std::filesystem::path& dir() const { return dir_; }
   std::filesystem::path settings_path() const { return dir_ / kSettingsFileName; }
+  std::filesystem::path preferences_path() const { return dir_ / kPreferencesFileName; }
+  // Writes the insight window's place (`screen`, in screen pixels) and open flag into the
+  // preferences, as a run that left it there would have.
+  void PlaceInsight(platform::Point screen, bool open);
 
   // Starts the stand-in playing `seed`'s deal and holding it after `turns` turns.
   void StartTable(int seed, int turns);

@@ -337,5 +337,33 @@ TEST_F(CompanionsTest, TheOpenInsightWindowFollowsTheDealAndAResetEmptiesIt) {
   EXPECT_EQ(count_of_seat_1(), scene::PictureId{});
 }
 
+// The windows' first places, before the player has moved any: opened there, the insight window
+// must not lie under another, least of all under the game window, which the counter keeps above
+// every other window.
+TEST(FirstPlaces, TheInsightWindowsIsClearOfTheOtherWindowsAndOfTheGameWindow) {
+  const auto box = [](scene::Point corner, scene::Size size) {
+    return scene::Rect{corner.x, corner.y, corner.x + size.width, corner.y + size.height};
+  };
+  const auto overlap = [](const scene::Rect& a, const scene::Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  const PosRecord game = DefaultRecord(SettingsRecord::kGameWindow);  // pixels, not twips
+  // The stand-in's window with its frame under a window manager, as big as the client's.
+  const std::pair<const char*, scene::Rect> others[] = {
+      {"main",
+       box(PixelsOf(DefaultRecord(SettingsRecord::kMainWindow)), layout::main_window::kSize)},
+      {"history",
+       box(PixelsOf(DefaultRecord(SettingsRecord::kHistoryWindow)), layout::history_window::kSize)},
+      {"replay",
+       box(PixelsOf(DefaultRecord(SettingsRecord::kReplayWindow)), layout::replay_window::kSize)},
+      {"game", box({game.x, game.y}, {1006, 629})},
+  };
+  const scene::Rect insight = box(kInsightDefaultPlace, layout::insight_window::kSize);
+  for (const auto& [name, rect] : others) {
+    EXPECT_FALSE(overlap(insight, rect))
+        << "the insight window lies over the " << name << " window";
+  }
+}
+
 }  // namespace
 }  // namespace ddz::testing
