@@ -1,8 +1,8 @@
 // The cost of one play-timer tick on a live X display: the end-screen and pass probes and the
 // 181 single-pixel probes of an empty scan line, read from a 1000 x 620 game window through the
 // X11 backend, reading every tick afresh or serving an unchanged table from the last read
-// (DAMAGE), against one GetImage round trip per probe. Run it through tests/platform_x11/with_xvfb.sh
-// (see bench/x11/README.md).
+// (DAMAGE), against one GetImage round trip per probe. Run it through
+// tests/platform_x11/with_xvfb.sh (see bench/x11/README.md).
 #include <benchmark/benchmark.h>
 
 #include <memory>
