@@ -23,21 +23,7 @@ fi
 }
 wine_run=$1 counter_exe=$2 dpi=$3 stop=$4 grab=${5:-} shots=${6:-}
 
-work=$(mktemp -d)
-pids=()
-key='HKCU\Control Panel\Desktop'
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  "$wine_run" reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failed=0
-fail() { echo "FAIL: $*" >&2; failed=1; }
-
-# A window's size in device pixels at this dpi: the window's own pixels scaled and rounded.
-scaled() { echo $(( ($1 * dpi * 2 + 96) / (96 * 2) )); }
+. "$(dirname "$0")/run_support.sh"
 # A screen coordinate at this dpi in the logic's units, as twips: little-endian hex of a record.
 twips_hex() {
   local twips=$(( ($1 * 96 * 2 + dpi) / (dpi * 2) * 15 ))

@@ -16,22 +16,8 @@ set -euo pipefail
 wine_run=$1 counter_exe=$2 table_exe=$3 dpi=$4 check=$5 grab=$6 shots=${7:-}
 seed=12 turns=16
 
-work=$(mktemp -d)
-pids=()
-key='HKCU\Control Panel\Desktop'
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  "$wine_run" reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failed=0
-fail() { echo "FAIL: $*" >&2; failed=1; }
-
-# A length in device pixels at this dpi, and back in the logic's units; the scale the checker
-# draws the cells at.
-scaled() { echo $(( ($1 * dpi * 2 + 96) / (96 * 2) )); }
+. "$(dirname "$0")/run_support.sh"
+# Back in the logic's units; the checker draws the cells at the scale scaled() gives.
 logical() { echo $(( ($1 * 96 * 2 + dpi) / (dpi * 2) )); }
 # Whether corner "X,Y" is within a pixel of x, y: at a scaling other than 100% a place kept in
 # the logic's units comes back rounded.
