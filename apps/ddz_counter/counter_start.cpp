@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "diagnostics/diagnostics.h"
+#include "journal/journal_folder.h"
 #include "recognition/card_names.h"
 
 namespace ddzcounter {
@@ -36,41 +37,55 @@ void StartDiagnostics(const Options& options) {
 
 namespace {
 
-const char* ResetText(ddz::ResetReason reason) {
-  switch (reason) {
-    case ddz::ResetReason::kHandEmpty:
+const char* EndText(ddz::DealEnd end) {
+  switch (end) {
+    case ddz::DealEnd::kHandEmpty:
       return "a seat played its last card";
-    case ddz::ResetReason::kGameEndScreen:
+    case ddz::DealEnd::kGameEndScreen:
       return "the end-of-game screen showed";
-    case ddz::ResetReason::kReadError:
+    case ddz::DealEnd::kReadError:
       return "a read could not be made sense of";
-    case ddz::ResetReason::kRestart:
+    case ddz::DealEnd::kInputEnd:
+      return "the counter was closed";
+    case ddz::DealEnd::kRestart:
       return "counting was restarted";
-    case ddz::ResetReason::kWindowLost:
+    case ddz::DealEnd::kWindowLost:
       return "the game window went away";
   }
   return "unknown reason";
 }
 
-}  // namespace
-
-void ReportDeals(ddz::Tracker& tracker) {
+// A reset also comes between deals, with none begun: the journal says only begun deals end.
+void ReportDeals(ddz::journal::DealJournal& journal) {
   if (!ddz::diagnostics::Verbose()) return;
-  // A reset also comes between deals, with none begun: only a begun deal is said to end.
-  auto open = std::make_shared<bool>(false);
-  tracker.SetDealStartObserver([open](const ddz::DealModel& model) {
-    *open = true;
+  journal.SetOnDealStart([](const ddz::DealModel& model) {
     ddz::diagnostics::Info("deal started, face-up card " + ddz::CardName(model.KnownCards[0]));
   });
-  tracker.SetResetObserver([open](const ddz::DealModel& model, ddz::ResetReason reason) {
-    if (!*open) return;
-    *open = false;
-    std::string landlord = model.LandlordFound
-                               ? ", landlord seat " + std::to_string(model.LandlordSeat)
-                               : std::string(", no landlord yet");
-    ddz::diagnostics::Info("deal ended after " + std::to_string(model.LogCount) + " turns" +
-                           landlord + ": " + ResetText(reason));
+  journal.AddKeptListener([](const ddz::journal::JournalDeal& deal) {
+    const ddz::DealReport& report = deal.report;
+    const std::string landlord = report.landlord
+                                     ? ", landlord seat " + std::to_string(*report.landlord)
+                                     : std::string(", no landlord yet");
+    ddz::diagnostics::Info("deal ended after " + std::to_string(report.turns.size()) + " turns" +
+                           landlord + ": " + EndText(report.end));
   });
+}
+
+}  // namespace
+
+ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, const Options& options) {
+  std::optional<std::filesystem::path> folder;
+  if (!options.no_journal) {
+    folder = ddz::journal::JournalFolder();
+    if (!folder) {
+      ddz::diagnostics::Warn(
+          "no folder for the journal of deals (no home folder is set); deals "
+          "are not being kept");
+    }
+  }
+  ddz::journal::DealJournal& journal = app.KeepJournal(std::move(folder));
+  ReportDeals(journal);
+  return journal;
 }
 
 }  // namespace ddzcounter

@@ -26,8 +26,9 @@ std::optional<int> AnswerCommandLine(const Options& options, const PlatformNotes
 // log file in the user's state folder, and standard error where someone reads it.
 void StartDiagnostics(const Options& options);
 
-// With --verbose, each deal's start and end is written down as the tracker reports them.
-void ReportDeals(ddz::Tracker& tracker);
+// Every deal is kept in the journal in the user's data folder (unless --no-journal), and with
+// --verbose each deal's start and end is written down as well.
+ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, const Options& options);
 
 // Each window's logic gets the toolkit window that shows it, and every timer the clock that
 // fires it (the program's, then the history's, the replay's and the insight's). The program can

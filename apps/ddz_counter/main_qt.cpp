@@ -19,6 +19,7 @@ constexpr ddzcounter::PlatformNotes kNotes = {
     "this X display",
     "$XDG_CONFIG_HOME/ddz-counter/ (else\n"
     "~/.config/ddz-counter/), as always for a program installed in a bin folder",
+    "$XDG_DATA_HOME/ddz-counter/journal/\n(else ~/.local/share/ddz-counter/journal/)",
     "ddz-counter.log in $XDG_STATE_HOME/ddz-counter/\n(else ~/.local/state/ddz-counter/)"};
 
 }  // namespace
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
 
   ddz::Companions companions(settings, preferences);
   ddz::CounterApp app(*backend, settings, companions, [] { QApplication::quit(); });
-  ddzcounter::ReportDeals(app.core().tracker);
+  ddzcounter::StartJournal(app, options);
   ddz::ui::QtClock clock;
   ddz::ui::SceneWidget main_window(app.main_window(), clock, ddz::ui::TaskBarEntry::kOwn);
   // The history, replay and insight windows have toolkit windows for the whole run, hidden while

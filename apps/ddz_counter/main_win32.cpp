@@ -23,6 +23,7 @@ namespace {
 constexpr ddzcounter::PlatformNotes kNotes = {"this desktop",
                                               "%APPDATA%\\ddz-counter\\ (as for a\n"
                                               "program installed under Program Files)",
+                                              "%APPDATA%\\ddz-counter\\journal\\",
                                               "ddz-counter.log in\n%LOCALAPPDATA%\\ddz-counter\\"};
 
 std::filesystem::path ExecutableFolder() {
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
   ddz::PreferencesFile preferences(settings.path().parent_path() / ddz::kPreferencesFileName);
   ddz::Companions companions(settings, preferences);
   ddz::CounterApp app(live->platform(), settings, companions, [] { PostQuitMessage(0); });
-  ddzcounter::ReportDeals(app.core().tracker);
+  ddzcounter::StartJournal(app, options);
   ddz::ui::Win32Clock clock;
   ddz::raster::PackPictures pictures(*pack);
   const auto sync = [&clock] { clock.Sync(); };

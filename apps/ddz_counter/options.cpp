@@ -9,7 +9,7 @@ namespace {
 
 // The --help text, around the game's caption and the platform's notes.
 const char* const kUsageToCaption =
-    "usage: ddz-counter [--verbose] [--help | --version]\n"
+    "usage: ddz-counter [--verbose] [--no-journal] [--help | --version]\n"
     "\n"
     "A card counter for Dou Di Zhu. It finds the game client's window captioned \"";
 const char* const kUsageToDesktop = "\"\non ";
@@ -22,7 +22,12 @@ const char* const kUsageFromDesktop =
     "\n"
     "Window positions are kept in DDZsetup.qrt beside the program when it runs from a writable\n"
     "folder of its own (such as the build folder), else in ";
-const char* const kUsageToLog =
+const char* const kUsageToJournal =
+    ".\n"
+    "\n"
+    "Every deal followed is kept, as it ends, as one line in the journal of its month:\n"
+    "YYYY-MM.jsonl in ";
+const char* const kUsageToWrong =
     ".\n"
     "\n"
     "What went wrong (a lost display, a screen that cannot be read, settings that cannot be\n"
@@ -32,6 +37,7 @@ const char* const kUsageFromLog =
     "\n"
     "  --verbose    also write what was found: the display's abilities, the game window coming\n"
     "               and going, each deal's start and end (to standard error as well)\n"
+    "  --no-journal keep no journal of the deals followed\n"
     "  --help       show this text\n"
     "  --version    show the version\n"
     "\n"
@@ -43,7 +49,8 @@ const char* const kUsageFromLog =
 std::string Usage(const PlatformNotes& notes) {
   return kUsageToCaption + std::string(ddz::kGameCaption) + kUsageToDesktop +
          std::string(notes.desktop) + kUsageFromDesktop + std::string(notes.settings) +
-         kUsageToLog + std::string(notes.log) + kUsageFromLog;
+         kUsageToJournal + std::string(notes.journal) + kUsageToWrong + std::string(notes.log) +
+         kUsageFromLog;
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -56,6 +63,8 @@ Options ParseOptions(int argc, char** argv) {
       options.version = true;
     } else if (arg == "--verbose") {
       options.verbose = true;
+    } else if (arg == "--no-journal") {
+      options.no_journal = true;
     } else {
       options.error = "unknown argument: " + std::string(arg) + " (see --help)";
     }

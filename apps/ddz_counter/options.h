@@ -10,8 +10,9 @@ namespace ddzcounter {
 struct Options {
   bool help = false;
   bool version = false;
-  bool verbose = false;  // informational lines in the log and on standard error
-  std::string error;     // set when an argument is not understood
+  bool verbose = false;     // informational lines in the log and on standard error
+  bool no_journal = false;  // keep no journal of deals on disk
+  std::string error;        // set when an argument is not understood
 };
 
 Options ParseOptions(int argc, char** argv);
@@ -20,6 +21,7 @@ Options ParseOptions(int argc, char** argv);
 struct PlatformNotes {
   std::string_view desktop;   // where the game's window is looked for: "this X display"
   std::string_view settings;  // where window positions are kept when not beside the program
+  std::string_view journal;   // where the journal of deals is kept
   std::string_view log;       // where the log file is kept
 };
 

@@ -6,9 +6,10 @@ namespace ddz {
 
 DealRecorder::DealRecorder(Tracker& tracker, std::function<std::int64_t()> now)
     : tracker_(tracker), now_(std::move(now)) {
-  tracker_.SetDealStartObserver([this](const DealModel&) {
+  tracker_.SetDealStartObserver([this](const DealModel& model) {
     open_since_ = now_();
     figures_.clear();
+    if (on_start_) on_start_(model);
   });
   tracker_.SetResetObserver([this](const DealModel& model, ResetReason reason) {
     if (open_since_) Close(model, DealEndOf(reason));
@@ -42,8 +43,8 @@ void DealRecorder::Close(const DealModel& model, DealEnd end) {
   }
   open_since_.reset();
   figures_.clear();
-  reports_.push_back(std::move(report));
-  if (on_deal_) on_deal_(reports_.back());
+  if (on_deal_) on_deal_(report);
+  if (keep_reports_) reports_.push_back(std::move(report));
 }
 
 }  // namespace ddz

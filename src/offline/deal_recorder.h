@@ -27,8 +27,14 @@ class DealRecorder {
   void Finish();
 
   const std::vector<DealReport>& reports() const { return reports_; }
-  // Told of each deal as it ends.
+  // Told of each deal as it begins, and as it ends.
+  void SetOnDealStart(std::function<void(const DealModel&)> on_start) {
+    on_start_ = std::move(on_start);
+  }
   void SetOnDeal(std::function<void(const DealReport&)> on_deal) { on_deal_ = std::move(on_deal); }
+  // Hands each deal to the on-deal observer and keeps none: a program that runs all evening
+  // does not hold every deal it followed.
+  void KeepNoReports() { keep_reports_ = false; }
 
  private:
   void Close(const DealModel& model, DealEnd end);
@@ -40,6 +46,8 @@ class DealRecorder {
   // The open deal's figures by turn-log index.
   std::vector<std::optional<Insight>> figures_;
   std::vector<DealReport> reports_;
+  bool keep_reports_ = true;
+  std::function<void(const DealModel&)> on_start_;
   std::function<void(const DealReport&)> on_deal_;
 };
 

@@ -38,6 +38,11 @@ void CounterApp::Load() {
   main_window_.tips().SetRollTips();
 }
 
+journal::DealJournal& CounterApp::KeepJournal(std::optional<std::filesystem::path> folder) {
+  journal_ = std::make_unique<journal::DealJournal>(core_.tracker, std::move(folder));
+  return *journal_;
+}
+
 void CounterApp::BringToFront() {
   if (closed_) return;
   companions_.Raise();
@@ -52,6 +57,7 @@ void CounterApp::RestartCounting() {
 void CounterApp::CloseProgram() {
   if (closed_) return;
   closed_ = true;
+  if (journal_) journal_->Finish();
   settings_.Write(SettingsRecord::kMainWindow, TwipsRecordOf(main_window_.host().Position()));
   core_.window.SavePosition();
   companions_.UnloadAll();

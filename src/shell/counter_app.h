@@ -3,9 +3,13 @@
 // file of window positions. A host gives the windows their toolkit windows and fires the timers.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "board/main_window.h"
+#include "journal/deal_journal.h"
 #include "platform/platform.h"
 #include "settings/settings_file.h"
 #include "shell/companion_windows.h"
@@ -41,6 +45,10 @@ class CounterApp : public board::MainWindowActions {
     main_window_.AddTimersTo(clock);
   }
 
+  // Keeps every deal from now on: appended to the journal in `folder` (none: written nowhere)
+  // and handed to the journal's listeners. Once, before the program loads.
+  journal::DealJournal& KeepJournal(std::optional<std::filesystem::path> folder);
+
   // A second start of the counter asked for the windows.
   void BringToFront();
 
@@ -48,8 +56,9 @@ class CounterApp : public board::MainWindowActions {
   void ShowHistory() override { companions_.ShowHistory(); }
   void ShowReplay() override { companions_.ShowReplay(); }
   void ToggleInsight() override { companions_.ToggleInsight(); }
-  // Saves the main window's place and the game window's, then lets the other windows save theirs
-  // as they close; the program then ends. Runs once, however often it is asked.
+  // Keeps the deal being followed in the journal, saves the main window's place and the game
+  // window's, then lets the other windows save theirs as they close; the program then ends. Runs
+  // once, however often it is asked.
   void CloseProgram() override;
   bool Closed() const { return closed_; }
 
@@ -59,6 +68,7 @@ class CounterApp : public board::MainWindowActions {
   std::function<void()> quit_;
   board::MainWindow main_window_;
   CounterCore core_;
+  std::unique_ptr<journal::DealJournal> journal_;
   bool loaded_ = false;
   bool closed_ = false;
 };
