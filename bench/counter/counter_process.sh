@@ -2,11 +2,12 @@
 # stopping it, and what the system accounts to a process. Needs $build and $work set.
 
 # Starts a copy of ddz-counter in a fresh folder under $work, so that its settings file is its
-# own, and waits until its main window is on the screen. Sets counter_pid and counter_dir.
+# own (and its journal of deals, under its own data folder), and waits until its main window is
+# on the screen. Arguments go to the counter. Sets counter_pid and counter_dir.
 start_counter() {
   counter_dir=$(mktemp -d "$work/counter.XXXX")
   cp "$build/apps/ddz-counter" "$counter_dir/"
-  "$counter_dir/ddz-counter" >>"$work/counter.log" 2>&1 &
+  XDG_DATA_HOME="$counter_dir/data" "$counter_dir/ddz-counter" "$@" >>"$work/counter.log" 2>&1 &
   counter_pid=$!
   if ! timeout 10 xdotool search --sync --onlyvisible --name '^VexoMain$' >/dev/null 2>&1; then
     echo "ddz-counter showed no main window" >&2
@@ -53,4 +54,29 @@ cpu_ticks() {
 # there is no main window.
 board_digest() {
   "$build/bench/counter/ddz_window_digest" VexoMain 0 25 161 550 2>/dev/null || echo none
+}
+
+# Stretches of time and what processes did in them (needs $work): "mark start|end NAME [PID...]"
+# records the clock and each process's ticks under NAME.
+now() { date +%s.%N; }
+mark() {
+  local edge=$1 name=$2
+  shift 2
+  echo "$(now)" >"$work/$name.$edge.time"
+  local i=0
+  for pid in "$@"; do
+    cpu_ticks "$pid" >"$work/$name.$edge.$i"
+    i=$((i + 1))
+  done
+}
+# The share of process number I (0 the first given to mark) over stretch NAME.
+share() {
+  local name=$1 i=$2
+  awk -v t0="$(cat "$work/$name.start.time")" -v t1="$(cat "$work/$name.end.time")" \
+      -v c0="$(cat "$work/$name.start.$i")" -v c1="$(cat "$work/$name.end.$i")" \
+      -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * (c1 - c0) / hz / (t1 - t0) }'
+}
+seconds() {
+  awk -v t0="$(cat "$work/$1.start.time")" -v t1="$(cat "$work/$1.end.time")" \
+      'BEGIN { printf "%.1f", t1 - t0 }'
 }

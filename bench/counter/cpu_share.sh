@@ -23,30 +23,6 @@ trap cleanup EXIT
 "$build/bench/counter/ddz_wait_for_wm" || { echo "the window manager is not ready" >&2; exit 1; }
 
 server=$(x_server_pid)
-now() { date +%s.%N; }
-# Seconds and ticks of one stretch: "start|end NAME [PID...]" records the clock and each process's
-# ticks under NAME.
-mark() {
-  local edge=$1 name=$2
-  shift 2
-  echo "$(now)" >"$work/$name.$edge.time"
-  local i=0
-  for pid in "$@"; do
-    cpu_ticks "$pid" >"$work/$name.$edge.$i"
-    i=$((i + 1))
-  done
-}
-# The share of process number I (0 the first given to mark) over stretch NAME.
-share() {
-  local name=$1 i=$2
-  awk -v t0="$(cat "$work/$name.start.time")" -v t1="$(cat "$work/$name.end.time")" \
-      -v c0="$(cat "$work/$name.start.$i")" -v c1="$(cat "$work/$name.end.$i")" \
-      -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * (c1 - c0) / hz / (t1 - t0) }'
-}
-seconds() {
-  awk -v t0="$(cat "$work/$1.start.time")" -v t1="$(cat "$work/$1.end.time")" \
-      'BEGIN { printf "%.1f", t1 - t0 }'
-}
 play_deals() {
   "$build/apps/ddz-table" --seed 5 --deals "$deals" >/dev/null 2>&1 &
   table=$!

@@ -39,6 +39,8 @@ fs::path ScaleFolder() {
 
 CounterOnDesktop::CounterOnDesktop() : dir_(FreshTestDir(ScaleFolder())) {
   fs::copy_file(DDZ_COUNTER_BIN, dir_ / "ddz-counter");
+  // The counter keeps its journal of deals, and reads the player's record, in the test's folder.
+  setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
   // The game window goes to the right of the counter's, which grows on a scaled desktop.
   SettingsFile settings(settings_path());
   settings.CreateIfMissing();

@@ -30,6 +30,7 @@ fail() {
 }
 
 export XDG_STATE_HOME="$work/state"
+export XDG_DATA_HOME="$work/data"
 log="$XDG_STATE_HOME/ddz-counter/ddz-counter.log"
 case "$case_name" in
   no-damage)

@@ -1,6 +1,7 @@
 // ddz-track's journal: the stand-in's deals followed over their pictures give the same deals as
 // the journal written while following them, field by field, and the journal is read back.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "journal_against_truth.h"
 
 namespace {
 
@@ -46,27 +48,15 @@ TEST(TrackJournal, AJournalAndARecordingOfTheSameDealsAgree) {
     std::ifstream in(truth);
     return nlohmann::json::parse(in)["deals"];
   }();
+  ASSERT_EQ(expected.size(), 3U);
   for (std::size_t d = 0; d < from_journal.size(); ++d) {
-    int shared = 0;
     for (const auto& [key, value] : from_pictures[d].items()) {
-      if (!from_journal[d].contains(key)) continue;
-      ++shared;
-      EXPECT_EQ(from_journal[d][key], value) << "deal " << d << " field " << key;
+      if (from_journal[d].contains(key)) {
+        EXPECT_EQ(from_journal[d][key], value) << "deal " << d << " field " << key;
+      }
     }
-    EXPECT_EQ(shared, 8) << "end, landlord, face_up, base, turns, cards_left, unseen, warnings";
-    // What only the journal says, against the stand-in's truth.
-    const nlohmann::json& deal = from_journal[d];
-    const int landlord = expected[d]["landlord"];
-    EXPECT_EQ(deal["landlord"], landlord);
-    EXPECT_EQ(deal["hand"].size(), landlord == 0 ? 20U : 17U) << "deal " << d;
-    int winner = -1;
-    for (int seat = 0; seat < 3; ++seat) {
-      if (expected[d]["cards_left"][seat] == 0) winner = seat;
-    }
-    ASSERT_GE(winner, 0) << "deal " << d;
-    EXPECT_EQ(deal["winner"], winner) << "deal " << d;
-    const bool won = (landlord == 0) == (winner == landlord);
-    EXPECT_EQ(deal["result"], won ? "won" : "lost") << "deal " << d;
+    ddz::testing::ExpectJournalDealAsTruth(from_journal[d], expected[d],
+                                           "deal " + std::to_string(d));
   }
 
   const Finished stats = RunToEnd({DDZ_TRACK_BIN, "--journal", journal.string()});
@@ -87,6 +77,50 @@ TEST(TrackJournal, UnreadableJournalsAndLinesAreSaid) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(RunToEnd({DDZ_TRACK_BIN, "--journal"}).status, 2);
   EXPECT_EQ(RunToEnd({DDZ_TRACK_BIN, "--insight", "--json", "--journal", bad.string()}).status, 2);
+}
+
+// Every kind of bad line in one journal, one of them a line of 1 GB (a sparse file of zero
+// bytes: no disk is spent on it): each is named and passed over, the good deals around them are
+// read, and ddz-track never holds the long line.
+TEST(TrackJournal, BadLinesAreNamedAndPassedOverInBoundedMemory) {
+  std::string good;
+  {
+    std::ifstream in(fs::path(DDZ_JOURNAL_DATA) / "statistics.jsonl");
+    std::getline(in, good);
+  }
+  ASSERT_FALSE(good.empty());
+  nlohmann::json wrong_type = nlohmann::json::parse(good);
+  wrong_type["landlord"] = "seat one";
+  nlohmann::json unknown_v = nlohmann::json::parse(good);
+  unknown_v["v"] = 2;
+  const fs::path bad = fs::path(DDZ_TEST_TMP) / "every-bad-line.jsonl";
+  {
+    std::ofstream out(bad, std::ios::binary);
+    out << good << "\n{\"v\":1,\"started\n"
+        << wrong_type.dump() << "\n"
+        << unknown_v.dump() << "\n";
+  }
+  constexpr std::uintmax_t kGigabyte = 1ULL << 30;
+  fs::resize_file(bad, fs::file_size(bad) + kGigabyte);
+  {
+    std::ofstream out(bad, std::ios::binary | std::ios::app);
+    out << "\n" << good << "\n";
+  }
+  const Finished read = RunToEnd({DDZ_TRACK_BIN, "--json", "--journal", bad.string()});
+  fs::remove(bad);
+  ASSERT_EQ(read.status, 0) << read.err;
+  EXPECT_EQ(nlohmann::json::parse(read.out)["deals"].size(), 2U);
+  for (int line = 2; line <= 5; ++line) {
+    EXPECT_NE(read.err.find("every-bad-line.jsonl:" + std::to_string(line) + ": passed over"),
+              std::string::npos)
+        << "line " << line << " in:\n"
+        << read.err;
+  }
+  EXPECT_NE(read.err.find(":5: passed over: longer than"), std::string::npos) << read.err;
+  rusage usage{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &usage), 0);
+  // Far below the line, with room for a sanitized build.
+  EXPECT_LT(usage.ru_maxrss, 256 * 1024) << "kilobytes at most, reading a line of 1 GB";
 }
 
 }  // namespace
