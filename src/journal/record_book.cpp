@@ -4,6 +4,7 @@
 #include <exception>
 #include <fstream>
 #include <mutex>
+#include <string_view>
 #include <system_error>
 
 #include "diagnostics/diagnostics.h"
@@ -111,8 +112,10 @@ Statistics RecordBook::StatisticsFor(const std::string& today) const {
         s.role == Role::kUnknown ? std::nullopt : std::optional<bool>(s.role == Role::kLandlord);
     const BombsAndRockets played{s.bombs, s.rockets};
     CountDeal(stats.all_time, own_landlord, s.won, played);
-    if (MonthOf(s.started) == month) CountDeal(stats.this_month, own_landlord, s.won, played);
-    if (DayOf(s.started) == today) CountDeal(stats.today, own_landlord, s.won, played);
+    // The day and month as DayOf and MonthOf give them, without a string made per deal.
+    const std::string_view started = s.started;
+    if (started.substr(0, 7) == month) CountDeal(stats.this_month, own_landlord, s.won, played);
+    if (started.substr(0, 10) == today) CountDeal(stats.today, own_landlord, s.won, played);
   }
   return stats;
 }
