@@ -31,12 +31,16 @@ BombsAndRockets BombsAndRocketsOf(const std::vector<ReportedTurn>& turns) {
   return played;
 }
 
-void CountDeal(Tally& t, std::optional<bool> own_landlord, std::optional<bool> won,
-               BombsAndRockets played) {
+Role RoleOf(std::optional<int> landlord) {
+  if (!landlord) return Role::kUnknown;
+  return *landlord == 0 ? Role::kLandlord : Role::kFarmer;
+}
+
+void CountDeal(Tally& t, Role role, std::optional<bool> won, BombsAndRockets played) {
   ++t.deals;
-  if (own_landlord && won) {
-    (*own_landlord ? (*won ? t.won_as_landlord : t.lost_as_landlord)
-                   : (*won ? t.won_as_farmer : t.lost_as_farmer))++;
+  if (role != Role::kUnknown && won) {
+    (role == Role::kLandlord ? (*won ? t.won_as_landlord : t.lost_as_landlord)
+                             : (*won ? t.won_as_farmer : t.lost_as_farmer))++;
   }
   t.bombs += played.bombs;
   t.rockets += played.rockets;
@@ -46,13 +50,11 @@ Statistics StatisticsOf(const std::vector<JournalDeal>& deals, const std::string
   Statistics s;
   const std::string month = MonthOf(today);
   for (const JournalDeal& deal : deals) {
-    const std::optional<int> landlord = deal.report.landlord;
-    const std::optional<bool> own_landlord =
-        landlord ? std::optional<bool>(*landlord == 0) : std::nullopt;
+    const Role role = RoleOf(deal.report.landlord);
     const BombsAndRockets played = BombsAndRocketsOf(deal.report.turns);
-    CountDeal(s.all_time, own_landlord, deal.won, played);
-    if (MonthOf(deal.started) == month) CountDeal(s.this_month, own_landlord, deal.won, played);
-    if (DayOf(deal.started) == today) CountDeal(s.today, own_landlord, deal.won, played);
+    CountDeal(s.all_time, role, deal.won, played);
+    if (MonthOf(deal.started) == month) CountDeal(s.this_month, role, deal.won, played);
+    if (DayOf(deal.started) == today) CountDeal(s.today, role, deal.won, played);
   }
   return s;
 }

@@ -34,10 +34,13 @@ struct BombsAndRockets {
 };
 BombsAndRockets BombsAndRocketsOf(const std::vector<ReportedTurn>& turns);
 
+// The own seat's role in a deal, once the landlord was known (seat 0 is the own seat).
+enum class Role { kUnknown, kLandlord, kFarmer };
+Role RoleOf(std::optional<int> landlord);
+
 // Counts one deal into `t`: its result by the own seat's role when both are known, and the
 // bombs and rockets played in it.
-void CountDeal(Tally& t, std::optional<bool> own_landlord, std::optional<bool> won,
-               BombsAndRockets played);
+void CountDeal(Tally& t, Role role, std::optional<bool> won, BombsAndRockets played);
 
 // `today` is the local day "YYYY-MM-DD"; a deal counts for the day and month it started in, as
 // its own "started" gives them.

@@ -53,7 +53,7 @@ DealSummary SummaryOf(const JournalDeal& deal) {
   const DealReport& r = deal.report;
   DealSummary s;
   s.started = deal.started;
-  if (r.landlord) s.role = *r.landlord == 0 ? Role::kLandlord : Role::kFarmer;
+  s.role = RoleOf(r.landlord);
   s.won = deal.won;
   s.base = r.base;
   s.turns = static_cast<int>(r.turns.size());
@@ -108,14 +108,12 @@ Statistics RecordBook::StatisticsFor(const std::string& today) const {
   Statistics stats;
   const std::string month = MonthOf(today);
   for (const DealSummary& s : deals_) {
-    const std::optional<bool> own_landlord =
-        s.role == Role::kUnknown ? std::nullopt : std::optional<bool>(s.role == Role::kLandlord);
     const BombsAndRockets played{s.bombs, s.rockets};
-    CountDeal(stats.all_time, own_landlord, s.won, played);
+    CountDeal(stats.all_time, s.role, s.won, played);
     // The day and month as DayOf and MonthOf give them, without a string made per deal.
     const std::string_view started = s.started;
-    if (started.substr(0, 7) == month) CountDeal(stats.this_month, own_landlord, s.won, played);
-    if (started.substr(0, 10) == today) CountDeal(stats.today, own_landlord, s.won, played);
+    if (started.substr(0, 7) == month) CountDeal(stats.this_month, s.role, s.won, played);
+    if (started.substr(0, 10) == today) CountDeal(stats.today, s.role, s.won, played);
   }
   return stats;
 }

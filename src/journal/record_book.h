@@ -22,7 +22,8 @@
 
 namespace ddz::journal {
 
-enum class Role { kUnknown, kLandlord, kFarmer };
+// Role (the own seat's: unknown, landlord, farmer) is journal_stats.h's, where deals are counted
+// by it.
 
 struct DealSummary {
   std::string started;         // as the line has it, local time with its offset
