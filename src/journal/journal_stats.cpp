@@ -8,24 +8,6 @@
 namespace ddz::journal {
 namespace {
 
-void Count(const JournalDeal& deal, Tally& t) {
-  ++t.deals;
-  const DealReport& r = deal.report;
-  if (r.landlord && deal.won) {
-    const bool landlord = *r.landlord == 0;
-    (landlord ? (*deal.won ? t.won_as_landlord : t.lost_as_landlord)
-              : (*deal.won ? t.won_as_farmer : t.lost_as_farmer))++;
-  }
-  for (const ReportedTurn& turn : r.turns) {
-    if (turn.pass) continue;
-    const std::vector<CardRank> ranks(turn.ranks.begin(), turn.ranks.end());
-    const std::optional<guard::Combination> c = guard::Classify(std::span<const CardRank>(ranks));
-    if (!c) continue;
-    if (c->kind == guard::PlayKind::kBomb) ++t.bombs;
-    if (c->kind == guard::PlayKind::kRocket) ++t.rockets;
-  }
-}
-
 std::string Line(const char* span, const Tally& t) {
   return std::string(span) + ": " + std::to_string(t.deals) + " deals; as landlord " +
          std::to_string(t.won_as_landlord) + " won, " + std::to_string(t.lost_as_landlord) +
@@ -36,13 +18,43 @@ std::string Line(const char* span, const Tally& t) {
 
 }  // namespace
 
+BombsAndRockets BombsAndRocketsOf(const std::vector<ReportedTurn>& turns) {
+  BombsAndRockets played;
+  for (const ReportedTurn& turn : turns) {
+    if (turn.pass) continue;
+    const std::vector<CardRank> ranks(turn.ranks.begin(), turn.ranks.end());
+    const std::optional<guard::Combination> c = guard::Classify(std::span<const CardRank>(ranks));
+    if (!c) continue;
+    if (c->kind == guard::PlayKind::kBomb) ++played.bombs;
+    if (c->kind == guard::PlayKind::kRocket) ++played.rockets;
+  }
+  return played;
+}
+
+Role RoleOf(std::optional<int> landlord) {
+  if (!landlord) return Role::kUnknown;
+  return *landlord == 0 ? Role::kLandlord : Role::kFarmer;
+}
+
+void CountDeal(Tally& t, Role role, std::optional<bool> won, BombsAndRockets played) {
+  ++t.deals;
+  if (role != Role::kUnknown && won) {
+    (role == Role::kLandlord ? (*won ? t.won_as_landlord : t.lost_as_landlord)
+                             : (*won ? t.won_as_farmer : t.lost_as_farmer))++;
+  }
+  t.bombs += played.bombs;
+  t.rockets += played.rockets;
+}
+
 Statistics StatisticsOf(const std::vector<JournalDeal>& deals, const std::string& today) {
   Statistics s;
   const std::string month = MonthOf(today);
   for (const JournalDeal& deal : deals) {
-    Count(deal, s.all_time);
-    if (MonthOf(deal.started) == month) Count(deal, s.this_month);
-    if (DayOf(deal.started) == today) Count(deal, s.today);
+    const Role role = RoleOf(deal.report.landlord);
+    const BombsAndRockets played = BombsAndRocketsOf(deal.report.turns);
+    CountDeal(s.all_time, role, deal.won, played);
+    if (MonthOf(deal.started) == month) CountDeal(s.this_month, role, deal.won, played);
+    if (DayOf(deal.started) == today) CountDeal(s.today, role, deal.won, played);
   }
   return s;
 }

@@ -2,6 +2,7 @@
 // rockets played.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,21 @@ struct Statistics {
   Tally this_month;
   Tally all_time;
 };
+
+// The bombs (four of a rank, nothing added) and rockets (both jokers) among a deal's turns.
+struct BombsAndRockets {
+  int bombs = 0;
+  int rockets = 0;
+};
+BombsAndRockets BombsAndRocketsOf(const std::vector<ReportedTurn>& turns);
+
+// The own seat's role in a deal, once the landlord was known (seat 0 is the own seat).
+enum class Role { kUnknown, kLandlord, kFarmer };
+Role RoleOf(std::optional<int> landlord);
+
+// Counts one deal into `t`: its result by the own seat's role when both are known, and the
+// bombs and rockets played in it.
+void CountDeal(Tally& t, Role role, std::optional<bool> won, BombsAndRockets played);
 
 // `today` is the local day "YYYY-MM-DD"; a deal counts for the day and month it started in, as
 // its own "started" gives them.
