@@ -17,10 +17,19 @@ bool Blank(const std::string& line) {
 
 void ReadJournal(std::istream& in, const std::string& file, const DealSink& on_deal,
                  const SkipSink& on_skip, std::size_t max_line_bytes) {
+  ReadPlacedJournal(
+      in, file, [&on_deal](JournalDeal deal, std::uint64_t) { on_deal(std::move(deal)); }, on_skip,
+      max_line_bytes);
+}
+
+void ReadPlacedJournal(std::istream& in, const std::string& file, const PlacedDealSink& on_deal,
+                       const SkipSink& on_skip, std::size_t max_line_bytes) {
   std::array<char, 64 * 1024> chunk{};
   std::string line;
   bool too_long = false;  // the line being read went past the cap and is being passed over
   std::size_t number = 1;
+  std::uint64_t chunk_start = 0;  // the offset of chunk[0]
+  std::uint64_t line_start = 0;
   const auto finish = [&](bool ended) {
     if (too_long) {
       on_skip({file, number, "longer than " + std::to_string(max_line_bytes) + " bytes"});
@@ -28,7 +37,7 @@ void ReadJournal(std::istream& in, const std::string& file, const DealSink& on_d
       std::string error;
       std::optional<JournalDeal> deal = ParseJournalLine(line, error);
       if (deal) {
-        on_deal(std::move(*deal));
+        on_deal(std::move(*deal), line_start);
       } else {
         // A last line without its end is a write the program did not finish.
         on_skip({file, number, ended ? error : "torn (no line end): " + error});
@@ -56,9 +65,36 @@ void ReadJournal(std::istream& in, const std::string& file, const DealSink& on_d
       if (!nl) break;
       finish(true);
       at = nl + 1;
+      line_start = chunk_start + static_cast<std::uint64_t>(at - chunk.data());
     }
+    chunk_start += got;
   }
   if (too_long || !line.empty()) finish(false);
+}
+
+std::optional<std::string> ReadOneLine(std::istream& in, std::string& error,
+                                       std::size_t max_line_bytes) {
+  std::array<char, 16 * 1024> chunk{};
+  std::string line;
+  bool any = false;
+  while (in) {
+    in.read(chunk.data(), chunk.size());
+    const auto got = static_cast<std::size_t>(in.gcount());
+    any = any || got > 0;
+    const auto* nl = static_cast<const char*>(std::memchr(chunk.data(), '\n', got));
+    const std::size_t piece = nl ? static_cast<std::size_t>(nl - chunk.data()) : got;
+    if (line.size() + piece > max_line_bytes) {
+      error = "longer than " + std::to_string(max_line_bytes) + " bytes";
+      return std::nullopt;
+    }
+    line.append(chunk.data(), piece);
+    if (nl) return line;
+  }
+  if (!any) {
+    error = "no line there (past the end)";
+    return std::nullopt;
+  }
+  return line;
 }
 
 bool ReadJournalFile(const std::filesystem::path& path, const DealSink& on_deal,

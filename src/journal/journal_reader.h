@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "journal/journal_deal.h"
@@ -23,12 +25,23 @@ struct SkippedLine {
 };
 
 using DealSink = std::function<void(JournalDeal)>;
+// A deal with the byte offset of its line's start, counted from where `in` stood as reading
+// began: where to read that deal again.
+using PlacedDealSink = std::function<void(JournalDeal, std::uint64_t offset)>;
 using SkipSink = std::function<void(const SkippedLine&)>;
 
 // Reads `in` to its end. `file` names it in the skipped lines. Blank lines are passed over
 // silently.
 void ReadJournal(std::istream& in, const std::string& file, const DealSink& on_deal,
                  const SkipSink& on_skip, std::size_t max_line_bytes = kMaxLineBytes);
+// The same, telling where each deal's line starts.
+void ReadPlacedJournal(std::istream& in, const std::string& file, const PlacedDealSink& on_deal,
+                       const SkipSink& on_skip, std::size_t max_line_bytes = kMaxLineBytes);
+
+// The one line that starts where `in` stands, without its line end (a last line may lack it).
+// Nothing, with why in `error`, when `in` has no byte left or the line runs past the cap.
+std::optional<std::string> ReadOneLine(std::istream& in, std::string& error,
+                                       std::size_t max_line_bytes = kMaxLineBytes);
 
 // Reads the file; false when it cannot be opened.
 bool ReadJournalFile(const std::filesystem::path& path, const DealSink& on_deal,

@@ -8,24 +8,6 @@
 namespace ddz::journal {
 namespace {
 
-void Count(const JournalDeal& deal, Tally& t) {
-  ++t.deals;
-  const DealReport& r = deal.report;
-  if (r.landlord && deal.won) {
-    const bool landlord = *r.landlord == 0;
-    (landlord ? (*deal.won ? t.won_as_landlord : t.lost_as_landlord)
-              : (*deal.won ? t.won_as_farmer : t.lost_as_farmer))++;
-  }
-  for (const ReportedTurn& turn : r.turns) {
-    if (turn.pass) continue;
-    const std::vector<CardRank> ranks(turn.ranks.begin(), turn.ranks.end());
-    const std::optional<guard::Combination> c = guard::Classify(std::span<const CardRank>(ranks));
-    if (!c) continue;
-    if (c->kind == guard::PlayKind::kBomb) ++t.bombs;
-    if (c->kind == guard::PlayKind::kRocket) ++t.rockets;
-  }
-}
-
 std::string Line(const char* span, const Tally& t) {
   return std::string(span) + ": " + std::to_string(t.deals) + " deals; as landlord " +
          std::to_string(t.won_as_landlord) + " won, " + std::to_string(t.lost_as_landlord) +
@@ -36,13 +18,41 @@ std::string Line(const char* span, const Tally& t) {
 
 }  // namespace
 
+BombsAndRockets BombsAndRocketsOf(const std::vector<ReportedTurn>& turns) {
+  BombsAndRockets played;
+  for (const ReportedTurn& turn : turns) {
+    if (turn.pass) continue;
+    const std::vector<CardRank> ranks(turn.ranks.begin(), turn.ranks.end());
+    const std::optional<guard::Combination> c = guard::Classify(std::span<const CardRank>(ranks));
+    if (!c) continue;
+    if (c->kind == guard::PlayKind::kBomb) ++played.bombs;
+    if (c->kind == guard::PlayKind::kRocket) ++played.rockets;
+  }
+  return played;
+}
+
+void CountDeal(Tally& t, std::optional<bool> own_landlord, std::optional<bool> won,
+               BombsAndRockets played) {
+  ++t.deals;
+  if (own_landlord && won) {
+    (*own_landlord ? (*won ? t.won_as_landlord : t.lost_as_landlord)
+                   : (*won ? t.won_as_farmer : t.lost_as_farmer))++;
+  }
+  t.bombs += played.bombs;
+  t.rockets += played.rockets;
+}
+
 Statistics StatisticsOf(const std::vector<JournalDeal>& deals, const std::string& today) {
   Statistics s;
   const std::string month = MonthOf(today);
   for (const JournalDeal& deal : deals) {
-    Count(deal, s.all_time);
-    if (MonthOf(deal.started) == month) Count(deal, s.this_month);
-    if (DayOf(deal.started) == today) Count(deal, s.today);
+    const std::optional<int> landlord = deal.report.landlord;
+    const std::optional<bool> own_landlord =
+        landlord ? std::optional<bool>(*landlord == 0) : std::nullopt;
+    const BombsAndRockets played = BombsAndRocketsOf(deal.report.turns);
+    CountDeal(s.all_time, own_landlord, deal.won, played);
+    if (MonthOf(deal.started) == month) CountDeal(s.this_month, own_landlord, deal.won, played);
+    if (DayOf(deal.started) == today) CountDeal(s.today, own_landlord, deal.won, played);
   }
   return s;
 }

@@ -2,6 +2,7 @@
 // rockets played.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,18 @@ struct Statistics {
   Tally this_month;
   Tally all_time;
 };
+
+// The bombs (four of a rank, nothing added) and rockets (both jokers) among a deal's turns.
+struct BombsAndRockets {
+  int bombs = 0;
+  int rockets = 0;
+};
+BombsAndRockets BombsAndRocketsOf(const std::vector<ReportedTurn>& turns);
+
+// Counts one deal into `t`: its result by the own seat's role when both are known, and the
+// bombs and rockets played in it.
+void CountDeal(Tally& t, std::optional<bool> own_landlord, std::optional<bool> won,
+               BombsAndRockets played);
 
 // `today` is the local day "YYYY-MM-DD"; a deal counts for the day and month it started in, as
 // its own "started" gives them.

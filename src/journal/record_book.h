@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "journal/journal_deal.h"
@@ -25,9 +25,9 @@ namespace ddz::journal {
 enum class Role { kUnknown, kLandlord, kFarmer };
 
 struct DealSummary {
-  std::string started;          // as the line has it, local time with its offset
-  Role role = Role::kUnknown;   // the own seat's, once the landlord was known
-  std::optional<bool> won;      // the own side's result, when the deal has a winner
+  std::string started;         // as the line has it, local time with its offset
+  Role role = Role::kUnknown;  // the own seat's, once the landlord was known
+  std::optional<bool> won;     // the own side's result, when the deal has a winner
   std::array<CardCode, 3> base{};
   int turns = 0;
   int bombs = 0;
@@ -41,13 +41,15 @@ struct DealSummary {
   int kept = -1;
 };
 
-// The summary of a deal.
+// The summary of a deal (its place left unset).
 DealSummary SummaryOf(const JournalDeal& deal);
 
 class RecordBook {
  public:
   // Reads every "YYYY-MM.jsonl" of `folder` in the order of their months (a missing folder is an
-  // empty book). A line that is no deal is passed over and handed to `on_skip`; reading goes on.
+  // empty book; files of other names are left alone). A line that is no deal is passed over and
+  // handed to `on_skip` (`on_skip` may be empty); reading goes on. A month's file that cannot be
+  // opened is passed over the same way, as its line 0.
   static RecordBook Load(const std::filesystem::path& folder, const SkipSink& on_skip);
 
   // A deal kept while the program runs: held whole, newest last.
@@ -56,14 +58,17 @@ class RecordBook {
   // Oldest first.
   const std::vector<DealSummary>& deals() const { return deals_; }
   const std::vector<std::filesystem::path>& files() const { return files_; }
-  // Lines passed over while loading.
+  // Lines passed over while loading: the first kSkippedKept of them, and how many more there were.
+  static constexpr std::size_t kSkippedKept = 100;
   const std::vector<SkippedLine>& skipped() const { return skipped_; }
+  std::size_t more_skipped() const { return more_skipped_; }
 
   // Today, this month and all time, `today` being the local day "YYYY-MM-DD".
   Statistics StatisticsFor(const std::string& today) const;
 
   // The whole deal of `deals()[index]`, read back from its line; nothing, with what went wrong
-  // in `error`, when the line is no longer there as it was.
+  // in `error`, when the line is no longer there as it was (the file gone or shortened, the line
+  // no deal or another deal than its summary), or `index` is past the end.
   std::optional<JournalDeal> DealAt(std::size_t index, std::string& error) const;
 
  private:
@@ -71,6 +76,7 @@ class RecordBook {
   std::vector<DealSummary> deals_;
   std::vector<JournalDeal> kept_;
   std::vector<SkippedLine> skipped_;
+  std::size_t more_skipped_ = 0;
 };
 
 // A book loaded on a thread of its own, so that the program starts, and follows deals, while a

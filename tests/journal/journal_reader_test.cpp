@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <streambuf>
 
+#include "allocation_probe.h"
 #include "sample_journal_deals.h"
 
 namespace ddz::testing {
@@ -91,6 +97,74 @@ TEST(JournalReader, ALineOverTheCapIsPassedOverWhole) {
   const std::size_t size = good.size() - 1;
   EXPECT_EQ(Read(good, size).deals.size(), 1U);
   EXPECT_EQ(Read(good, size - 1).skipped.size(), 1U);
+}
+
+// `head`, then a line of `huge` bytes made on the fly (a JSON object's start and a string that
+// never ends), then `tail`: far more than could be held, without the memory to hold it.
+class HugeLineBuf : public std::streambuf {
+ public:
+  HugeLineBuf(std::string head, std::uint64_t huge, std::string tail)
+      : head_(std::move(head)), huge_(huge), tail_(std::move(tail)) {
+    std::fill(filler_.begin(), filler_.end(), 'x');
+    std::memcpy(filler_.data(), "{\"v\":1,\"x\":\"", 13);
+    setg(head_.data(), head_.data(), head_.data() + head_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (part_ == 0) {
+      part_ = 1;
+    } else if (part_ == 1 && made_ < huge_) {
+      // Only the first piece holds the object's start.
+      char* from = made_ == 0 ? filler_.data() : filler_.data() + 13;
+      const std::uint64_t n =
+          std::min<std::uint64_t>(filler_.data() + filler_.size() - from, huge_ - made_);
+      made_ += n;
+      setg(from, from, from + n);
+      return traits_type::to_int_type(*gptr());
+    } else if (part_ == 1) {
+      part_ = 2;
+      tail_.insert(0, "\n");
+      setg(tail_.data(), tail_.data(), tail_.data() + tail_.size());
+      return traits_type::to_int_type(*gptr());
+    } else {
+      return traits_type::eof();
+    }
+    return underflow();
+  }
+
+ private:
+  std::string head_;
+  std::uint64_t huge_;
+  std::string tail_;
+  std::array<char, 256 * 1024> filler_{};
+  int part_ = 0;  // head, huge line, tail
+  std::uint64_t made_ = 0;
+};
+
+TEST(JournalReader, AGigabyteLineIsPassedOverInBoundedMemoryAndTheOffsetsStayRight) {
+  const std::string first = journal::JournalLine(SampleDeals()[0]);
+  const std::string last = journal::JournalLine(SampleDeals()[1]);
+  const std::uint64_t huge = std::uint64_t{1} << 30;
+  HugeLineBuf buf(first, huge, last);
+  std::istream in(&buf);
+  std::vector<std::pair<std::string, std::uint64_t>> deals;
+  std::vector<SkippedLine> skipped;
+  ResetLargestAllocation();
+  journal::ReadPlacedJournal(
+      in, "j.jsonl",
+      [&deals](JournalDeal d, std::uint64_t at) { deals.emplace_back(d.started, at); },
+      [&skipped](const SkippedLine& s) { skipped.push_back(s); });
+  // The line grows to near the cap before it is given up; it is never held whole.
+  EXPECT_GE(LargestAllocation(), journal::kMaxLineBytes / 2);
+  EXPECT_LT(LargestAllocation(), 4 * journal::kMaxLineBytes);
+  ASSERT_EQ(deals.size(), 2U);
+  EXPECT_EQ(deals[0], std::make_pair(SampleDeals()[0].started, std::uint64_t{0}));
+  // The next line's start counts every byte of the one passed over.
+  EXPECT_EQ(deals[1], std::make_pair(SampleDeals()[1].started, first.size() + huge + 1));
+  ASSERT_EQ(skipped.size(), 1U);
+  EXPECT_EQ(skipped[0].line, 2U);
 }
 
 TEST(JournalReader, ATornLastLineIsNamedByItsNumber) {
