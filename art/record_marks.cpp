@@ -28,8 +28,7 @@ QChar GlyphChar(int index) {
 void DrawGlyph(QPainter& painter, const QRectF& box, int index) {
   // The separators are dimmer than the digits, so a column of figures reads as numbers first.
   const QColor colour = index <= 9 ? pal::kLabel : pal::kLabelDim;
-  DrawText(painter, box, Qt::AlignCenter, QString(GlyphChar(index)), FigureFont(10, false),
-           colour);
+  DrawText(painter, box, Qt::AlignCenter, QString(GlyphChar(index)), FigureFont(10, false), colour);
 }
 
 QString RoleWordText(int index) {

@@ -93,8 +93,8 @@ std::string UnreadableTooltip(const journal::DealSummary& deal, const std::strin
   return "开始：" + StartedWords(deal.started) + "\n这一局读不回来，无法重放：" + error;
 }
 
-std::string SkippedTooltip(const std::vector<journal::SkippedLine>& skipped) {
-  std::string text = "记录里有 " + std::to_string(skipped.size()) + " 行读不懂，已跳过：";
+std::string SkippedTooltip(const std::vector<journal::SkippedLine>& skipped, std::size_t total) {
+  std::string text = "记录里有 " + std::to_string(total) + " 行读不懂，已跳过：";
   const std::size_t named = std::min(skipped.size(), kSkippedNamed);
   for (std::size_t i = 0; i < named; ++i) {
     const journal::SkippedLine& line = skipped[i];
@@ -102,7 +102,7 @@ std::string SkippedTooltip(const std::vector<journal::SkippedLine>& skipped) {
     text += "\n" + std::string(name.begin(), name.end()) + " 第 " + std::to_string(line.line) +
             " 行：" + line.reason;
   }
-  if (skipped.size() > named) text += "\n……";
+  if (total > named) text += "\n……";
   return text;
 }
 

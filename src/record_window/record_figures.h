@@ -39,9 +39,9 @@ std::string RowTooltip(const journal::DealSummary& deal);
 // The tooltip of a row whose deal could not be read back.
 std::string UnreadableTooltip(const journal::DealSummary& deal, const std::string& error);
 
-// The tooltip of the line under the list: how many lines were passed over, naming the first
-// few by file name and line number.
+// The tooltip of the line under the list: how many lines were passed over (`total`), naming the
+// first few of `skipped` by file name and line number.
 inline constexpr std::size_t kSkippedNamed = 5;
-std::string SkippedTooltip(const std::vector<journal::SkippedLine>& skipped);
+std::string SkippedTooltip(const std::vector<journal::SkippedLine>& skipped, std::size_t total);
 
 }  // namespace ddz::record_window

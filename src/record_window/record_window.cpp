@@ -1,5 +1,6 @@
 #include "record_window/record_window.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "record_window/record_figures.h"
@@ -68,10 +69,12 @@ void RecordWindow::ShowReading() {
 
 void RecordWindow::ShowRecord(const std::vector<journal::DealSummary>& deals,
                               const journal::Statistics& stats,
-                              const std::vector<journal::SkippedLine>& skipped) {
+                              const std::vector<journal::SkippedLine>& skipped,
+                              std::size_t more_skipped) {
   reading_ = false;
   deals_ = &deals;
   skipped_ = &skipped;
+  more_skipped_ = more_skipped;
   stats_ = stats;
   while (page_ > 0 && !DealOfRow(0)) --page_;
   ShowStats(&stats_);
@@ -103,8 +106,7 @@ std::optional<std::size_t> RecordWindow::DealOfRow(int row) const {
   return deals_->size() - 1 - from_newest;
 }
 
-void RecordWindow::SetPicture(const char* name, int index, PictureId picture,
-                              std::string tooltip) {
+void RecordWindow::SetPicture(const char* name, int index, PictureId picture, std::string tooltip) {
   const scene::ImageId id = scene_.Get(name, index);
   scene_.SetPicture(id, picture);
   scene_.SetTooltip(id, std::move(tooltip));
@@ -116,9 +118,12 @@ void RecordWindow::ShowStats(const journal::Statistics* stats) {
       for (int column = 0; column < lay::kStatColumns; ++column) ShowCell(row, column, "", "");
       continue;
     }
-    const journal::Tally& t = row == 0 ? stats->today : (row == 1 ? stats->this_month : stats->all_time);
+    const journal::Tally& t =
+        row == 0 ? stats->today : (row == 1 ? stats->this_month : stats->all_time);
     const std::string name = kStatRows[row];
-    const auto digits = [](int column) { return lay::kColumns[static_cast<std::size_t>(column)].digits; };
+    const auto digits = [](int column) {
+      return lay::kColumns[static_cast<std::size_t>(column)].digits;
+    };
     ShowCell(row, 0, NumberText(t.deals, digits(0)), name + "局数：" + std::to_string(t.deals));
     ShowCell(row, 1, WonLostText(t.won_as_landlord, t.lost_as_landlord, digits(1)),
              name + "当地主：胜 " + std::to_string(t.won_as_landlord) + "，负 " +
@@ -126,7 +131,8 @@ void RecordWindow::ShowStats(const journal::Statistics* stats) {
     ShowCell(row, 2, WonLostText(t.won_as_farmer, t.lost_as_farmer, digits(2)),
              name + "当农民：胜 " + std::to_string(t.won_as_farmer) + "，负 " +
                  std::to_string(t.lost_as_farmer));
-    ShowCell(row, 3, NumberText(t.bombs, digits(3)), name + "打出的炸弹：" + std::to_string(t.bombs));
+    ShowCell(row, 3, NumberText(t.bombs, digits(3)),
+             name + "打出的炸弹：" + std::to_string(t.bombs));
     ShowCell(row, 4, NumberText(t.rockets, digits(4)),
              name + "打出的王炸：" + std::to_string(t.rockets));
   }
@@ -154,9 +160,9 @@ void RecordWindow::ShowRows() {
     }
     const journal::DealSummary& deal = (*deals_)[*index];
     const auto failed = unreadable_.find(*index);
-    ShowRow(row, &deal,
-            failed != unreadable_.end() ? UnreadableTooltip(deal, failed->second)
-                                        : RowTooltip(deal));
+    ShowRow(
+        row, &deal,
+        failed != unreadable_.end() ? UnreadableTooltip(deal, failed->second) : RowTooltip(deal));
   }
   ShowPageFaces();
 }
@@ -168,8 +174,11 @@ void RecordWindow::ShowRow(int row, const journal::DealSummary* deal, const std:
     SetPicture(kImgTime, RowIndex(row, k), at < time.size() ? GlyphPicture(time[at]) : kNoPicture,
                "");
   }
-  SetPicture(kImgRole, row, deal != nullptr ? PictureId{Art::kRoleWord, RoleIndex(deal->role)} : kNoPicture, "");
-  SetPicture(kImgResult, row, deal != nullptr ? PictureId{Art::kResultWord, ResultIndex(deal->won)} : kNoPicture, "");
+  SetPicture(kImgRole, row,
+             deal != nullptr ? PictureId{Art::kRoleWord, RoleIndex(deal->role)} : kNoPicture, "");
+  SetPicture(kImgResult, row,
+             deal != nullptr ? PictureId{Art::kResultWord, ResultIndex(deal->won)} : kNoPicture,
+             "");
   for (int k = 0; k < 3; ++k) {
     PictureId face = kNoPicture;
     if (deal != nullptr) {
@@ -200,8 +209,10 @@ void RecordWindow::ShowNote() {
     tooltip = "正在读取牌局记录";
   } else if (skipped_ != nullptr && !skipped_->empty()) {
     word = {Art::kRecordNote, 1};
-    count = NumberText(static_cast<int>(skipped_->size()), lay::kSkippedDigits);
-    tooltip = SkippedTooltip(*skipped_);
+    const std::size_t total = skipped_->size() + more_skipped_;
+    count =
+        NumberText(static_cast<int>(std::min<std::size_t>(total, 9999999)), lay::kSkippedDigits);
+    tooltip = SkippedTooltip(*skipped_, total);
   } else if (deals_ != nullptr && deals_->empty()) {
     word = {Art::kRecordNote, 3};
     tooltip = "记牌器跟随的每一局都会记在这里";
@@ -223,8 +234,7 @@ void RecordWindow::ShowNote() {
 void RecordWindow::ShowPageFaces() {
   for (const lay::Button b : {lay::kNewer, lay::kOlder}) {
     const bool more = b == lay::kNewer ? HasNewer() : HasOlder();
-    scene_.SetPicture(scene_.Get(kImgButton, b),
-                      {more ? Art::kPageFace : Art::kPageFaceGrey, b});
+    scene_.SetPicture(scene_.Get(kImgButton, b), {more ? Art::kPageFace : Art::kPageFaceGrey, b});
     scene_.SetTooltip(scene_.Get(kImgMouseOn, b), b == lay::kNewer ? "较新的牌局" : "较早的牌局");
     if (!more) scene_.SetShown(scene_.Get(kImgMouseOn, b), false);
   }
@@ -239,8 +249,7 @@ void RecordWindow::OnHoverTick() {
     for (const lay::Button b : {lay::kNewer, lay::kOlder}) {
       const bool more = b == lay::kNewer ? HasNewer() : HasOlder();
       const layout::HoverZone zone = layout::FindButton(lay::kButtons, b)->zone;
-      scene_.SetShown(scene_.Get(kImgMouseOn, b),
-                      more && layout::InZone(zone, window, cursor));
+      scene_.SetShown(scene_.Get(kImgMouseOn, b), more && layout::InZone(zone, window, cursor));
     }
   }
   const scene::Point p{cursor.x - window.x, cursor.y - window.y};

@@ -37,11 +37,11 @@ class RecordWindow : public hover::SkinnedWindow {
 
   // The journal is still being read: no figures, the word that says so.
   void ShowReading();
-  // The record: every deal, oldest first, the statistics and the lines passed over. The window
-  // reads the vectors while it shows them: the caller keeps them, and calls again when they
-  // change. The page shown stays the same.
+  // The record: every deal, oldest first, the statistics, the lines passed over (the first few,
+  // and how many more). The window reads the vectors while it shows them: the caller keeps
+  // them, and calls again when they change. The page shown stays the same.
   void ShowRecord(const std::vector<journal::DealSummary>& deals, const journal::Statistics& stats,
-                  const std::vector<journal::SkippedLine>& skipped);
+                  const std::vector<journal::SkippedLine>& skipped, std::size_t more_skipped = 0);
 
   // The page buttons: a page of newer deals, of older ones; nothing where there is none.
   void ShowNewer();
@@ -77,6 +77,7 @@ class RecordWindow : public hover::SkinnedWindow {
   bool reading_ = true;
   const std::vector<journal::DealSummary>* deals_ = nullptr;
   const std::vector<journal::SkippedLine>* skipped_ = nullptr;
+  std::size_t more_skipped_ = 0;
   journal::Statistics stats_;
   int page_ = 0;
   // Deals that could not be read back, with why: their rows say so.

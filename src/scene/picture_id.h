@@ -57,7 +57,8 @@ enum class Art : std::uint16_t {
   kWarningLine,   // the main window's bottom line when the deal has a warning, 142 x 13
   // The record window, and the button that opens it on the insight window's title strip.
   kRecordSkin,  // the record window's background, 340 x 276
-  kRecordMark,  // index 0 the highlighted record button (a cup on a tab), 1 the pressed one, 20 x 13
+  kRecordMark,  // index 0 the highlighted record button (a cup on a tab), 1 the pressed one, 20 x
+                // 13
   kGlyph,       // index 0..9 a digit, 10 '-', 11 ':', 12 '/': the record's figures, 6 x 11
   kRoleWord,    // index 0 a dash (not known), 1 地主, 2 农民: the own seat's role, 26 x 13
   kResultWord,  // index 0 a dash (no winner), 1 胜, 2 负: the own side's result, 14 x 13

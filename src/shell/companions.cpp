@@ -77,7 +77,7 @@ void Companions::ShowRecordWhenRead() {
 void Companions::ShowRecord() {
   const journal::RecordBook& book = *keeper_.book();
   stats_ = book.StatisticsFor(today_ ? today_() : std::string());
-  record_.ShowRecord(book.deals(), stats_, book.skipped());
+  record_.ShowRecord(book.deals(), stats_, book.skipped(), book.more_skipped());
 }
 
 bool Companions::ReplayPastDeal(std::size_t index, std::string& error) {
@@ -152,7 +152,8 @@ void Companions::CloseWindow(hover::SkinnedWindow& window) {
 }
 
 void Companions::Raise() {
-  for (const Companion* c : {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+  for (const Companion* c :
+       {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
     if (c->host && c->host->IsShown()) c->host->Raise();
   }
 }

@@ -1,5 +1,5 @@
-// The history, replay, insight and record windows as the program has them. Each is loaded (its open flag
-// set, placed where it was last, following the deal) or closed (hidden, its place saved). The
+// The history, replay, insight and record windows as the program has them. Each is loaded (its open
+// flag set, placed where it was last, following the deal) or closed (hidden, its place saved). The
 // history and replay windows keep their places in the settings file and load at every start; the
 // main window's buttons show them, loading a closed one first, and a reset loads a closed one
 // again, hidden, so that its rows stay current until the user opens it. The insight window keeps
@@ -61,8 +61,7 @@ class Companions : public CompanionWindows,
   // The player's record: the journal in `folder` read on a thread of its own (nothing: no
   // journal, an empty record), `today` the local day "YYYY-MM-DD" its statistics count from.
   // Once, before the program loads.
-  void ReadRecord(std::optional<std::filesystem::path> folder,
-                  std::function<std::string()> today);
+  void ReadRecord(std::optional<std::filesystem::path> folder, std::function<std::string()> today);
   // A deal the journal kept: added to the record, shown at once when the window is open.
   void KeepDeal(const journal::JournalDeal& deal);
 

@@ -4,16 +4,17 @@
 
 namespace ddz {
 
-std::vector<std::string> SkippedLineWarnings(const std::vector<journal::SkippedLine>& skipped) {
+std::vector<std::string> SkippedLineWarnings(const std::vector<journal::SkippedLine>& skipped,
+                                             std::size_t more) {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < skipped.size() && i < kSkippedLinesLogged; ++i) {
     const journal::SkippedLine& s = skipped[i];
     lines.push_back("the journal's line " + std::to_string(s.line) + " of " + s.file +
                     " was passed over: " + s.reason);
   }
-  if (skipped.size() > kSkippedLinesLogged) {
-    lines.push_back("and " + std::to_string(skipped.size() - kSkippedLinesLogged) +
-                    " more lines of the journal were passed over");
+  const std::size_t rest = skipped.size() + more - lines.size();
+  if (rest > 0) {
+    lines.push_back("and " + std::to_string(rest) + " more lines of the journal were passed over");
   }
   return lines;
 }
@@ -32,7 +33,7 @@ bool RecordKeeper::TakeWhenReady() {
   book_ = load_->Take();
   load_.reset();
   if (!book_) book_.emplace();
-  for (const std::string& line : SkippedLineWarnings(book_->skipped())) {
+  for (const std::string& line : SkippedLineWarnings(book_->skipped(), book_->more_skipped())) {
     diagnostics::Warn(line);
   }
   for (const journal::JournalDeal& deal : queued_) book_->Add(deal);

@@ -17,7 +17,9 @@ namespace ddz {
 inline constexpr std::size_t kSkippedLinesLogged = 20;
 // What the log says of the lines passed over: one line each (file, line number, reason) for the
 // first kSkippedLinesLogged, then one with the count of the rest.
-std::vector<std::string> SkippedLineWarnings(const std::vector<journal::SkippedLine>& skipped);
+// `more` lines were passed over past those in `skipped`.
+std::vector<std::string> SkippedLineWarnings(const std::vector<journal::SkippedLine>& skipped,
+                                             std::size_t more = 0);
 
 class RecordKeeper {
  public:
