@@ -79,7 +79,7 @@ constexpr int RowTop(int row) {
 }
 // The band a row takes presses and shows its tooltip in.
 constexpr Rect RowBand(int row) {
-  return {8, RowTop(row) - 1, 332, RowTop(row) + 20};
+  return {10, RowTop(row) - 1, 330, RowTop(row) + 20};
 }
 // "MM-DD HH:MM": ten glyph places, the gap between the day and the time a glyph wide.
 inline constexpr int kTimeGlyphs = 10;

@@ -94,7 +94,7 @@ Size PictureSize(PictureId id) {
     case Art::kResultWord:
       return InRange(i, 0, 2) ? Size{14, 13} : Size{};
     case Art::kRecordNote: {
-      constexpr Size kNotes[] = {{40, 13}, {24, 13}, {12, 13}, {64, 13}};
+      constexpr Size kNotes[] = {{48, 13}, {24, 13}, {12, 13}, {64, 13}};
       return InRange(i, 0, 3) ? kNotes[i] : Size{};
     }
     case Art::kPageFace:
@@ -103,7 +103,7 @@ Size PictureSize(PictureId id) {
     case Art::kPageFacePressed:
       return InRange(i, 1, 2) ? Size{18, 14} : Size{};
     case Art::kRecordRowHover:
-      return {324, 21};
+      return {320, 21};
   }
   return {};
 }
