@@ -13,6 +13,7 @@
 #include "art/insight_marks.h"
 #include "art/marks.h"
 #include "art/palette.h"
+#include "art/record_marks.h"
 #include "art/skin.h"
 
 namespace ddz::art {
@@ -30,6 +31,11 @@ QColor Ground(scene::PictureId id) {
     case Art::kHistorySkin:
     case Art::kReplaySkin:
     case Art::kInsightSkin:
+    case Art::kRecordSkin:
+    case Art::kPageFace:
+    case Art::kPageFaceGrey:
+    case Art::kPageFaceHover:
+    case Art::kPageFacePressed:
     case Art::kOrderNote:
     case Art::kToggleFace:
     case Art::kTogglePressed:
@@ -38,6 +44,7 @@ QColor Ground(scene::PictureId id) {
     case Art::kTransportPressed:
       return pal::kWindow;
     case Art::kCloseMark:
+    case Art::kRecordMark:
       return pal::kTitleStrip;
     case Art::kMainButtonHover:
     case Art::kMainButtonPressed:
@@ -162,6 +169,37 @@ void Draw(QPainter& painter, const Grid& grid, scene::PictureId id, const QRectF
       break;
     case Art::kWarningLine:
       DrawWarningLine(painter, box);
+      break;
+    case Art::kRecordSkin:
+      DrawRecordSkin(painter, grid);
+      break;
+    case Art::kRecordMark:
+      DrawRecordMark(painter, grid, box, id.index == 0 ? ButtonLook::kHover : ButtonLook::kPressed);
+      break;
+    case Art::kGlyph:
+      DrawGlyph(painter, box, id.index);
+      break;
+    case Art::kRoleWord:
+      DrawRoleWord(painter, box, id.index);
+      break;
+    case Art::kResultWord:
+      DrawResultWord(painter, box, id.index);
+      break;
+    case Art::kRecordNote:
+      DrawRecordNote(painter, box, id.index);
+      break;
+    case Art::kPageFace:
+    case Art::kPageFaceGrey:
+    case Art::kPageFaceHover:
+    case Art::kPageFacePressed: {
+      ButtonLook look = ButtonLook::kNormal;
+      if (id.art == Art::kPageFaceHover) look = ButtonLook::kHover;
+      if (id.art == Art::kPageFacePressed) look = ButtonLook::kPressed;
+      DrawPageButton(painter, grid, box, id.index, look, id.art == Art::kPageFaceGrey);
+      break;
+    }
+    case Art::kRecordRowHover:
+      DrawRowHover(painter, grid, box);
       break;
     case Art::kNone:
     case Art::kPinkLong:

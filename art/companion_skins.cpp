@@ -7,8 +7,10 @@
 #include "art/icon.h"
 #include "art/layout_qt.h"
 #include "art/palette.h"
+#include "art/record_marks.h"
 #include "layout/history_window_layout.h"
 #include "layout/insight_window_layout.h"
+#include "layout/record_window_layout.h"
 #include "layout/replay_window_layout.h"
 
 namespace ddz::art {
@@ -18,6 +20,7 @@ namespace pal = palette;
 namespace his = layout::history_window;
 namespace rep = layout::replay_window;
 namespace ins = layout::insight_window;
+namespace rec = layout::record_window;
 
 // Both windows' title strips: as wide as the window, the close button at its place.
 void DrawTitleStrip(QPainter& painter, const Grid& grid, const QString& title, int width,
@@ -77,6 +80,8 @@ void DrawReplaySkin(QPainter& painter, const Grid& grid) {
 void DrawInsightSkin(QPainter& painter, const Grid& grid) {
   DrawTitleStrip(painter, grid, QStringLiteral("手牌推测"), ins::kSize.width, ins::kTitleHeight,
                  PlaceOf(ins::kCloseCell, {scene::Art::kCloseMark, 0}));
+  DrawRecordMark(painter, grid, QRectF(PlaceOf(ins::kRecordCell, {scene::Art::kRecordMark, 0})),
+                 ButtonLook::kNormal);
   const QFont words = CjkFont(11);
   for (const int seat : {2, 1}) {
     const QRect box = ToQRect(ins::ColumnBox(seat));
@@ -107,6 +112,29 @@ void DrawInsightSkin(QPainter& painter, const Grid& grid) {
   DrawText(painter,
            QRectF(ins::kWarningBox.left + 4, ins::kWarningTop, ins::kWarningMarkLeft - 10, 12),
            Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("读牌检查"), words, pal::kLabelDim);
+}
+
+void DrawRecordSkin(QPainter& painter, const Grid& grid) {
+  DrawTitleStrip(painter, grid, QStringLiteral("战绩"), rec::kSize.width, rec::kTitleHeight,
+                 PlaceOf(rec::kCloseCell, {scene::Art::kCloseMark, 0}));
+  const QFont words = CjkFont(11);
+  DrawBox(painter, grid, ToQRect(rec::kStatsBox));
+  const QString heads[] = {QStringLiteral("局数"), QStringLiteral("地主 胜/负"),
+                           QStringLiteral("农民 胜/负"), QStringLiteral("炸弹"),
+                           QStringLiteral("王炸")};
+  for (int column = 0; column < rec::kStatColumns; ++column) {
+    // Over the cell's right part, where its figures stand.
+    const int right = rec::kColumns[static_cast<std::size_t>(column)].right;
+    DrawText(painter, QRectF(right - 70, rec::kStatsHeadTop, 70, 12),
+             Qt::AlignRight | Qt::AlignVCenter, heads[column], words, pal::kLabelDim);
+  }
+  const QString rows[] = {QStringLiteral("今日"), QStringLiteral("本月"), QStringLiteral("全部")};
+  for (int row = 0; row < rec::kStatsRows; ++row) {
+    DrawText(painter,
+             QRectF(rec::kRowNameLeft, rec::kStatsTop + rec::kStatsPitch * row - 1, 30, 13),
+             Qt::AlignLeft | Qt::AlignVCenter, rows[row], words, pal::kLabel);
+  }
+  DrawBox(painter, grid, ToQRect(rec::kListBox));
 }
 
 }  // namespace ddz::art

@@ -20,4 +20,8 @@ void DrawReplaySkin(QPainter& painter, const Grid& grid);
 // of their rows, and the box of the deal's warnings.
 void DrawInsightSkin(QPainter& painter, const Grid& grid);
 
+// The record window's background: the title strip, the statistics table with the names of its
+// rows and columns, and the box of the last deals.
+void DrawRecordSkin(QPainter& painter, const Grid& grid);
+
 }  // namespace ddz::art

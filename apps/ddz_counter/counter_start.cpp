@@ -1,10 +1,12 @@
 #include "counter_start.h"
 
+#include <ctime>
 #include <iostream>
 #include <memory>
 
 #include "diagnostics/diagnostics.h"
 #include "journal/journal_folder.h"
+#include "journal/local_time.h"
 #include "recognition/card_names.h"
 
 namespace ddzcounter {
@@ -73,7 +75,8 @@ void ReportDeals(ddz::journal::DealJournal& journal) {
 
 }  // namespace
 
-ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, const Options& options) {
+ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, ddz::Companions& companions,
+                                        const Options& options) {
   std::optional<std::filesystem::path> folder;
   if (!options.no_journal) {
     folder = ddz::journal::JournalFolder();
@@ -83,7 +86,10 @@ ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, const Options& opt
           "are not being kept");
     }
   }
+  companions.ReadRecord(folder, [] { return ddz::journal::LocalDay(std::time(nullptr)); });
   ddz::journal::DealJournal& journal = app.KeepJournal(std::move(folder));
+  journal.AddKeptListener(
+      [&companions](const ddz::journal::JournalDeal& deal) { companions.KeepDeal(deal); });
   ReportDeals(journal);
   return journal;
 }

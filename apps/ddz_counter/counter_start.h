@@ -27,19 +27,21 @@ std::optional<int> AnswerCommandLine(const Options& options, const PlatformNotes
 void StartDiagnostics(const Options& options);
 
 // Every deal is kept in the journal in the user's data folder (unless --no-journal), and with
-// --verbose each deal's start and end is written down as well.
-ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, const Options& options);
+// --verbose each deal's start and end is written down as well. The record window's book starts
+// reading the journal, and takes every deal kept from now on.
+ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, ddz::Companions& companions,
+                                        const Options& options);
 
 // Each window's logic gets the toolkit window that shows it, and every timer the clock that
-// fires it (the program's, then the history's, the replay's and the insight's). The program can
-// load after.
+// fires it (the program's, then the history's, the replay's, the insight's and the record's).
+// The program can load after.
 template <typename Clock>
 void AttachWindows(ddz::CounterApp& app, ddz::Companions& companions,
                    ddz::scene::WindowHost& main_host, ddz::scene::WindowHost& history_host,
                    ddz::scene::WindowHost& replay_host, ddz::scene::WindowHost& insight_host,
-                   Clock& clock) {
+                   ddz::scene::WindowHost& record_host, Clock& clock) {
   app.main_window().AttachHost(main_host);
-  companions.AttachHosts(history_host, replay_host, insight_host);
+  companions.AttachHosts(history_host, replay_host, insight_host, record_host);
   app.AddTimersTo(clock);
   companions.AddTimersTo(clock);
 }

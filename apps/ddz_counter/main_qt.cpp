@@ -54,16 +54,17 @@ int main(int argc, char** argv) {
 
   ddz::Companions companions(settings, preferences);
   ddz::CounterApp app(*backend, settings, companions, [] { QApplication::quit(); });
-  ddzcounter::StartJournal(app, options);
+  ddzcounter::StartJournal(app, companions, options);
   ddz::ui::QtClock clock;
   ddz::ui::SceneWidget main_window(app.main_window(), clock, ddz::ui::TaskBarEntry::kOwn);
-  // The history, replay and insight windows have toolkit windows for the whole run, hidden while
-  // closed.
+  // The history, replay, insight and record windows have toolkit windows for the whole run,
+  // hidden while closed.
   ddz::ui::SceneWidget history_window(companions.history(), clock, ddz::ui::TaskBarEntry::kNone);
   ddz::ui::SceneWidget replay_window(companions.replay(), clock, ddz::ui::TaskBarEntry::kNone);
   ddz::ui::SceneWidget insight_window(companions.insight(), clock, ddz::ui::TaskBarEntry::kNone);
+  ddz::ui::SceneWidget record_window(companions.record(), clock, ddz::ui::TaskBarEntry::kNone);
   ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
-                            insight_window, clock);
+                            insight_window, record_window, clock);
   // The tracker's timers rest while the game's table stands still; whatever the display sends
   // the backend may end the rest.
   ddz::CounterCore& core = app.core();

@@ -95,20 +95,21 @@ int main(int argc, char** argv) {
   ddz::PreferencesFile preferences(settings.path().parent_path() / ddz::kPreferencesFileName);
   ddz::Companions companions(settings, preferences);
   ddz::CounterApp app(live->platform(), settings, companions, [] { PostQuitMessage(0); });
-  ddzcounter::StartJournal(app, options);
+  ddzcounter::StartJournal(app, companions, options);
   ddz::ui::Win32Clock clock;
   ddz::raster::PackPictures pictures(*pack);
   const auto sync = [&clock] { clock.Sync(); };
   using ddz::ui::TaskBarEntry;
   ddz::ui::Win32SceneHost main_window(app.main_window(), pictures, sync, TaskBarEntry::kOwn);
-  // The history, replay and insight windows have native windows for the whole run, hidden while
-  // closed.
+  // The history, replay, insight and record windows have native windows for the whole run,
+  // hidden while closed.
   ddz::ui::Win32SceneHost history_window(companions.history(), pictures, sync, TaskBarEntry::kNone);
   ddz::ui::Win32SceneHost replay_window(companions.replay(), pictures, sync, TaskBarEntry::kNone);
   ddz::ui::Win32SceneHost insight_window(companions.insight(), pictures, sync, TaskBarEntry::kNone);
+  ddz::ui::Win32SceneHost record_window(companions.record(), pictures, sync, TaskBarEntry::kNone);
   const WindowIcon icon(pictures, main_window);
   ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
-                            insight_window, clock);
+                            insight_window, record_window, clock);
 
   // Before anything is shown or written: a console's Ctrl+C or close from then on closes the
   // program its own way, as does the end of the session.

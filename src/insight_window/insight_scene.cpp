@@ -1,5 +1,7 @@
 #include "insight_window/insight_scene.h"
 
+#include <utility>
+
 namespace ddz::insight_window {
 
 using scene::Art;
@@ -10,7 +12,7 @@ scene::Scene BuildInsightScene() {
   scene::Scene s(lay::kSize, {Art::kInsightSkin, 0});
   // Back to front. The title's image lies under the close button's faces.
   const scene::ImageId title =
-      s.Add(kImgTitle, 0, {0, 0}, {}, true, {lay::kCloseCell.x, lay::kTitleHeight});
+      s.Add(kImgTitle, 0, {0, 0}, {}, true, {lay::kRecordCell.x, lay::kTitleHeight});
   s.SetTooltip(title, kModelWords);
   for (const int seat : {2, 1}) {
     s.Add(kImgLandlord, seat, lay::LandlordMarkCell(seat), {Art::kLandlordMark, 0}, false);
@@ -42,6 +44,10 @@ scene::Scene BuildInsightScene() {
           PictureSize({Art::kTurnNumber, 1}));
     s.Add(kImgWarnCheck, row, lay::WarningCheckCell(row), {}, true,
           PictureSize({Art::kCheckName, 0}));
+  }
+  for (const auto& [name, look] : {std::pair{kImgMouseOn, 0}, std::pair{kImgMouseDown, 1}}) {
+    s.SetTooltip(s.Add(name, lay::kRecord, lay::kRecordCell, {Art::kRecordMark, look}, false),
+                 kRecordWords);
   }
   s.Add(kImgClose, 0, lay::kCloseCell, {Art::kCloseMark, 0}, false);
   s.Add(kImgClose, 1, lay::kCloseCell, {Art::kCloseMark, 1}, false);

@@ -11,6 +11,8 @@ namespace ddz::insight_window {
 
 namespace insight_layout = layout::insight_window;
 using hover::kImgClose;
+using hover::kImgMouseDown;
+using hover::kImgMouseOn;
 
 constexpr int ColumnIndex(int seat, int place) {
   return seat * 10 + place;
@@ -31,6 +33,9 @@ inline constexpr const char* kImgWarnMark = "imgWarnMark";    // index row 0..3
 inline constexpr const char* kImgWarnTurn = "imgWarnTurn";    // index row
 inline constexpr const char* kImgWarnCheck = "imgWarnCheck";  // index row; also "n more"
 
+// The record button's tooltip: the player's record.
+inline constexpr const char* kRecordWords = "战绩";
+
 // What the title strip's tooltip says of how the figures are made.
 inline constexpr const char* kModelWords =
     "按已知信息推算两家对手的手牌：不知在谁手里的未见牌，按两家各自还缺的张数，"
@@ -39,7 +44,9 @@ inline constexpr const char* kModelWords =
     "between the two opponents, as many to each as its count lacks; every split is counted "
     "exactly. Known base cards and the face-up card count in their holder's hand.";
 
-// The scene as the window first shows: no figures, no warnings, the close button's faces hidden.
+// The record button's faces are kImgMouseOn and kImgMouseDown, index insight_layout::kRecord.
+
+// The scene as the window first shows: no figures, no warnings, the buttons' faces hidden.
 scene::Scene BuildInsightScene();
 
 }  // namespace ddz::insight_window

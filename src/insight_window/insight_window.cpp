@@ -64,11 +64,14 @@ std::vector<Chance> ChancesOf(const OpponentInsight& hand) {
 InsightWindow::InsightWindow(hover::CloseRequests& closer)
     : SkinnedWindow(BuildInsightScene(), lay::kHover, lay::kCaption, &closer) {
   BindCloseMark(lay::kClose);
+  hover_.Bind(lay::kRecord, {.hover = scene_.Get(kImgMouseOn, lay::kRecord),
+                             .pressed = scene_.Get(kImgMouseDown, lay::kRecord)});
 }
 
 void InsightWindow::Load() {
   ResetPointer();
   HideFaces(lay::kClose);
+  HideFaces(lay::kRecord);
   ShowInsight();
 }
 
@@ -202,14 +205,19 @@ void InsightWindow::ShowWarningRow(int row, const guard::Warning* warning) {
 }
 
 bool InsightWindow::IsPassive(scene::ImageId image) const {
-  // Everything but the close button's faces drags the window.
-  return scene_.image(image).name != kImgClose;
+  // Everything but the buttons' faces drags the window.
+  const std::string& name = scene_.image(image).name;
+  return name != kImgClose && name != kImgMouseOn && name != kImgMouseDown;
 }
 
 void InsightWindow::OnButtonRelease(int button, bool inside) {
-  if (button != lay::kClose || !inside) return;
-  scene_.SetShown(scene_.Get(kImgClose, 0), false);
-  OnCloseRequest();
+  if (!inside) return;
+  if (button == lay::kClose) {
+    scene_.SetShown(scene_.Get(kImgClose, 0), false);
+    OnCloseRequest();
+  } else if (button == lay::kRecord && record_action_) {
+    record_action_();
+  }
 }
 
 }  // namespace ddz::insight_window

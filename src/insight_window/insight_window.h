@@ -5,6 +5,7 @@
 // window's owner loads, places and closes it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class InsightWindow : public hover::SkinnedWindow {
 
   // The deal whose figures the window shows; until then it shows none.
   void SetDeal(const DealModel& model) { model_ = &model; }
+  // What the record button on the title strip does.
+  void SetRecordAction(std::function<void()> action) { record_action_ = std::move(action); }
 
   // The window loads: the figures and warnings of the deal so far.
   void Load() override;
@@ -60,6 +63,7 @@ class InsightWindow : public hover::SkinnedWindow {
   void OnButtonRelease(int button, bool inside) override;
 
   const DealModel* model_ = nullptr;
+  std::function<void()> record_action_;
 };
 
 }  // namespace ddz::insight_window

@@ -15,11 +15,14 @@ inline constexpr const char* kCaption = "VexoInsight";
 inline constexpr Size kSize{320, 238};
 inline constexpr int kTitleHeight = 16;  // the title strip, y 0..15
 
-// The only button is the close button; a press on the body (a drag) takes kBody.
-enum Button : int { kClose = 1, kBody = 2 };
+// The close button, and left of it on the title strip the button that opens and closes the
+// record window; a press on the body (a drag) takes kBody.
+enum Button : int { kClose = 1, kBody = 2, kRecord = 3 };
 inline constexpr Point kCloseCell{280, 0};
-inline constexpr std::array<ButtonPlace, 1> kButtons{{
+inline constexpr Point kRecordCell{256, 0};
+inline constexpr std::array<ButtonPlace, 2> kButtons{{
     {kClose, kCloseCell, {280, 313, 0, 12}},
+    {kRecord, kRecordCell, {256, 275, 0, 12}},
 }};
 inline constexpr HoverTable kHover{100, {0, 320, 0, 238}, kButtons, kBody};
 

@@ -54,9 +54,23 @@ void ReplayWindow::Load() {
     scene_.SetShown(Face(mouse_down_, b), false);
   }
   scene_.SetPicture(mark_, {Art::kCheckMark, 0});
+  model_ = live_;
   tmrShow = Timer{kShowIntervalAtLoad, false};
   play_pause_ = lay::kPlay;
   ShowPlayPausePlace();
+  ReplayShownDeal();
+}
+
+void ReplayWindow::ShowPastDeal(const DealModel& past) {
+  scene_.SetPicture(mark_, {});
+  model_ = &past;
+  tmrShow.enabled = false;
+  play_pause_ = lay::kPlay;
+  ShowPlayPausePlace();
+  ReplayShownDeal();
+}
+
+void ReplayWindow::ReplayShownDeal() {
   replay_pos_ = 0;
   ClearBoxes();
   Play();
@@ -73,6 +87,7 @@ void ReplayWindow::Play() {
 }
 
 void ReplayWindow::InitPlayer() {
+  if (ShowsPastDeal()) return;
   replay_pos_ = 0;
   ClearBoxes();
 }
@@ -159,6 +174,11 @@ bool ReplayWindow::OnOtherRelease(scene::Point p) {
   if (p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom) {
     scene_.SetPicture(mark_,
                       FollowsGame() ? scene::PictureId{} : scene::PictureId{Art::kCheckMark, 0});
+    if (FollowsGame() && ShowsPastDeal()) {
+      // Back to the live deal, replayed from its first turn as when the window loads.
+      model_ = live_;
+      ReplayShownDeal();
+    }
   }
   return true;
 }
@@ -189,9 +209,7 @@ void ReplayWindow::OnButtonRelease(int button, bool inside) {
 }
 
 void ReplayWindow::ReplayFromStart() {
-  replay_pos_ = 0;
-  ClearBoxes();
-  Play();
+  ReplayShownDeal();
 }
 
 void ReplayWindow::Pause() {

@@ -22,10 +22,18 @@ class ReplayWindow : public hover::SkinnedWindow {
   explicit ReplayWindow(hover::CloseRequests& closer);
 
   // The deal whose log is replayed; until then there is nothing to replay.
-  void SetDeal(const DealModel& model) { model_ = &model; }
+  void SetDeal(const DealModel& model) { live_ = model_ = &model; }
 
-  // The window loads: empty boxes, follow playback ticked, the speed as at first, and the deal
-  // so far replayed from its first turn.
+  // Replays a past deal in place of the live one, from its first turn, with follow playback
+  // unticked; the live deal's calls (Play, InitPlayer) leave it alone. `past` is the caller's,
+  // and must stay while it is shown: until the follow box is ticked, the window loads again, or
+  // another past deal is shown.
+  void ShowPastDeal(const DealModel& past);
+  // A past deal is shown.
+  bool ShowsPastDeal() const { return model_ != live_; }
+
+  // The window loads: empty boxes, follow playback ticked, the speed as at first, and the live
+  // deal so far replayed from its first turn.
   void Load() override;
   // The window goes: the replay and the hover timer stop, no press stays held.
   void Unload() override;
@@ -33,8 +41,10 @@ class ReplayWindow : public hover::SkinnedWindow {
   // Runs the replay when there is a turn left to show.
   void Play();
   // Rewinds to the first turn of a new deal and empties the boxes; a running replay waits for it.
+  // A past deal shown is left as it is.
   void InitPlayer();
-  // Follow playback is ticked: the deal's new turns start the replay.
+  // Follow playback is ticked: the deal's new turns start the replay. Ticking it while a past
+  // deal is shown goes back to the live deal, replayed from its first turn.
   bool FollowsGame() const;
 
   // What the transport buttons do. Pause and both steps stop the replay; a step back shows the
@@ -88,7 +98,12 @@ class ReplayWindow : public hover::SkinnedWindow {
     return faces[static_cast<std::size_t>(b)];
   }
 
+  // Rewinds to the first turn and runs the replay.
+  void ReplayShownDeal();
+
+  // The deal replayed: the live one, or a past one.
   const DealModel* model_ = nullptr;
+  const DealModel* live_ = nullptr;
   int replay_pos_ = 0;
   int play_pause_ = replay_layout::kPlay;
   // A press on the follow-playback box, waiting for its release there.

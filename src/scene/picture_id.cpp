@@ -83,6 +83,27 @@ Size PictureSize(PictureId id) {
       return InRange(i, 1, 99) ? Size{64, 12} : Size{};
     case Art::kWarningLine:
       return {142, 13};
+    case Art::kRecordSkin:
+      return {340, 276};
+    case Art::kRecordMark:
+      return InRange(i, 0, 1) ? Size{20, 13} : Size{};
+    case Art::kGlyph:
+      return InRange(i, 0, 12) ? Size{6, 11} : Size{};
+    case Art::kRoleWord:
+      return InRange(i, 0, 2) ? Size{26, 13} : Size{};
+    case Art::kResultWord:
+      return InRange(i, 0, 2) ? Size{14, 13} : Size{};
+    case Art::kRecordNote: {
+      constexpr Size kNotes[] = {{48, 13}, {24, 13}, {12, 13}, {64, 13}};
+      return InRange(i, 0, 3) ? kNotes[i] : Size{};
+    }
+    case Art::kPageFace:
+    case Art::kPageFaceGrey:
+    case Art::kPageFaceHover:
+    case Art::kPageFacePressed:
+      return InRange(i, 1, 2) ? Size{18, 14} : Size{};
+    case Art::kRecordRowHover:
+      return {320, 21};
   }
   return {};
 }

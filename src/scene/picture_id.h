@@ -55,10 +55,25 @@ enum class Art : std::uint16_t {
   kNoWarning,     // the words 未见异常 (nothing amiss), 64 x 12
   kMoreWarnings,  // index 1..99: the words 另有 n 条 (n more), 64 x 12
   kWarningLine,   // the main window's bottom line when the deal has a warning, 142 x 13
+  // The record window, and the button that opens it on the insight window's title strip.
+  kRecordSkin,  // the record window's background, 340 x 276
+  kRecordMark,  // index 0 the highlighted record button (a cup on a tab), 1 the pressed one, 20 x
+                // 13
+  kGlyph,       // index 0..9 a digit, 10 '-', 11 ':', 12 '/': the record's figures, 6 x 11
+  kRoleWord,    // index 0 a dash (not known), 1 地主, 2 农民: the own seat's role, 26 x 13
+  kResultWord,  // index 0 a dash (no winner), 1 胜, 2 负: the own side's result, 14 x 13
+  // index 0 读取中 (reading), 48 x 13; 1 跳过 (skipped), 24 x 13; 2 行 (lines), 12 x 13;
+  // 3 还没有记录 (no deals yet), 64 x 13
+  kRecordNote,
+  kPageFace,         // index 1 to newer deals (an up arrow), 2 to older ones (down), 18 x 14
+  kPageFaceGrey,     // as kPageFace, greyed: there is nothing further that way
+  kPageFaceHover,    // as kPageFace, highlighted
+  kPageFacePressed,  // as kPageFace, pressed
+  kRecordRowHover,   // the band under a row of the deals list that the cursor is over, 320 x 21
 };
 
 // The last role; the catalogue has a picture for each role up to it.
-inline constexpr Art kLastArt = Art::kWarningLine;
+inline constexpr Art kLastArt = Art::kRecordRowHover;
 // The highest index any picture takes.
 inline constexpr int kLastPictureIndex = 102;
 

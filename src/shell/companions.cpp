@@ -1,5 +1,7 @@
 #include "shell/companions.h"
 
+#include "diagnostics/diagnostics.h"
+#include "journal/deal_model_of.h"
 #include "shell/counter_app.h"
 
 namespace ddz {
@@ -9,33 +11,92 @@ Companions::Companion Companions::PlaceInSettings(hover::SkinnedWindow& window,
           [&settings, record](scene::Point p) { settings.Write(record, TwipsRecordOf(p)); }};
 }
 
+Companions::Companion Companions::PlaceInPreferences(hover::SkinnedWindow& window,
+                                                     const char* x_key, const char* y_key,
+                                                     scene::Point first_place) {
+  return {window,
+          [this, x_key, y_key, first_place] {
+            return scene::Point{preferences_.GetInt(x_key).value_or(first_place.x),
+                                preferences_.GetInt(y_key).value_or(first_place.y)};
+          },
+          [this, x_key, y_key](scene::Point p) {
+            preferences_.SetInt(x_key, p.x);
+            preferences_.SetInt(y_key, p.y);
+          }};
+}
+
 Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)
     : settings_(settings),
       preferences_(preferences),
       history_(*this),
       replay_(*this),
       insight_(*this),
+      record_(*this, *this),
       history_record_(PlaceInSettings(history_, settings, SettingsRecord::kHistoryWindow)),
       replay_record_(PlaceInSettings(replay_, settings, SettingsRecord::kReplayWindow)),
-      insight_record_{insight_,
-                      [this] {
-                        return scene::Point{
-                            preferences_.GetInt(kInsightXKey).value_or(kInsightDefaultPlace.x),
-                            preferences_.GetInt(kInsightYKey).value_or(kInsightDefaultPlace.y)};
-                      },
-                      [this](scene::Point p) {
-                        preferences_.SetInt(kInsightXKey, p.x);
-                        preferences_.SetInt(kInsightYKey, p.y);
-                      }} {}
+      insight_record_(
+          PlaceInPreferences(insight_, kInsightXKey, kInsightYKey, kInsightDefaultPlace)),
+      record_record_(PlaceInPreferences(record_, kRecordXKey, kRecordYKey, kRecordDefaultPlace)) {
+  insight_.SetRecordAction([this] { ToggleRecord(); });
+}
 
 void Companions::AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host,
-                             scene::WindowHost& insight_host) {
+                             scene::WindowHost& insight_host, scene::WindowHost& record_host) {
   history_record_.host = &history_host;
   replay_record_.host = &replay_host;
   insight_record_.host = &insight_host;
+  record_record_.host = &record_host;
   history_.AttachHost(history_host);
   replay_.AttachHost(replay_host);
   insight_.AttachHost(insight_host);
+  record_.AttachHost(record_host);
+}
+
+void Companions::ReadRecord(std::optional<std::filesystem::path> folder,
+                            std::function<std::string()> today) {
+  today_ = std::move(today);
+  keeper_.Start(std::move(folder));
+  if (RecordOpen()) ShowRecordWhenRead();
+}
+
+void Companions::KeepDeal(const journal::JournalDeal& deal) {
+  keeper_.Add(deal);
+  if (RecordOpen() && keeper_.book() != nullptr) ShowRecord();
+}
+
+void Companions::ShowRecordWhenRead() {
+  if (keeper_.TakeWhenReady()) {
+    tmrBook.enabled = false;
+    ShowRecord();
+    return;
+  }
+  record_.ShowReading();
+  tmrBook.enabled = RecordOpen();
+}
+
+void Companions::ShowRecord() {
+  const journal::RecordBook& book = *keeper_.book();
+  stats_ = book.StatisticsFor(today_ ? today_() : std::string());
+  record_.ShowRecord(book.deals(), stats_, book.skipped(), book.more_skipped());
+}
+
+bool Companions::ReplayPastDeal(std::size_t index, std::string& error) {
+  const journal::RecordBook* book = keeper_.book();
+  if (book == nullptr) {
+    error = "the journal is still being read";
+    return false;
+  }
+  std::optional<journal::JournalDeal> deal = book->DealAt(index, error);
+  if (!deal) {
+    diagnostics::Warn("the record's deal started " +
+                      (index < book->deals().size() ? book->deals()[index].started : "?") +
+                      " cannot be read back: " + error);
+    return false;
+  }
+  Show(replay_record_);
+  past_deal_ = journal::DealModelOf(*deal);
+  replay_.ShowPastDeal(*past_deal_);
+  return true;
 }
 
 void Companions::FollowDeal(const DealModel& model) {
@@ -50,6 +111,22 @@ void Companions::LoadAtStart() {
     if (c->host) c->host->Show();
   }
   if (preferences_.GetInt(kInsightOpenKey) == 1) Show(insight_record_);
+  if (preferences_.GetInt(kRecordOpenKey) == 1) {
+    Show(record_record_);
+    ShowRecordWhenRead();
+  }
+}
+
+void Companions::ToggleRecord() {
+  if (RecordOpen()) {
+    Unload(record_record_);
+    tmrBook.enabled = false;
+    preferences_.SetInt(kRecordOpenKey, 0);
+  } else {
+    Show(record_record_);
+    preferences_.SetInt(kRecordOpenKey, 1);
+    ShowRecordWhenRead();
+  }
 }
 
 void Companions::ToggleInsight() {
@@ -67,11 +144,16 @@ void Companions::CloseWindow(hover::SkinnedWindow& window) {
     ToggleInsight();
     return;
   }
+  if (&window == &record_) {
+    ToggleRecord();
+    return;
+  }
   Unload(&window == &history_ ? history_record_ : replay_record_);
 }
 
 void Companions::Raise() {
-  for (const Companion* c : {&history_record_, &replay_record_, &insight_record_}) {
+  for (const Companion* c :
+       {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
     if (c->host && c->host->IsShown()) c->host->Raise();
   }
 }
@@ -80,6 +162,8 @@ void Companions::UnloadAll() {
   Unload(history_record_);
   Unload(replay_record_);
   Unload(insight_record_);
+  Unload(record_record_);
+  tmrBook.enabled = false;
 }
 
 void Companions::ShowDetail() {

@@ -1,20 +1,27 @@
-// The history, replay and insight windows as the program has them. Each is loaded (its open flag
-// set, placed where it was last, following the deal) or closed (hidden, its place saved). The
+// The history, replay, insight and record windows as the program has them. Each is loaded (its open
+// flag set, placed where it was last, following the deal) or closed (hidden, its place saved). The
 // history and replay windows keep their places in the settings file and load at every start; the
 // main window's buttons show them, loading a closed one first, and a reset loads a closed one
 // again, hidden, so that its rows stay current until the user opens it. The insight window keeps
 // its place, and whether it was open, in the counter's preferences; its button opens and closes
-// it. While a window is closed, the deal's calls to redraw it pass it by.
+// it. The record window keeps its place and open flag there too; the insight window's record
+// button opens and closes it. While a window is closed, the deal's calls to redraw it pass it by.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "history/history_window.h"
 #include "insight_window/insight_window.h"
+#include "journal/journal_deal.h"
+#include "record_window/record_window.h"
 #include "replay/replay_window.h"
 #include "settings/preferences.h"
 #include "settings/settings_file.h"
 #include "shell/companion_windows.h"
+#include "shell/record_keeper.h"
 
 namespace ddz {
 
@@ -26,8 +33,18 @@ inline constexpr const char* kInsightOpenKey = "insight_window.open";
 // below the game window's first place: the game window is kept above every other window, so a
 // window opened under it would not be seen at all.
 inline constexpr scene::Point kInsightDefaultPlace{944, 650};
+// The record window's entries, and its first place: below the history window's first place,
+// clear of the game window's and of every other window's first place, on a 1280 x 1024 screen.
+inline constexpr const char* kRecordXKey = "record_window.x";
+inline constexpr const char* kRecordYKey = "record_window.y";
+inline constexpr const char* kRecordOpenKey = "record_window.open";
+inline constexpr scene::Point kRecordDefaultPlace{8, 741};
+// How often an open record window asks whether the journal has been read.
+inline constexpr int kBookPollMs = 200;
 
-class Companions : public CompanionWindows, private hover::CloseRequests {
+class Companions : public CompanionWindows,
+                   private hover::CloseRequests,
+                   private record_window::PastDeals {
  public:
   Companions(SettingsStore& settings, PreferenceStore& preferences);
   Companions(const Companions&) = delete;
@@ -36,20 +53,35 @@ class Companions : public CompanionWindows, private hover::CloseRequests {
   history::HistoryWindow& history() { return history_; }
   replay::ReplayWindow& replay() { return replay_; }
   insight_window::InsightWindow& insight() { return insight_; }
+  record_window::RecordWindow& record() { return record_; }
   // The toolkit windows that show them; they exist, hidden, while a window is closed.
   void AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host,
-                   scene::WindowHost& insight_host);
+                   scene::WindowHost& insight_host, scene::WindowHost& record_host);
+
+  // The player's record: the journal in `folder` read on a thread of its own (nothing: no
+  // journal, an empty record), `today` the local day "YYYY-MM-DD" its statistics count from.
+  // Once, before the program loads.
+  void ReadRecord(std::optional<std::filesystem::path> folder, std::function<std::string()> today);
+  // A deal the journal kept: added to the record, shown at once when the window is open.
+  void KeepDeal(const journal::JournalDeal& deal);
 
   // The windows' open flags: set while a window is loaded, shown or not.
   bool DetailOpen() const { return history_record_.loaded; }
   bool PlayerOpen() const { return replay_record_.loaded; }
   bool InsightOpen() const { return insight_record_.loaded; }
+  bool RecordOpen() const { return record_record_.loaded; }
+
+  // Runs while the record window is open and the journal is still being read.
+  Timer tmrBook{kBookPollMs, false};
+  void OnBookTick() { ShowRecordWhenRead(); }
 
   template <typename Clock>
   void AddTimersTo(Clock& clock) {
     history_.AddTimersTo(clock);
     replay_.AddTimersTo(clock);
     clock.Add(insight_.hover().tmrPOS, [this] { insight_.hover().OnTick(); });
+    record_.AddTimersTo(clock);
+    clock.Add(tmrBook, [this] { OnBookTick(); });
   }
 
   void FollowDeal(const DealModel& model) override;
@@ -57,6 +89,8 @@ class Companions : public CompanionWindows, private hover::CloseRequests {
   void ShowHistory() override { Show(history_record_); }
   void ShowReplay() override { Show(replay_record_); }
   void ToggleInsight() override;
+  // Opens the record window, or closes it when it is open.
+  void ToggleRecord();
   void Raise() override;
   void UnloadAll() override;
 
@@ -82,7 +116,15 @@ class Companions : public CompanionWindows, private hover::CloseRequests {
   // A companion whose place is a record of the settings file (in twips).
   static Companion PlaceInSettings(hover::SkinnedWindow& window, SettingsStore& settings,
                                    SettingsRecord record);
+  // A companion whose place and open flag are in the preferences.
+  Companion PlaceInPreferences(hover::SkinnedWindow& window, const char* x_key, const char* y_key,
+                               scene::Point first_place);
   void CloseWindow(hover::SkinnedWindow& window) override;
+  bool ReplayPastDeal(std::size_t index, std::string& error) override;
+  // Shows the record once the journal has been read; until then the poll runs while the window
+  // is open.
+  void ShowRecordWhenRead();
+  void ShowRecord();
   // Sets the open flag, places the window where it was last and loads its logic; nothing when it
   // is loaded already.
   void Load(Companion& c);
@@ -96,9 +138,16 @@ class Companions : public CompanionWindows, private hover::CloseRequests {
   history::HistoryWindow history_;
   replay::ReplayWindow replay_;
   insight_window::InsightWindow insight_;
+  record_window::RecordWindow record_;
   Companion history_record_;
   Companion replay_record_;
   Companion insight_record_;
+  Companion record_record_;
+  RecordKeeper keeper_;
+  std::function<std::string()> today_;
+  journal::Statistics stats_;
+  // The past deal the replay window shows, while it shows one.
+  std::optional<DealModel> past_deal_;
 };
 
 }  // namespace ddz

@@ -43,10 +43,13 @@ TEST(Catalogue, HoldsEveryRoleAndIndex) {
   // windows: 2 skins, 15 small rank faces, the pass mark, the divider, 2 notes, 2 + 2 toggle looks,
   // 2 close marks, 7 + 7 + 7 transport looks, the check mark. The insight window: its skin, the
   // landlord mark, 103 chances, 101 bars, the dash, 101 turn numbers, 4 check names, the warning
-  // mark, the no-warning words, 99 counts of more warnings.
-  EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 10 + 1 + 2 + 2 + 1 + 1 +  //
-                                      2 + 15 + 1 + 1 + 2 + 4 + 2 + 21 + 1 +          //
-                                      1 + 1 + 103 + 101 + 1 + 101 + 4 + 1 + 1 + 99);
+  // mark, the no-warning words, 99 counts of more warnings. The record window: its skin, 2 record
+  // button looks, 13 glyphs, 3 role words, 3 result words, 4 notes, 2 + 2 + 2 + 2 page button
+  // looks, the row's hover band.
+  EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 10 + 1 + 2 + 2 + 1 + 1 +   //
+                                      2 + 15 + 1 + 1 + 2 + 4 + 2 + 21 + 1 +           //
+                                      1 + 1 + 103 + 101 + 1 + 101 + 4 + 1 + 1 + 99 +  //
+                                      1 + 2 + 13 + 3 + 3 + 4 + 8 + 1);
 }
 
 TEST(Catalogue, EveryPictureRendersAtItsSizeAndRatio) {
@@ -95,6 +98,12 @@ TEST(Catalogue, NamesOutsideItRenderNull) {
                              PictureId{Art::kCheckName, 4},
                              PictureId{Art::kMoreWarnings, 0},
                              PictureId{Art::kMoreWarnings, 100},
+                             PictureId{Art::kRecordMark, 2},
+                             PictureId{Art::kGlyph, 13},
+                             PictureId{Art::kRoleWord, 3},
+                             PictureId{Art::kRecordNote, 4},
+                             PictureId{Art::kPageFaceGrey, 0},
+                             PictureId{Art::kPageFacePressed, 3},
                              PictureId{static_cast<Art>(200), 1}}) {
     EXPECT_TRUE(Render(id, 1).isNull()) << Name(id, 1).toStdString();
   }

@@ -53,7 +53,7 @@ class CompanionsTest : public ::testing::Test {
     settings.Write(SettingsRecord::kHistoryWindow, {1500, 9000});  // 100, 600 pixels
     settings.Write(SettingsRecord::kReplayWindow, {9000, 9000});   // 600, 600
     app.main_window().AttachHost(main_host);
-    companions.AttachHosts(history_host, replay_host, insight_host);
+    companions.AttachHosts(history_host, replay_host, insight_host, record_host);
     app.AddTimersTo(clock);
     companions.AddTimersTo(clock);
     app.Load();
@@ -118,6 +118,7 @@ class CompanionsTest : public ::testing::Test {
   ScreenHost history_host{cursor};
   ScreenHost replay_host{cursor};
   ScreenHost insight_host{cursor};
+  ScreenHost record_host{cursor};
   MemoryPreferences preferences;
   Companions companions{settings, preferences};
   int quits = 0;
@@ -311,11 +312,11 @@ TEST_F(CompanionsTest, AnInsightWindowOpenAtTheEndOpensAgainAtTheNextStart) {
   EXPECT_EQ(preferences.GetInt(kInsightOpenKey), 1);
   EXPECT_EQ(preferences.GetInt(kInsightXKey), 300);
 
-  ScreenHost main2{cursor}, history2{cursor}, replay2{cursor}, insight2{cursor};
+  ScreenHost main2{cursor}, history2{cursor}, replay2{cursor}, insight2{cursor}, record2{cursor};
   Companions again{settings, preferences};
   CounterApp app2{backend, settings, again, [] {}};
   app2.main_window().AttachHost(main2);
-  again.AttachHosts(history2, replay2, insight2);
+  again.AttachHosts(history2, replay2, insight2, record2);
   app2.Load();
   EXPECT_TRUE(insight2.shown);
   EXPECT_EQ(insight2.position, (scene::Point{300, 400}));
