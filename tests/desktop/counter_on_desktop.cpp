@@ -82,6 +82,16 @@ void CounterOnDesktop::StartTable(int seed, int turns) {
       (dir_ / "table.out").string());
 }
 
+std::optional<int> CounterOnDesktop::PlayDeals(int seed, int deals, double speed,
+                                               const fs::path& truth, std::chrono::seconds limit) {
+  table_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{DDZ_TABLE_BIN, "--seed", std::to_string(seed), "--deals",
+                               std::to_string(deals), "--speed", std::to_string(speed), "--truth",
+                               truth.string()},
+      (dir_ / "table.out").string());
+  return table_->Wait(limit);
+}
+
 bool CounterOnDesktop::StartCounter() {
   counter_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{(dir_ / "ddz-counter").string()}, (dir_ / "counter.out").string());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -41,6 +42,10 @@ class CounterOnDesktop {
 
   // Starts the stand-in playing `seed`'s deal and holding it after `turns` turns.
   void StartTable(int seed, int turns);
+  // Plays `deals` deals from `seed` at `speed` with the stand-in's truth written to `truth`, to
+  // the stand-in's end: its exit status, nothing when it did not end within `limit`.
+  std::optional<int> PlayDeals(int seed, int deals, double speed,
+                               const std::filesystem::path& truth, std::chrono::seconds limit);
   // Starts the counter and waits for its main window; false when it did not show.
   bool StartCounter();
   ChildProcess& counter() { return *counter_; }
