@@ -5,7 +5,8 @@
 #   Without a display: both on a private Xvfb screen with a window manager for two deals, the
 #   insight window open too; the screen and the counter's windows (main, history, replay,
 #   insight) are saved mid-deal and at the end into demo-out/. Then a short third deal with one
-#   play drawn wrong (ddz-table --misread) shows the main window's warning line.
+#   play drawn wrong (ddz-table --misread) shows the main window's warning line, and the record
+#   window (from the insight window's cup) lists the three deals; one of them is replayed.
 #   demo.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=${1:-build}
@@ -27,9 +28,9 @@ fi
 if [ -z "${DDZ_DEMO_HEADLESS:-}" ]; then
   # No display: run this script again on a private one.
   export DDZ_DEMO_HEADLESS=1
-  # Tall enough for the history and replay windows below the main window (y 650 to 733) and the
-  # insight window beside them (y 650 to 888).
-  exec "$here/../tests/platform_x11/with_xvfb.sh" --wm openbox --size 1280x900 -- "$0" "$build" "$out"
+  # Tall enough for the history and replay windows below the main window (y 650 to 733), the
+  # insight window beside them (y 650 to 888) and the record window below them (y 741 to 1017).
+  exec "$here/../tests/platform_x11/with_xvfb.sh" --wm openbox --size 1280x1024 -- "$0" "$build" "$out"
 fi
 
 rm -rf "$out"
@@ -38,6 +39,8 @@ mkdir -p "$out"
 run_dir=$(mktemp -d)
 trap 'rm -rf "$run_dir"' EXIT
 cp "$counter" "$run_dir/ddz-counter"
+# And its journal of deals: the record window shows the demo's deals alone.
+export XDG_DATA_HOME="$run_dir/data"
 # Its preferences, beside it: the insight window open, right of the replay window and below the
 # table (the table's window spans x 176 to 1136, y 8 to 628).
 printf 'insight_window.open=1\ninsight_window.x=944\ninsight_window.y=650\n' \
@@ -69,6 +72,26 @@ sleep 11
 "$grab" "$out/screen-warning.png"
 "$grab" "$out/counter-warning.png" --window VexoMain
 wait "$table_pid"
+sleep 1
+
+# The record window, from the cup left of the insight window's close mark; a press on its second
+# row (the stand-in's second deal, seed 8, played before the misread one) replays that deal, its
+# follow box unticked.
+click() {
+  local at
+  at=$(xdotool search --onlyvisible --name "^$1\$" getwindowgeometry | awk '/Position/ {print $2}')
+  xdotool mousemove $(( ${at%,*} + $2 )) $(( ${at#*,} + $3 ))
+  sleep 0.5
+  xdotool click 1
+  sleep 1
+}
+click VexoInsight 265 6
+xdotool mousemove 640 1000
+sleep 1
+"$grab" "$out/record.png" --window VexoRecord
+click VexoRecord 170 116
+sleep 4
+"$grab" "$out/replay-past-deal.png" --window VexoPlayer
 kill -TERM "$counter_pid"
 wait "$counter_pid" || true
 
@@ -76,7 +99,9 @@ echo "The counter followed two deals of the stand-in (seed 7), then one (seed 8)
 echo "wrong: $(sed -n 's/^ddz-table: //p' "$out/table-misread.log")."
 echo "Screenshots:"
 for f in screen-mid-deal counter-mid-deal history-mid-deal replay-mid-deal insight-mid-deal \
-  screen-end counter-end screen-warning counter-warning; do
+  screen-end counter-end screen-warning counter-warning record replay-past-deal; do
   echo "  $out/$f.png"
 done
 echo "What a correct counter had to count: $out/truth.json and $out/truth-misread.json"
+echo "The counter's journal of the three deals: $(ls "$run_dir"/data/ddz-counter/journal/*.jsonl)"
+cp "$run_dir"/data/ddz-counter/journal/*.jsonl "$out/"
