@@ -39,8 +39,10 @@ fs::path ScaleFolder() {
 
 CounterOnDesktop::CounterOnDesktop() : dir_(FreshTestDir(ScaleFolder())) {
   fs::copy_file(DDZ_COUNTER_BIN, dir_ / "ddz-counter");
-  // The counter keeps its journal of deals, and reads the player's record, in the test's folder.
+  // The counter keeps its journal of deals, reads the player's record and writes its log in the
+  // test's folder.
   setenv("XDG_DATA_HOME", (dir_ / "data").c_str(), 1);
+  setenv("XDG_STATE_HOME", (dir_ / "state").c_str(), 1);
   // The game window goes to the right of the counter's, which grows on a scaled desktop.
   SettingsFile settings(settings_path());
   settings.CreateIfMissing();
@@ -68,11 +70,19 @@ CounterOnDesktop::~CounterOnDesktop() {
 }
 
 void CounterOnDesktop::PlaceInsight(platform::Point screen, bool open) {
+  Place("insight_window", screen, open);
+}
+
+void CounterOnDesktop::PlaceRecord(platform::Point screen, bool open) {
+  Place("record_window", screen, open);
+}
+
+void CounterOnDesktop::Place(const std::string& window, platform::Point screen, bool open) {
   const double s = DesktopScale();
   PreferencesFile preferences(preferences_path());
-  preferences.SetInt("insight_window.x", static_cast<int>(std::lround(screen.x / s)));
-  preferences.SetInt("insight_window.y", static_cast<int>(std::lround(screen.y / s)));
-  preferences.SetInt("insight_window.open", open ? 1 : 0);
+  preferences.SetInt(window + ".x", static_cast<int>(std::lround(screen.x / s)));
+  preferences.SetInt(window + ".y", static_cast<int>(std::lround(screen.y / s)));
+  preferences.SetInt(window + ".open", open ? 1 : 0);
 }
 
 void CounterOnDesktop::StartTable(int seed, int turns) {

@@ -39,6 +39,13 @@ class CounterOnDesktop {
   // Writes the insight window's place (`screen`, in screen pixels) and open flag into the
   // preferences, as a run that left it there would have.
   void PlaceInsight(platform::Point screen, bool open);
+  // The same for the record window.
+  void PlaceRecord(platform::Point screen, bool open);
+  // The journal folder the counter keeps and reads, and its log.
+  std::filesystem::path journal_path() const { return dir_ / "data" / "ddz-counter" / "journal"; }
+  std::filesystem::path log_path() const {
+    return dir_ / "state" / "ddz-counter" / "ddz-counter.log";
+  }
 
   // Starts the stand-in playing `seed`'s deal and holding it after `turns` turns.
   void StartTable(int seed, int turns);
@@ -70,6 +77,8 @@ class CounterOnDesktop {
   void ButtonUp(int button = 1);
 
  private:
+  void Place(const std::string& window, platform::Point screen, bool open);
+
   std::filesystem::path dir_;
   std::unique_ptr<platform::X11Backend> x11_;
   std::unique_ptr<ChildProcess> table_;

@@ -59,10 +59,15 @@ bool BoxOrMarkCell(const scene::SceneImage& image) {
 
 TEST(RecordOnDesktop, ThreeDealsAreKeptShownInTheRecordAndOneIsReplayedFromIt) {
   CounterOnDesktop desk;
+  // On the screen at every scale and clear of the game window, which is kept above the others:
+  // the record window left of the insight window, over the history and replay windows at the
+  // larger scales (the replay window comes to the front when a row is pressed).
+  desk.PlaceInsight({1100, 700}, false);
+  desk.PlaceRecord({10, 700}, false);
   ASSERT_TRUE(desk.StartCounter());
   const fs::path truth_file = desk.dir() / "truth.json";
   ASSERT_EQ(desk.PlayDeals(21, 3, 2, truth_file, 120s), 0) << "the stand-in did not end";
-  const fs::path journal = desk.dir() / "data" / "ddz-counter" / "journal";
+  const fs::path journal = desk.journal_path();
   const auto month_files = [&] {
     std::vector<fs::path> files;
     if (fs::exists(journal)) {
@@ -119,6 +124,62 @@ TEST(RecordOnDesktop, ThreeDealsAreKeptShownInTheRecordAndOneIsReplayedFromIt) {
   std::this_thread::sleep_for(300ms);
   desk.GrabWindow(kRecord).save((desk.dir() / "record.png").c_str());
   desk.GrabWindow(kReplay).save((desk.dir() / "replay-past.png").c_str());
+}
+
+// A journal folder with every kind of bad line beside good ones, one line of 1 GB (a sparse file:
+// no disk is spent on it): the record window shows the good deals and counts the bad lines, the
+// log names each, and the counter reads it without holding the long line and runs on.
+TEST(RecordOnDesktop, ABadJournalIsReadPastEachBadLineNamed) {
+  CounterOnDesktop desk;
+  fs::create_directories(desk.journal_path());
+  std::vector<std::string> good = LinesOf(fs::path(DDZ_JOURNAL_DATA) / "statistics.jsonl");
+  ASSERT_GE(good.size(), 2U);
+  nlohmann::json wrong_type = nlohmann::json::parse(good[0]);
+  wrong_type["turns"] = 7;
+  nlohmann::json unknown_v = nlohmann::json::parse(good[0]);
+  unknown_v["v"] = 9;
+  const fs::path month = desk.journal_path() / "2026-11.jsonl";
+  {
+    std::ofstream out(month, std::ios::binary);
+    out << good[0] << "\n\x01\x02 garbage\n"
+        << wrong_type.dump() << "\n"
+        << unknown_v.dump() << "\n";
+  }
+  fs::resize_file(month, fs::file_size(month) + (std::uintmax_t{1} << 30));
+  {
+    std::ofstream out(month, std::ios::binary | std::ios::app);
+    out << "\n" << good[1] << "\n";
+  }
+  desk.PlaceRecord({700, 700}, true);
+  ASSERT_TRUE(desk.StartCounter());
+  ASSERT_TRUE(WaitUntil([] { return Visible(kRecord); }, 5s)) << "no record window";
+
+  const journal::RecordBook book = journal::RecordBook::Load(desk.journal_path(), {});
+  ASSERT_EQ(book.deals().size(), 2U);
+  ASSERT_EQ(book.skipped().size(), 4U);
+  const auto wrong = WaitForSteadyCells(desk, RecordShowing(book), RecordFigureCell, 30s, kRecord);
+  EXPECT_TRUE(wrong.empty()) << "record, cells not as the journal says: " << Joined(wrong);
+
+  const std::string log = [&] {
+    std::ifstream in(desk.log_path());
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }();
+  for (int line = 2; line <= 5; ++line) {
+    EXPECT_NE(log.find("the journal's line " + std::to_string(line) + " of " + month.string()),
+              std::string::npos)
+        << "line " << line << " not named in the log:\n"
+        << log;
+  }
+  // Still running, never having held the long line.
+  ASSERT_EQ(desk.counter().Wait(0ms), std::nullopt) << "the counter stopped";
+  std::ifstream status("/proc/" + std::to_string(desk.counter().pid()) + "/status");
+  long peak_kb = -1;
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) peak_kb = std::stol(line.substr(6));
+  }
+  ASSERT_GT(peak_kb, 0);
+  EXPECT_LT(peak_kb, 300 * 1024) << "kilobytes at most while reading a line of 1 GB";
+  fs::remove(month);
 }
 
 }  // namespace
