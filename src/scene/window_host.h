@@ -3,6 +3,8 @@
 // skinned window (opaque layered look, a drag started from a press on its body).
 #pragma once
 
+#include <optional>
+
 #include "scene/picture_id.h"
 
 namespace ddz::scene {
@@ -16,6 +18,12 @@ class WindowHost {
   // The window's top-left corner on the screen.
   virtual Point Position() = 0;
   virtual void MoveTo(Point top_left) = 0;
+  // The part of the screen at `p` that windows may take (the screen less its panels), in the
+  // units of Position; nothing when the host cannot tell.
+  virtual std::optional<Rect> ScreenArea(Point p) {
+    (void)p;
+    return std::nullopt;
+  }
 
   virtual void Show() = 0;
   virtual void Hide() = 0;

@@ -1,5 +1,7 @@
 #include "shell/companions.h"
 
+#include <algorithm>
+
 #include "diagnostics/diagnostics.h"
 #include "journal/deal_model_of.h"
 #include "shell/counter_app.h"
@@ -14,15 +16,27 @@ Companions::Companion Companions::PlaceInSettings(hover::SkinnedWindow& window,
 Companions::Companion Companions::PlaceInPreferences(hover::SkinnedWindow& window,
                                                      const char* x_key, const char* y_key,
                                                      scene::Point first_place) {
-  return {window,
-          [this, x_key, y_key, first_place] {
-            return scene::Point{preferences_.GetInt(x_key).value_or(first_place.x),
-                                preferences_.GetInt(y_key).value_or(first_place.y)};
-          },
-          [this, x_key, y_key](scene::Point p) {
-            preferences_.SetInt(x_key, p.x);
-            preferences_.SetInt(y_key, p.y);
-          }};
+  return {.window = window,
+          .read_place =
+              [this, x_key, y_key, first_place] {
+                return scene::Point{preferences_.GetInt(x_key).value_or(first_place.x),
+                                    preferences_.GetInt(y_key).value_or(first_place.y)};
+              },
+          .save_place =
+              [this, x_key, y_key](scene::Point p) {
+                preferences_.SetInt(x_key, p.x);
+                preferences_.SetInt(y_key, p.y);
+              },
+          .fit_on_screen = true};
+}
+
+scene::Point FitOnScreen(scene::Point place, scene::Size size, std::optional<scene::Rect> area) {
+  if (!area) return place;
+  const auto fit = [](int at, int length, int low, int high) {
+    return std::max(low, std::min(at, high - length));
+  };
+  return {fit(place.x, size.width, area->left, area->right),
+          fit(place.y, size.height, area->top, area->bottom)};
 }
 
 Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)
@@ -197,7 +211,11 @@ void Companions::Load(Companion& c) {
   c.loaded = true;
   if (c.host) {
     c.host->MakeLayered();
-    c.host->MoveTo(c.read_place());
+    scene::Point place = c.read_place();
+    if (c.fit_on_screen) {
+      place = FitOnScreen(place, c.window.scene().size(), c.host->ScreenArea(place));
+    }
+    c.host->MoveTo(place);
   }
   c.window.Load();
 }

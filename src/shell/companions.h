@@ -42,6 +42,10 @@ inline constexpr scene::Point kRecordDefaultPlace{8, 741};
 // How often an open record window asks whether the journal has been read.
 inline constexpr int kBookPollMs = 200;
 
+// `place` moved as little as it takes for a window of `size` to lie within `area` (its top-left
+// corner kept inside when the window is larger than the area); unchanged without an area.
+scene::Point FitOnScreen(scene::Point place, scene::Size size, std::optional<scene::Rect> area);
+
 class Companions : public CompanionWindows,
                    private hover::CloseRequests,
                    private record_window::PastDeals {
@@ -111,6 +115,9 @@ class Companions : public CompanionWindows,
     std::function<void(scene::Point)> save_place;
     scene::WindowHost* host = nullptr;
     bool loaded = false;
+    // Brought wholly onto the screen when it loads: a place of the counter's own choosing (or
+    // one kept from a larger screen) may lie partly off a small or scaled one.
+    bool fit_on_screen = false;
   };
 
   // A companion whose place is a record of the settings file (in twips).

@@ -14,10 +14,12 @@ class FakeWindowHost : public scene::WindowHost {
   bool layered = false;
   int drags = 0;
   int raises = 0;
+  std::optional<scene::Rect> screen_area;  // what ScreenArea gives, wherever asked
 
   scene::Point CursorPos() override { return cursor; }
   scene::Point Position() override { return position; }
   void MoveTo(scene::Point top_left) override { position = top_left; }
+  std::optional<scene::Rect> ScreenArea(scene::Point /*p*/) override { return screen_area; }
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
   bool IsShown() const override { return shown; }

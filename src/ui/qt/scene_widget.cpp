@@ -10,6 +10,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWindow>
@@ -195,6 +196,15 @@ scene::Point SceneWidget::Position() {
 
 void SceneWidget::MoveTo(scene::Point top_left) {
   move(top_left.x, top_left.y);
+}
+
+std::optional<scene::Rect> SceneWidget::ScreenArea(scene::Point p) {
+  QScreen* screen = QGuiApplication::screenAt(QPoint(p.x, p.y));
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return std::nullopt;
+  const QRect area = screen->availableGeometry();
+  return scene::Rect{area.left(), area.top(), area.left() + area.width(),
+                     area.top() + area.height()};
 }
 
 void SceneWidget::Show() {

@@ -30,6 +30,7 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   scene::Point CursorPos() override;
   scene::Point Position() override;
   void MoveTo(scene::Point top_left) override;
+  std::optional<scene::Rect> ScreenArea(scene::Point p) override;
   void Show() override;
   void Hide() override;
   bool IsShown() const override;

@@ -180,6 +180,11 @@ scene::Point Win32SceneHost::Position() {
   return LogicalOf({r.left, r.top}, WindowMonitor());
 }
 
+std::optional<scene::Rect> Win32SceneHost::ScreenArea(scene::Point p) {
+  const std::vector<MonitorArea> monitors = AllMonitors();
+  return LogicalArea(MonitorAt(p, monitors));
+}
+
 void Win32SceneHost::MoveTo(scene::Point top_left) {
   const std::vector<MonitorArea> monitors = AllMonitors();
   const MonitorArea& monitor = MonitorAt(top_left, monitors);

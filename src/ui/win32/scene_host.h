@@ -53,6 +53,7 @@ class Win32SceneHost : public scene::WindowHost {
   scene::Point CursorPos() override;
   scene::Point Position() override;
   void MoveTo(scene::Point top_left) override;
+  std::optional<scene::Rect> ScreenArea(scene::Point p) override;
   void Show() override;
   void Hide() override;
   bool IsShown() const override;
