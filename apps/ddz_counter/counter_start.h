@@ -2,11 +2,13 @@
 // to the command line, and the program's windows given their hosts and its timers a clock.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/tracker.h"
 #include "options.h"
+#include "platform/recording/recording_platform.h"
 #include "scene/window_host.h"
 #include "shell/companions.h"
 #include "shell/counter_app.h"
@@ -25,6 +27,13 @@ std::optional<int> AnswerCommandLine(const Options& options, const PlatformNotes
 // Where the program's warnings (and with --verbose its informational lines) go from now on: the
 // log file in the user's state folder, and standard error where someone reads it.
 void StartDiagnostics(const Options& options);
+
+// With --record DIR, `backend` wrapped into `recording`, which saves each change of the game
+// window's client area in DIR; else `backend` itself. Null, after saying why, when DIR already
+// holds pictures (the exit status is then 2).
+ddz::platform::Platform* RecordIfAsked(
+    const Options& options, ddz::platform::Platform& backend,
+    std::unique_ptr<ddz::platform::RecordingPlatform>& recording);
 
 // With --verbose, each deal's start and end is written down as the tracker reports them.
 void ReportDeals(ddz::Tracker& tracker);
