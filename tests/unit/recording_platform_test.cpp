@@ -131,28 +131,48 @@ TEST_F(RecordingPlatformTest, SavesEachNewAreaNamedByMillisecondsSinceTheFirstAs
   EXPECT_EQ(recording.bytes_written(), on_disk);
 }
 
-TEST_F(RecordingPlatformTest, ReadsNothingMoreWhileTheBackendSaysNothingDrew) {
+TEST_F(RecordingPlatformTest, TrustsTheBackendUntilATickReadsWhatTheLastPictureDoesNotShow) {
+  // The ticks read x 30..70: Marked(10) shows its mark there, the others do not.
   backend_.timeline().Show(0, Marked(10));
   backend_.timeline().Show(500, Marked(300));
+  backend_.timeline().Show(700, Marked(600));
+  backend_.timeline().Show(800, Marked(10));
   const fs::path folder = dir_ / "rec";
   RecordingPlatform recording(backend_, Options(folder));
   Tick(recording, 0);
-  const int captures = backend_.captures();
 
-  // What drew went unseen by the backend: the counter reads the area as it stands, the
-  // recording trusts the backend and neither reads nor saves.
+  // Drawn over where the tick reads, unseen by the backend (a drawing it hears of only once the
+  // bracket is open): saved at the bracket's end, at the tick's time.
   backend_.changed = false;
   Tick(recording, 600);
+  EXPECT_EQ(Files(folder), (std::set<std::string>{"000000.png", "000600.png"}));
+  // Drawn over elsewhere, unseen: the tick reads what the last picture shows, nothing more is
+  // read and nothing saved.
+  int captures = backend_.captures();
+  Tick(recording, 720);
   EXPECT_EQ(backend_.captures(), captures + 1);
-  EXPECT_EQ(Files(folder), (std::set<std::string>{"000000.png"}));
-  // A bracket over the desktop is not the game window; the next over the game window may show
+  EXPECT_EQ(Files(folder), (std::set<std::string>{"000000.png", "000600.png"}));
+  // A bracket over the desktop is not the game window's; the next over the game window may show
   // anything, whatever the backend says.
-  Tick(recording, 610, kNoWindow);
-  Tick(recording, 620);
-  EXPECT_EQ(Files(folder), (std::set<std::string>{"000000.png", "000620.png"}));
-  EXPECT_FALSE(recording.ScreenChangedSinceCapture());
+  Tick(recording, 730, kNoWindow);
+  Tick(recording, 740);
+  EXPECT_EQ(Files(folder), (std::set<std::string>{"000000.png", "000600.png", "000740.png"}));
+  // Said to have changed: read whole and saved at the bracket's start.
   backend_.changed = true;
-  EXPECT_TRUE(recording.ScreenChangedSinceCapture());
+  captures = backend_.captures();
+  Tick(recording, 820);
+  EXPECT_EQ(backend_.captures(), captures + 2);
+  EXPECT_EQ(recording.pictures_written(), 4);
+
+  Timeline replayed;
+  ASSERT_EQ(LoadRecordedFrames(folder, replayed).error, "");
+  for (const auto& [ms, shown] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+           {0, 0}, {600, 500}, {740, 700}, {820, 800}}) {
+    ASSERT_NE(replayed.At(ms), nullptr);
+    EXPECT_TRUE(*replayed.At(ms) == *backend_.timeline().At(shown)) << ms << " ms";
+  }
+  backend_.changed = false;
+  EXPECT_FALSE(recording.ScreenChangedSinceCapture());
 }
 
 struct StopCase {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -39,7 +40,31 @@ void RecordingPlatform::BeginCapture(WindowHandle window) {
       recording_ && (window != last_window_ || inner_.ScreenChangedSinceCapture());
   inner_.BeginCapture(window);
   last_window_ = window;
-  if (may_have_changed && window != kNoWindow) RecordBracket();
+  watching_ = recording_ && window != kNoWindow;
+  read_differs_ = false;
+  if (may_have_changed && watching_) RecordBracket();
+}
+
+void RecordingPlatform::Capture(int x, int y, int w, int h, std::uint8_t* bgra) {
+  inner_.Capture(x, y, w, h, bgra);
+  if (!watching_ || read_differs_) return;
+  // What the tick read must be what the last picture shows there, or a replay would read
+  // something else: a drawing the backend reported only once the bracket had opened, or a place
+  // read for the first time that changed while no tick looked at it.
+  const Size area = inner_.CaptureArea();
+  if (last_.width() != area.width || last_.height() != area.height) {
+    read_differs_ = true;
+    return;
+  }
+  expected_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  last_.CopyBlock(x, y, w, h, expected_.data());
+  read_differs_ = std::memcmp(expected_.data(), bgra, expected_.size()) != 0;
+}
+
+void RecordingPlatform::EndCapture() {
+  if (watching_ && read_differs_ && recording_) RecordBracket();
+  watching_ = false;
+  inner_.EndCapture();
 }
 
 void RecordingPlatform::RecordBracket() {
@@ -94,6 +119,7 @@ bool RecordingPlatform::Write(const Picture& picture, std::int64_t ms) {
 
 void RecordingPlatform::Stop(const std::string& why) {
   recording_ = false;
+  watching_ = false;
   last_ = Picture();
   read_ = Picture();
   diagnostics::Warn("recording stopped after " + std::to_string(pictures_) + " pictures (" +

@@ -1,14 +1,17 @@
 // A platform that records what the counter sees: it wraps another platform and, in each capture
 // bracket over a game window whose area may have changed, reads the whole client area once
 // (the same snapshot the bracket's captures read) and saves it as a PNG named by the
-// milliseconds since the first one, when it differs from the last picture saved. ddz-track
-// replays such a folder as the live run saw it. Everything else passes through unchanged.
+// milliseconds since the first one, when it differs from the last picture saved. A bracket whose
+// captures read anything the last picture does not show is saved at its end the same way, so
+// ddz-track replays such a folder reading what the live run read. Everything else passes through
+// unchanged.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/picture/picture.h"
 #include "platform/platform.h"
@@ -45,11 +48,9 @@ class RecordingPlatform final : public Platform {
   }
   Point CursorPos() override { return inner_.CursorPos(); }
   void BeginCapture(WindowHandle window) override;
-  void EndCapture() override { inner_.EndCapture(); }
+  void EndCapture() override;
   Size CaptureArea() const override { return inner_.CaptureArea(); }
-  void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override {
-    inner_.Capture(x, y, w, h, bgra);
-  }
+  void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
   bool ScreenChangedSinceCapture() override { return inner_.ScreenChangedSinceCapture(); }
   void WaitForScreenChange(int timeout_ms) override { inner_.WaitForScreenChange(timeout_ms); }
 
@@ -63,7 +64,10 @@ class RecordingPlatform final : public Platform {
   RecordingOptions options_;
   bool recording_ = true;
   WindowHandle last_window_ = kNoWindow;
-  Picture last_;          // the last picture saved
+  bool watching_ = false;               // a bracket over a game window is open while recording
+  bool read_differs_ = false;           // its captures read what the last picture does not show
+  std::vector<std::uint8_t> expected_;  // the last picture's pixels where a capture read
+  Picture last_;                        // the last picture saved
   Picture read_;          // this bracket's area, kept to spare an allocation a bracket
   bool started_ = false;  // the first picture is saved; `start_ms_` is its time
   std::int64_t start_ms_ = 0;
