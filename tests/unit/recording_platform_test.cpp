@@ -175,6 +175,26 @@ TEST_F(RecordingPlatformTest, TrustsTheBackendUntilATickReadsWhatTheLastPictureD
   EXPECT_FALSE(recording.ScreenChangedSinceCapture());
 }
 
+// As the win32 backend: it never says the area stood still. Reading the whole area at every
+// bracket would cost more than the ticks; what they read decides.
+TEST_F(RecordingPlatformTest, WithABackendThatCannotTellWhatTheTicksReadDecides) {
+  Picture elsewhere = Marked(10);
+  elsewhere.Fill(Rect{500, 400, 600, 450}, Bgr{0, 0, 255});
+  backend_.timeline().Show(0, Marked(10));
+  backend_.timeline().Show(300, elsewhere);
+  backend_.timeline().Show(600, Marked(200));
+  const fs::path folder = dir_ / "rec";
+  RecordingPlatform recording(backend_, Options(folder));
+  Tick(recording, 0);
+  for (std::int64_t ms : {20, 320, 340}) {
+    const int captures = backend_.captures();
+    Tick(recording, ms);
+    EXPECT_EQ(backend_.captures(), captures + 1) << "a whole read at " << ms << " ms";
+  }
+  Tick(recording, 620);
+  EXPECT_EQ(Files(folder), (std::set<std::string>{"000000.png", "000620.png"}));
+}
+
 struct StopCase {
   const char* name;
   bool cap;  // else the folder cannot be made
@@ -185,15 +205,16 @@ class RecordingStops : public RecordingPlatformTest,
                        public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(RecordingStops, WithOneWarningWhileTheCountersCapturesGoOn) {
-  for (int i = 0; i < 5; ++i) backend_.timeline().Show(i * 100, Marked(10 + 100 * i));
+  // Each mark's edge a pixel on, inside the block the ticks read.
+  for (int i = 0; i < 5; ++i) backend_.timeline().Show(i * 100, Marked(10 + i));
   fs::path folder = dir_ / "rec";
   RecordingOptions options = Options(folder);
   std::size_t kept = 0;
   if (GetParam().cap) {
     // Room for the first two pictures and not the third.
     const std::size_t first = EncodePngFast(Marked(10)).size();
-    const std::size_t second = EncodePngFast(Marked(110)).size();
-    options.cap_bytes = first + second + EncodePngFast(Marked(210)).size() - 1;
+    const std::size_t second = EncodePngFast(Marked(11)).size();
+    options.cap_bytes = first + second + EncodePngFast(Marked(12)).size() - 1;
     kept = 2;
   } else {
     std::ofstream(dir_ / "a-file") << "not a folder";

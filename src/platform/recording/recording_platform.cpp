@@ -35,9 +35,16 @@ RecordingPlatform::RecordingPlatform(Platform& inner, RecordingOptions options)
 }
 
 void RecordingPlatform::BeginCapture(WindowHandle window) {
-  // Asked before the bracket opens: afterwards the backend answers for the bracket itself.
-  const bool may_have_changed =
-      recording_ && (window != last_window_ || inner_.ScreenChangedSinceCapture());
+  // Asked before the bracket opens: afterwards the backend answers for the bracket itself. A
+  // backend that has never answered "unchanged" cannot tell (the win32 one): reading the whole
+  // area at every bracket would cost far more than the ticks, so there what the ticks read
+  // decides alone.
+  bool may_have_changed = recording_ && window != last_window_;
+  if (recording_ && !may_have_changed) {
+    const bool said_changed = inner_.ScreenChangedSinceCapture();
+    if (!said_changed) backend_tells_ = true;
+    may_have_changed = said_changed && backend_tells_;
+  }
   inner_.BeginCapture(window);
   last_window_ = window;
   watching_ = recording_ && window != kNoWindow;

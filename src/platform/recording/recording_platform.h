@@ -1,10 +1,10 @@
 // A platform that records what the counter sees: it wraps another platform and, in each capture
-// bracket over a game window whose area may have changed, reads the whole client area once
-// (the same snapshot the bracket's captures read) and saves it as a PNG named by the
-// milliseconds since the first one, when it differs from the last picture saved. A bracket whose
-// captures read anything the last picture does not show is saved at its end the same way, so
-// ddz-track replays such a folder reading what the live run read. Everything else passes through
-// unchanged.
+// bracket over a game window whose area the backend says may have changed, reads the whole
+// client area once (the same snapshot the bracket's captures read) and saves it as a PNG named by
+// the milliseconds since the first one, when it differs from the last picture saved. A bracket
+// whose captures read anything the last picture does not show is saved at its end the same way
+// (with a backend that cannot tell a change, this alone decides), so ddz-track replays such a
+// folder reading what the live run read. Everything else passes through unchanged.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +64,7 @@ class RecordingPlatform final : public Platform {
   RecordingOptions options_;
   bool recording_ = true;
   WindowHandle last_window_ = kNoWindow;
+  bool backend_tells_ = false;          // the backend has once said nothing changed
   bool watching_ = false;               // a bracket over a game window is open while recording
   bool read_differs_ = false;           // its captures read what the last picture does not show
   std::vector<std::uint8_t> expected_;  // the last picture's pixels where a capture read
