@@ -7,6 +7,8 @@
 #include "diagnostics/diagnostics.h"
 #include "journal/journal_folder.h"
 #include "journal/local_time.h"
+#include "platform/recording/record_folder.h"
+#include "platform/utf8_path.h"
 #include "recognition/card_names.h"
 
 namespace ddzcounter {
@@ -35,6 +37,23 @@ void StartDiagnostics(const Options& options) {
   setup.verbose = options.verbose;
   ddz::diagnostics::Setup(setup);
   ddz::diagnostics::Info(std::string(kProgram) + " " + DDZ_VERSION + " started");
+}
+
+ddz::platform::Platform* RecordIfAsked(
+    const Options& options, ddz::platform::Platform& backend,
+    std::unique_ptr<ddz::platform::RecordingPlatform>& recording) {
+  if (!options.record) return &backend;
+  const std::filesystem::path folder = ddz::platform::PathFromUtf8(*options.record);
+  if (const std::string refusal = ddz::platform::PrepareRecordFolder(folder); !refusal.empty()) {
+    Fail(refusal, 2);
+    return nullptr;
+  }
+  ddz::platform::RecordingOptions recording_options;
+  recording_options.folder = folder;
+  recording_options.cap_bytes =
+      static_cast<std::uint64_t>(options.record_cap_mb) * ddz::platform::kBytesPerMb;
+  recording = std::make_unique<ddz::platform::RecordingPlatform>(backend, recording_options);
+  return recording.get();
 }
 
 namespace {

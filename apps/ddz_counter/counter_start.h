@@ -2,11 +2,13 @@
 // to the command line, and the program's windows given their hosts and its timers a clock.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/tracker.h"
 #include "options.h"
+#include "platform/recording/recording_platform.h"
 #include "scene/window_host.h"
 #include "shell/companions.h"
 #include "shell/counter_app.h"
@@ -31,6 +33,13 @@ void StartDiagnostics(const Options& options);
 // reading the journal, and takes every deal kept from now on.
 ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, ddz::Companions& companions,
                                         const Options& options);
+
+// With --record DIR, `backend` wrapped into `recording`, which saves each change of the game
+// window's client area in DIR; else `backend` itself. Null, after saying why, when DIR already
+// holds pictures (the exit status is then 2).
+ddz::platform::Platform* RecordIfAsked(
+    const Options& options, ddz::platform::Platform& backend,
+    std::unique_ptr<ddz::platform::RecordingPlatform>& recording);
 
 // Each window's logic gets the toolkit window that shows it, and every timer the clock that
 // fires it (the program's, then the history's, the replay's, the insight's and the record's).

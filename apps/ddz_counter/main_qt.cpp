@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<ddz::platform::X11Backend> backend =
       ddz::platform::X11Backend::Connect("", error);
   if (!backend) return ddzcounter::Fail(error, 1);
+  std::unique_ptr<ddz::platform::RecordingPlatform> recording;
+  ddz::platform::Platform* platform = ddzcounter::RecordIfAsked(options, *backend, recording);
+  if (platform == nullptr) return 2;
 
   QApplication qt_app(argc, argv);
   QApplication::setApplicationName(kProgram);
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
   ddz::PreferencesFile preferences(settings.path().parent_path() / ddz::kPreferencesFileName);
 
   ddz::Companions companions(settings, preferences);
-  ddz::CounterApp app(*backend, settings, companions, [] { QApplication::quit(); });
+  ddz::CounterApp app(*platform, settings, companions, [] { QApplication::quit(); });
   ddzcounter::StartJournal(app, companions, options);
   ddz::ui::QtClock clock;
   ddz::ui::SceneWidget main_window(app.main_window(), clock, ddz::ui::TaskBarEntry::kOwn);

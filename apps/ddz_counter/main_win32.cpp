@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<ddz::platform::LivePlatform> live = ddz::platform::ConnectLivePlatform({}, error);
   if (!live) return ddzcounter::Fail(error, 1);
+  std::unique_ptr<ddz::platform::RecordingPlatform> recording;
+  ddz::platform::Platform* platform =
+      ddzcounter::RecordIfAsked(options, live->platform(), recording);
+  if (platform == nullptr) return 2;
   const std::optional<ddz::raster::ArtPack> pack =
       ddz::ui::EmbeddedArtPack(DDZ_RESOURCE_ART_PACK, error);
   if (!pack) return ddzcounter::Fail(error, 1);
@@ -94,7 +98,7 @@ int main(int argc, char** argv) {
   ddz::SettingsFile settings(ddz::SettingsPath(ExecutableFolder(), kProgram));
   ddz::PreferencesFile preferences(settings.path().parent_path() / ddz::kPreferencesFileName);
   ddz::Companions companions(settings, preferences);
-  ddz::CounterApp app(live->platform(), settings, companions, [] { PostQuitMessage(0); });
+  ddz::CounterApp app(*platform, settings, companions, [] { PostQuitMessage(0); });
   ddzcounter::StartJournal(app, companions, options);
   ddz::ui::Win32Clock clock;
   ddz::raster::PackPictures pictures(*pack);

@@ -1,6 +1,8 @@
 #include "options.h"
 
+#include <charconv>
 #include <string_view>
+#include <system_error>
 
 #include "recognition/client_layout.h"
 
@@ -9,7 +11,8 @@ namespace {
 
 // The --help text, around the game's caption and the platform's notes.
 const char* const kUsageToCaption =
-    "usage: ddz-counter [--verbose] [--no-journal] [--help | --version]\n"
+    "usage: ddz-counter [--verbose] [--no-journal] [--record DIR [--record-cap MB]]\n"
+    "                   [--help | --version]\n"
     "\n"
     "A card counter for Dou Di Zhu. It finds the game client's window captioned \"";
 const char* const kUsageToDesktop = "\"\non ";
@@ -38,6 +41,12 @@ const char* const kUsageFromLog =
     "  --verbose    also write what was found: the display's abilities, the game window coming\n"
     "               and going, each deal's start and end (to standard error as well)\n"
     "  --no-journal keep no journal of the deals followed\n"
+    "  --record DIR also save the game window's client area into DIR as a PNG each time it\n"
+    "               changes, named by the milliseconds since the first, so that\n"
+    "               `ddz-track DIR` follows again what the counter saw; DIR is made when\n"
+    "               missing and must hold no pictures yet\n"
+    "  --record-cap MB  stop recording (with a warning in the log; counting goes on) before\n"
+    "               the pictures pass MB megabytes (default 500)\n"
     "  --help       show this text\n"
     "  --version    show the version\n"
     "\n"
@@ -55,6 +64,7 @@ std::string Usage(const PlatformNotes& notes) {
 
 Options ParseOptions(int argc, char** argv) {
   Options options;
+  bool cap_given = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -65,9 +75,27 @@ Options ParseOptions(int argc, char** argv) {
       options.verbose = true;
     } else if (arg == "--no-journal") {
       options.no_journal = true;
+    } else if (arg == "--record") {
+      if (i + 1 >= argc) {
+        options.error = "--record takes a folder (see --help)";
+        break;
+      }
+      options.record = argv[++i];
+    } else if (arg == "--record-cap") {
+      const std::string_view mb = i + 1 < argc ? argv[++i] : "";
+      int value = 0;
+      const auto [end, ec] = std::from_chars(mb.data(), mb.data() + mb.size(), value);
+      if (ec != std::errc() || end != mb.data() + mb.size() || value <= 0) {
+        options.error = "--record-cap takes a number of megabytes (see --help)";
+      }
+      options.record_cap_mb = value;
+      cap_given = true;
     } else {
       options.error = "unknown argument: " + std::string(arg) + " (see --help)";
     }
+  }
+  if (cap_given && !options.record && options.error.empty()) {
+    options.error = "--record-cap goes with --record (see --help)";
   }
   return options;
 }

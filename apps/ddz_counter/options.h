@@ -1,7 +1,8 @@
-// ddz-counter's command line, the same for every build: the two questions every program answers
-// and whether to write down what it finds on the way.
+// ddz-counter's command line, the same for every build: the two questions every program answers,
+// whether to write down what it finds on the way, and whether to record what it sees.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,11 @@ struct Options {
   bool version = false;
   bool verbose = false;     // informational lines in the log and on standard error
   bool no_journal = false;  // keep no journal of deals on disk
-  std::string error;        // set when an argument is not understood
+  // --record DIR: the game window's client area saved there at each change (UTF-8), within
+  // --record-cap megabytes.
+  std::optional<std::string> record;
+  int record_cap_mb = 500;
+  std::string error;  // set when an argument is not understood
 };
 
 Options ParseOptions(int argc, char** argv);

@@ -12,6 +12,8 @@
 #include "offline/deal_recorder.h"
 #include "offline/headless_windows.h"
 #include "platform/live/live_platform.h"
+#include "platform/recording/record_folder.h"
+#include "platform/recording/recording_platform.h"
 #include "recognition/card_names.h"
 #include "tracking/counter_core.h"
 
@@ -39,16 +41,30 @@ bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
   diagnostics.program = "ddz-track";
   diagnostics.verbose = options.verbose;
   ddz::diagnostics::Setup(diagnostics);
+  if (options.record) {
+    error = ddz::platform::PrepareRecordFolder(*options.record);
+    if (!error.empty()) return false;
+  }
   ddz::platform::LiveOptions live;
   live.reuse_unchanged_reads = !options.read_every_tick;
   std::unique_ptr<ddz::platform::LivePlatform> backend =
       ddz::platform::ConnectLivePlatform(live, error);
   if (!backend) return false;
   ddz::VirtualClock clock;
+  // Pictures named by the clock the tracker's ticks run on, so that ddz-track replays them at
+  // the moments the live ticks read them.
+  std::optional<ddz::platform::RecordingPlatform> recording;
+  if (options.record) {
+    recording.emplace(backend->platform(),
+                      ddz::platform::RecordingOptions{*options.record, options.record_cap_bytes,
+                                                      [&clock] { return clock.Now(); }});
+  }
   ddz::MemorySettings settings;
   ddz::HeadlessDisplay display;
   ddz::HeadlessWindows windows;
-  ddz::CounterCore core(backend->platform(), settings, display, windows);
+  ddz::CounterCore core(
+      recording ? static_cast<ddz::platform::Platform&>(*recording) : backend->platform(), settings,
+      display, windows);
   core.AddTimersTo(clock);
   ddz::DealRecorder recorder(core.tracker, [&clock] { return clock.Now(); });
   // The clock counts from the run's start in real time: a deal started that long after it.

@@ -23,13 +23,17 @@ struct LiveOptions {
   bool insight = false;
   // Append every deal to this journal file as it ends.
   std::optional<std::filesystem::path> journal;
+  // Save the game window's client area into this folder each time it changes, within the cap.
+  std::optional<std::filesystem::path> record;
+  std::uint64_t record_cap_bytes = 0;
 };
 
 // Follows deals until the options say stop or `stop_requested` turns true. What goes wrong on the
 // way is reported to ddz-track.log in the user's log folder, and to standard error when that is
 // a terminal. Fills `deals` with
 // every deal begun (one still open at the stop ends as input_end). False, with a reason in
-// `error`, when the window system cannot be used.
+// `error`, when the window system cannot be used or the folder to record into already holds
+// pictures.
 bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
                 std::vector<ddz::DealReport>& deals, std::string& error);
 

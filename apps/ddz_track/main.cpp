@@ -20,6 +20,7 @@
 #include "offline/recorded_frames.h"
 #include "offline/report_json.h"
 #include "offline/report_text.h"
+#include "platform/recording/recording_platform.h"
 #include "platform/utf8_path.h"
 #include "terminal.h"
 
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: ddz-track [--json [--insight]] [--journal FILE] DIR\n"
     "       ddz-track --live [--json [--insight]] [--journal FILE] [--verbose] [--deals N]\n"
-    "                 [--seconds S]\n"
+    "                 [--seconds S] [--record DIR [--record-cap MB]]\n"
     "       ddz-track [--json] --journal FILE [FILE...]\n"
     "\n"
     "Follows the deals shown in DIR, a folder of pictures of the game client's client area named\n"
@@ -48,6 +49,12 @@ constexpr const char* kUsage =
     "               as landlord and as farmer, and bombs and rockets seen, for today, this\n"
     "               month and all time (with --json, the journals' deals instead); lines\n"
     "               that are no deal are named on standard error and passed over\n"
+    "  --record DIR  with --live, also save the game window's client area into DIR as a\n"
+    "               PNG each time it changes, named by the milliseconds since the first,\n"
+    "               so that `ddz-track DIR` follows again what was seen; DIR is made when\n"
+    "               missing and must hold no pictures yet\n"
+    "  --record-cap MB  stop recording (with a warning in the log; following goes on)\n"
+    "               before the pictures pass MB megabytes (default 500)\n"
     "  --verbose    with --live, also write what was found on the way (the display's\n"
     "               abilities, the game window coming and going, each deal) to standard\n"
     "               error and to the log, ddz-track.log in the counter's log folder\n"
@@ -163,6 +170,8 @@ int main(int argc, char** argv) {
   std::string dir;
   std::vector<std::string> more;  // further names: journals to read
   std::optional<std::string> journal;
+  std::optional<std::string> record;
+  std::optional<int> record_cap_mb;
   const std::vector<std::string> args = ddztrack::Arguments(argc, argv);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -180,6 +189,13 @@ int main(int argc, char** argv) {
       if (i + 1 >= args.size()) return Fail("--journal takes a file");
       if (journal) return Fail("--journal once only (see --help)");
       journal = args[++i];
+    } else if (arg == "--record") {
+      if (i + 1 >= args.size()) return Fail("--record takes a folder");
+      record = args[++i];
+    } else if (arg == "--record-cap") {
+      int mb = 0;
+      if (!ParseValue(args, i, mb)) return Fail("--record-cap takes a number of megabytes");
+      record_cap_mb = mb;
     } else if (arg == "--verbose") {
       live_options.verbose = true;
     } else if (arg == "--no-damage") {  // not in the usage: for measuring the live reads
@@ -202,6 +218,8 @@ int main(int argc, char** argv) {
   }
   // --journal with no folder to follow and not --live: the journals are read.
   std::error_code ec;
+  if ((record || record_cap_mb) && !live) return Fail("--record goes with --live (see --help)");
+  if (record_cap_mb && !record) return Fail("--record-cap goes with --record (see --help)");
   if (journal && !live &&
       (dir.empty() || !std::filesystem::is_directory(ddz::platform::PathFromUtf8(dir), ec))) {
     if (insight || live_options.deals || live_options.seconds || live_options.verbose)
@@ -216,6 +234,10 @@ int main(int argc, char** argv) {
   if (live) {
     live_options.insight = insight;
     if (journal) live_options.journal = ddz::platform::PathFromUtf8(*journal);
+    if (record) live_options.record = ddz::platform::PathFromUtf8(*record);
+    live_options.record_cap_bytes =
+        static_cast<std::uint64_t>(record_cap_mb.value_or(ddz::platform::kDefaultRecordCapMb)) *
+        ddz::platform::kBytesPerMb;
     if (!dir.empty()) return Fail("--live reads the screen, not a folder (see --help)");
     return Live(live_options, json);
   }

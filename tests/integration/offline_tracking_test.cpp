@@ -297,5 +297,30 @@ TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
   EXPECT_EQ(Track({"--help"}).status, 0);
 }
 
+// Refused before the screen is looked at: a second recording into a folder holding one, and
+// the recording's options out of place.
+TEST_F(OfflineTrackingTest, RecordingRefusesAFolderHoldingPicturesAndMisplacedOptions) {
+  Save(0, Picture(800, 600));
+  const std::string held = dir_.string();
+  const std::string fresh = (dir_ / "fresh").string();
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"--live", "--record", held}, "already holds pictures (000000.png)"},
+      {{"--record", fresh, held}, "--record goes with --live"},
+      {{"--live", "--record-cap", "5"}, "--record-cap goes with --record"},
+      {{"--live", "--record", fresh, "--record-cap", "0"}, "--record-cap takes a number"},
+      {{"--live", "--record"}, "--record takes a folder"},
+  };
+  for (const auto& c : cases) {
+    const Run run = Track(c.args);
+    EXPECT_EQ(run.status, 2) << c.says;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_FALSE(fs::exists(fresh)) << "made for a refused command line";
+}
+
 }  // namespace
 }  // namespace ddz::testing

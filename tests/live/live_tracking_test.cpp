@@ -29,6 +29,25 @@ nlohmann::json ReadJson(const fs::path& path) {
   return nlohmann::json::parse(in);
 }
 
+// The deals followed, less their times, are the truth's; a warning is a false alarm, since the
+// truth knows of no misread.
+void ExpectAsTruthSays(nlohmann::json followed, const nlohmann::json& truth,
+                       const std::string& what) {
+  for (auto& deal : followed["deals"]) {
+    deal.erase("start_ms");
+    deal.erase("end_ms");
+    EXPECT_EQ(deal["warnings"], nlohmann::json::array()) << what;
+    deal.erase("warnings");
+  }
+  EXPECT_EQ(followed, truth) << what;
+}
+
+std::uintmax_t FolderBytes(const fs::path& dir) {
+  std::uintmax_t bytes = 0;
+  for (const auto& entry : fs::directory_iterator(dir)) bytes += entry.file_size();
+  return bytes;
+}
+
 TEST(LiveTracking, FollowsTheStandInsDealsAsItsTruthSays) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under with_xvfb.sh";
   const std::string seed = Env("DDZ_LIVE_SEED", "5");
@@ -54,16 +73,42 @@ TEST(LiveTracking, FollowsTheStandInsDealsAsItsTruthSays) {
   EXPECT_EQ(table.Wait(seconds(10)), std::optional<int>(0)) << "ddz-table did not end on its own";
   std::printf("ddz-track used %.2f s of processor time\n", track.cpu_seconds());
 
-  nlohmann::json followed = ReadJson(dir / "tracked.json");
-  const nlohmann::json expected = ReadJson(dir / "truth.json");
-  for (auto& deal : followed["deals"]) {
-    deal.erase("start_ms");
-    deal.erase("end_ms");
-    // The truth knows of no misread: a warning here is a false alarm.
-    EXPECT_EQ(deal["warnings"], nlohmann::json::array()) << "seed " << seed;
-    deal.erase("warnings");
-  }
-  EXPECT_EQ(followed, expected) << "seed " << seed << " speed " << speed;
+  ExpectAsTruthSays(ReadJson(dir / "tracked.json"), ReadJson(dir / "truth.json"),
+                    "seed " + seed + " speed " + speed);
+}
+
+// What a live run recorded, followed again from its folder, gives the deals the live run gave:
+// the stand-in's truth.
+TEST(LiveTracking, WhatItRecordsIsFollowedAgainAsTheTruthSays) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under with_xvfb.sh";
+  const std::string seed = Env("DDZ_LIVE_SEED", "5");
+  const std::string deals = Env("DDZ_LIVE_DEALS", "2");
+  const fs::path dir = fs::path(DDZ_TEST_TMP) / ("record-" + seed);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path frames = dir / "frames";  // made by ddz-track
+
+  ChildProcess track(
+      {DDZ_TRACK_BIN, "--live", "--json", "--deals", deals, "--record", frames.string()},
+      (dir / "tracked.json").string());
+  ASSERT_TRUE(track.started());
+  ChildProcess table(
+      {DDZ_TABLE_BIN, "--seed", seed, "--deals", deals, "--truth", (dir / "truth.json").string()},
+      (dir / "table.out").string());
+  ASSERT_TRUE(table.started());
+  const std::optional<int> tracked = track.Wait(seconds(10 + 40 * std::stoi(deals)));
+  ASSERT_EQ(tracked, std::optional<int>(0)) << "ddz-track did not finish in time";
+  EXPECT_EQ(table.Wait(seconds(10)), std::optional<int>(0)) << "ddz-table did not end on its own";
+  std::printf("ddz-track --record used %.2f s of processor time; the folder holds %zu bytes\n",
+              track.cpu_seconds(), static_cast<std::size_t>(FolderBytes(frames)));
+
+  const nlohmann::json truth = ReadJson(dir / "truth.json");
+  ExpectAsTruthSays(ReadJson(dir / "tracked.json"), truth, "live, seed " + seed);
+  ASSERT_TRUE(fs::exists(frames / "000000.png")) << "no first picture at 0 ms";
+  ChildProcess replay({DDZ_TRACK_BIN, "--json", frames.string()}, (dir / "replayed.json").string());
+  ASSERT_TRUE(replay.started());
+  ASSERT_EQ(replay.Wait(seconds(120)), std::optional<int>(0));
+  ExpectAsTruthSays(ReadJson(dir / "replayed.json"), truth, "replayed, seed " + seed);
 }
 
 TEST(LiveTracking, TheStandInEndsCleanlyOnSignals) {

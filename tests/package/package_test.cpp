@@ -192,6 +192,8 @@ TEST_F(InstalledPackage, EveryFileLandsInItsPlaceAndNothingElseIsInstalled) {
   expected.insert("usr/share/applications/ddz-counter.desktop");
   expected.insert("usr/share/doc/ddz-counter/copyright");
   expected.insert("usr/share/doc/ddz-counter/changelog.gz");
+  expected.insert("usr/share/doc/ddz-counter/journal.md");
+  expected.insert("usr/share/doc/ddz-counter/journal.schema.json");
 
   std::set<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root_)) {

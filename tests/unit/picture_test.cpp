@@ -62,6 +62,28 @@ TEST(Png, SavedPictureLoadsBackEqual) {
   EXPECT_EQ(*loaded, p);
 }
 
+TEST(Png, FastEncodingLoadsBackEqual) {
+  // Every pixel different from its neighbours, so that no row compresses to a run.
+  Picture p(300, 200);
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      p.Set(x, y,
+            Bgr{static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 13),
+                static_cast<std::uint8_t>(x ^ y)});
+    }
+  }
+  std::string error;
+  const std::vector<std::uint8_t> png = EncodePngFast(p, &error);
+  ASSERT_FALSE(png.empty()) << error;
+  const std::string path = std::string(DDZ_TEST_TMP) + "/fast.png";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  const auto loaded = LoadPng(path, &error);
+  ASSERT_TRUE(loaded.has_value()) << error;
+  EXPECT_EQ(*loaded, p);
+  EXPECT_TRUE(EncodePngFast(Picture(), &error).empty());
+}
+
 TEST(Png, UnreadableFilesGiveAReasonNotAPicture) {
   const std::string junk = std::string(DDZ_TEST_TMP) + "/junk.png";
   std::ofstream(junk) << "not a png at all";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/picture/picture.h"
 
@@ -30,5 +31,10 @@ std::optional<Size> PngSize(const std::filesystem::path& path, std::string* erro
 // Writes `picture` as an 8-bit RGB PNG. False, with a reason in `error`, on failure.
 bool SavePng(const std::filesystem::path& path, const Picture& picture,
              std::string* error = nullptr);
+
+// `picture` as the bytes of an 8-bit RGB PNG file made as fast as the writer can (no row
+// filters, the quickest deflate level it offers), for pictures written while a program runs;
+// empty, with a reason in `error`, on failure.
+std::vector<std::uint8_t> EncodePngFast(const Picture& picture, std::string* error = nullptr);
 
 }  // namespace ddz::platform

@@ -96,11 +96,9 @@ std::optional<Picture> LoadPng(const std::filesystem::path& path, std::string* e
   return picture;
 }
 
-bool SavePng(const std::filesystem::path& path, const Picture& picture, std::string* error) {
-  if (picture.width() == 0) {
-    SetPngError(error, Utf8Name(path) + ": empty picture");
-    return false;
-  }
+namespace {
+
+std::vector<std::uint8_t> RgbOf(const Picture& picture) {
   std::vector<std::uint8_t> rgb;
   rgb.reserve(picture.bytes().size() / 4 * 3);
   const std::vector<std::uint8_t>& bgra = picture.bytes();
@@ -109,6 +107,43 @@ bool SavePng(const std::filesystem::path& path, const Picture& picture, std::str
     rgb.push_back(bgra[i + 1]);
     rgb.push_back(bgra[i]);
   }
+  return rgb;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePngFast(const Picture& picture, std::string* error) {
+  if (picture.width() == 0) {
+    SetPngError(error, "empty picture");
+    return {};
+  }
+  const std::vector<std::uint8_t> rgb = RgbOf(picture);
+  // stb's quickest: no row filter (it otherwise tries all five on every row) and its lowest
+  // deflate effort (it raises anything below 5 to 5). Its settings are globals: put back after.
+  const int level = stbi_write_png_compression_level;
+  const int filter = stbi_write_force_png_filter;
+  stbi_write_png_compression_level = 1;
+  stbi_write_force_png_filter = 0;
+  int length = 0;
+  unsigned char* png = stbi_write_png_to_mem(rgb.data(), picture.width() * 3, picture.width(),
+                                             picture.height(), 3, &length);
+  stbi_write_png_compression_level = level;
+  stbi_write_force_png_filter = filter;
+  if (png == nullptr) {
+    SetPngError(error, "cannot encode PNG");
+    return {};
+  }
+  std::vector<std::uint8_t> out(png, png + length);
+  STBIW_FREE(png);
+  return out;
+}
+
+bool SavePng(const std::filesystem::path& path, const Picture& picture, std::string* error) {
+  if (picture.width() == 0) {
+    SetPngError(error, Utf8Name(path) + ": empty picture");
+    return false;
+  }
+  const std::vector<std::uint8_t> rgb = RgbOf(picture);
   if (stbi_write_png(Utf8Name(path).c_str(), picture.width(), picture.height(), 3, rgb.data(),
                      picture.width() * 3) == 0) {
     SetPngError(error, Utf8Name(path) + ": cannot write PNG");
