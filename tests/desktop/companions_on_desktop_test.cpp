@@ -26,23 +26,10 @@ constexpr const char* kReplay = "VexoPlayer";
 using history::history_layout::kToRankOrder;
 constexpr scene::Point kOnToggle = OnButton(history::history_layout::kButtons, kToRankOrder);
 
-bool Visible(const std::string& caption) {
-  return RunCommand("xdotool search --onlyvisible --name '^" + caption + "$' >/dev/null") == 0;
-}
-
-// A press and release where the pointer rests, after a hover tick has seen it there.
-void ClickAt(CounterOnDesktop& desk, const std::string& caption, scene::Point p) {
-  EXPECT_TRUE(desk.PointerTo(caption, p)) << "no window \"" << caption << "\" to click in";
-  std::this_thread::sleep_for(400ms);
-  desk.ButtonDown();
-  std::this_thread::sleep_for(100ms);
-  desk.ButtonUp();
-}
-
 void ClickReplayButton(CounterOnDesktop& desk, int button) {
   const scene::Point cell =
       replay::replay_layout::ButtonCell(replay::replay_layout::Button(button));
-  ClickAt(desk, kReplay, {cell.x + 10, cell.y + 10});
+  desk.ClickAt(kReplay, {cell.x + 10, cell.y + 10});
 }
 
 bool RowCell(const scene::SceneImage& image) {
@@ -78,10 +65,10 @@ TEST(CompanionsOnDesktop, MidDealTheyShowThePlaysSoFarAndAnswerThePointer) {
   wrong = WaitForSteadyCells(desk, ReplayCaughtUp(log), BoxOrPlaceCell, 30s, kReplay);
   EXPECT_TRUE(wrong.empty()) << "replay, cells not as the truth says: " << Joined(wrong);
 
-  ClickAt(desk, kHistory, kOnToggle);
+  desk.ClickAt(kHistory, kOnToggle);
   wrong = WaitForCells(desk, HistoryShowing(log, RowOrder::kRank), RowCell, 5s, kHistory);
   EXPECT_TRUE(wrong.empty()) << "not in rank order: " << Joined(wrong);
-  ClickAt(desk, kHistory, kOnToggle);
+  desk.ClickAt(kHistory, kOnToggle);
   wrong = WaitForCells(desk, HistoryShowing(log, RowOrder::kPlay), RowCell, 5s, kHistory);
   EXPECT_TRUE(wrong.empty()) << "not back in play order: " << Joined(wrong);
 
@@ -135,14 +122,14 @@ TEST(CompanionsOnDesktop, ADraggedWindowKeepsItsPlaceWhenClosedReopenedAndRestar
       << "the window is at " << after.left << "," << after.top << ", was at " << before.left << ","
       << before.top;
 
-  ClickAt(desk, kHistory,
-          OnButton(history::history_layout::kButtons, history::history_layout::kClose));
+  desk.ClickAt(kHistory,
+               OnButton(history::history_layout::kButtons, history::history_layout::kClose));
   ASSERT_TRUE(WaitUntil([] { return !Visible(kHistory); }, 5s)) << "not closed";
   {
     SettingsFile settings(desk.settings_path());
     ExpectSameRecord(settings.Read(SettingsRecord::kHistoryWindow), TwipsOf(after));
   }
-  ClickAt(desk, "VexoMain", OnButton(layout::main_window::kButtons, layout::main_window::kHistory));
+  desk.ClickAt("VexoMain", OnButton(layout::main_window::kButtons, layout::main_window::kHistory));
   ASSERT_TRUE(WaitUntil([] { return Visible(kHistory); }, 5s)) << "not shown again";
   platform::Rect reopened = *desk.WindowRect(kHistory);
   EXPECT_NEAR(reopened.left, after.left, PixelSlack());

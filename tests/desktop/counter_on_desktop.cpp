@@ -1,5 +1,7 @@
 #include "counter_on_desktop.h"
 
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -90,6 +92,18 @@ void CounterOnDesktop::StartTable(int seed, int turns) {
       std::vector<std::string>{DDZ_TABLE_BIN, "--seed", std::to_string(seed), "--deals", "1",
                                "--hold-after-turns", std::to_string(turns)},
       (dir_ / "table.out").string());
+}
+
+bool Visible(const std::string& caption) {
+  return RunCommand("xdotool search --onlyvisible --name '^" + caption + "$' >/dev/null") == 0;
+}
+
+void CounterOnDesktop::ClickAt(const std::string& caption, scene::Point p) {
+  EXPECT_TRUE(PointerTo(caption, p)) << "no window \"" << caption << "\" to click in";
+  std::this_thread::sleep_for(400ms);
+  ButtonDown();
+  std::this_thread::sleep_for(100ms);
+  ButtonUp();
 }
 
 std::optional<int> CounterOnDesktop::PlayDeals(int seed, int deals, double speed,

@@ -25,6 +25,9 @@ double DesktopScale();
 // Runs a shell command; its exit status.
 int RunCommand(const std::string& command);
 
+// Whether a window of that caption is shown on the display.
+bool Visible(const std::string& caption);
+
 class CounterOnDesktop {
  public:
   // A fresh folder for this test with a copy of ddz-counter in it, so that its settings file is
@@ -75,6 +78,9 @@ class CounterOnDesktop {
   // 3 right).
   void ButtonDown(int button = 1);
   void ButtonUp(int button = 1);
+  // A press and release at `p` in the window captioned `caption`, after a hover tick has seen
+  // the pointer there.
+  void ClickAt(const std::string& caption, scene::Point p);
 
  private:
   void Place(const std::string& window, platform::Point screen, bool open);

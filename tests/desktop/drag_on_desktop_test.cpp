@@ -34,10 +34,6 @@ void PrintTo(const DraggedWindow& window, std::ostream* out) {
   *out << window.caption;
 }
 
-bool Visible(const std::string& caption) {
-  return RunCommand("xdotool search --onlyvisible --name '^" + caption + "$' >/dev/null") == 0;
-}
-
 std::string At(const platform::Rect& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top);
 }

@@ -31,10 +31,6 @@ constexpr const char* kInsight = "VexoInsight";
 // scales, which is harmless, as it is shown after them and in front.
 constexpr platform::Point kInsightPlace{1100, 700};
 
-bool Visible(const std::string& caption) {
-  return RunCommand("xdotool search --onlyvisible --name '^" + caption + "$' >/dev/null") == 0;
-}
-
 std::string At(const platform::Rect& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top);
 }

@@ -33,19 +33,6 @@ constexpr const char* kInsight = "VexoInsight";
 constexpr const char* kRecord = "VexoRecord";
 constexpr const char* kReplay = "VexoPlayer";
 
-bool Visible(const std::string& caption) {
-  return RunCommand("xdotool search --onlyvisible --name '^" + caption + "$' >/dev/null") == 0;
-}
-
-// A press and release where the pointer rests, after a hover tick has seen it there.
-void ClickAt(CounterOnDesktop& desk, const std::string& caption, scene::Point p) {
-  EXPECT_TRUE(desk.PointerTo(caption, p)) << "no window \"" << caption << "\" to click in";
-  std::this_thread::sleep_for(400ms);
-  desk.ButtonDown();
-  std::this_thread::sleep_for(100ms);
-  desk.ButtonUp();
-}
-
 std::vector<std::string> LinesOf(const fs::path& file) {
   std::ifstream in(file);
   std::vector<std::string> lines;
@@ -91,10 +78,10 @@ TEST(RecordOnDesktop, ThreeDealsAreKeptShownInTheRecordAndOneIsReplayedFromIt) {
   }
 
   // The insight window from the main window's fourth button, the record from its title strip.
-  ClickAt(desk, "VexoMain", OnButton(layout::main_window::kButtons, layout::main_window::kInsight));
+  desk.ClickAt("VexoMain", OnButton(layout::main_window::kButtons, layout::main_window::kInsight));
   ASSERT_TRUE(WaitUntil([] { return Visible(kInsight); }, 5s)) << "no insight window";
-  ClickAt(desk, kInsight,
-          OnButton(layout::insight_window::kButtons, layout::insight_window::kRecord));
+  desk.ClickAt(kInsight,
+               OnButton(layout::insight_window::kButtons, layout::insight_window::kRecord));
   ASSERT_TRUE(WaitUntil([] { return Visible(kRecord); }, 5s)) << "no record window";
 
   const journal::RecordBook book = journal::RecordBook::Load(journal, {});
@@ -104,10 +91,10 @@ TEST(RecordOnDesktop, ThreeDealsAreKeptShownInTheRecordAndOneIsReplayedFromIt) {
 
   // The oldest deal is the third row; the replay plays it faster, to its end.
   const scene::Rect band = record_layout::RowBand(2);
-  ClickAt(desk, kRecord, {(band.left + band.right) / 2, (band.top + band.bottom) / 2});
+  desk.ClickAt(kRecord, {(band.left + band.right) / 2, (band.top + band.bottom) / 2});
   ASSERT_TRUE(WaitUntil([] { return Visible(kReplay); }, 5s)) << "no replay window";
   const scene::Point faster = replay_layout::ButtonCell(replay_layout::kFaster);
-  ClickAt(desk, kReplay, {faster.x + 10, faster.y + 10});
+  desk.ClickAt(kReplay, {faster.x + 10, faster.y + 10});
   std::string error;
   const std::optional<journal::JournalDeal> oldest = book.DealAt(0, error);
   ASSERT_TRUE(oldest) << error;
@@ -116,7 +103,7 @@ TEST(RecordOnDesktop, ThreeDealsAreKeptShownInTheRecordAndOneIsReplayedFromIt) {
                              << Joined(wrong);
   const scene::Point back = replay_layout::ButtonCell(replay_layout::kStepBack);
   for (int steps = 1; steps <= 2; ++steps) {
-    ClickAt(desk, kReplay, {back.x + 10, back.y + 10});
+    desk.ClickAt(kReplay, {back.x + 10, back.y + 10});
     wrong = WaitForSteadyCells(desk, PastDealCaughtUp(*oldest, steps), BoxOrMarkCell, 10s, kReplay);
     EXPECT_TRUE(wrong.empty()) << steps
                                << " steps back, cells not as its turns say: " << Joined(wrong);

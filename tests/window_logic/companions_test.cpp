@@ -22,16 +22,6 @@ namespace {
 using history::HistoryWindow;
 using replay::ReplayWindow;
 
-// A toolkit window whose cursor is the screen's, the same for every window.
-class ScreenHost : public FakeWindowHost {
- public:
-  explicit ScreenHost(const scene::Point& screen_cursor) : screen_cursor_(screen_cursor) {}
-  scene::Point CursorPos() override { return screen_cursor_; }
-
- private:
-  const scene::Point& screen_cursor_;
-};
-
 // Records in memory that note the order of every write.
 class LoggedSettings : public MemorySettings {
  public:

@@ -28,4 +28,14 @@ class FakeWindowHost : public scene::WindowHost {
   void StartDrag() override { ++drags; }
 };
 
+// A toolkit window whose cursor is the screen's, the same for every window.
+class ScreenHost : public FakeWindowHost {
+ public:
+  explicit ScreenHost(const scene::Point& screen_cursor) : screen_cursor_(screen_cursor) {}
+  scene::Point CursorPos() override { return screen_cursor_; }
+
+ private:
+  const scene::Point& screen_cursor_;
+};
+
 }  // namespace ddz::testing

@@ -32,15 +32,6 @@ using record_window::kImgRow;
 using record_window::kImgTime;
 using record_window::RowIndex;
 
-class ScreenHost : public FakeWindowHost {
- public:
-  explicit ScreenHost(const scene::Point& screen_cursor) : screen_cursor_(screen_cursor) {}
-  scene::Point CursorPos() override { return screen_cursor_; }
-
- private:
-  const scene::Point& screen_cursor_;
-};
-
 // A deal the journal keeps: the own seat (0) the landlord, who plays a 3; the right-hand farmer
 // a pair of 5s, both others pass, a 9; the left-hand farmer its last card, a 2: the landlord lost.
 journal::JournalDeal PastDeal(std::string started) {

@@ -33,13 +33,6 @@ twips_hex() {
 # Bytes of a file as hex: all of them, or N from offset O.
 hex() { od -An -tx1 -v ${3:+-j "$3"} ${2:+-N "$2"} "$1" | tr -d ' \n'; }
 
-# Waits until `command...` succeeds, for up to N tenths of a second.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
@@ -97,8 +90,8 @@ kill -0 "$program" 2>/dev/null || fail "the first counter ended when a second on
 # (60, 300) to the screen's (300, 200). A left-button drag is the system's move, another button's
 # the window's own.
 main_id=$(xdotool search --onlyvisible --name '^VexoMain$' | head -n1)
-corner() { xwininfo -id "$main_id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'; }
-start=$(corner)
+main_corner() { xwininfo -id "$main_id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'; }
+start=$(main_corner)
 from_x=$(( ${start%,*} + $(scaled 60) )) from_y=$(( ${start#*,} + $(scaled 300) ))
 to_x=$(( 300 + $(scaled 60) )) to_y=$(( 200 + $(scaled 300) ))
 xdotool mousemove "$from_x" "$from_y"
@@ -111,7 +104,7 @@ done
 sleep 0.3
 xdotool mouseup "$button"
 wait_for 50 bash -c "[ \"\$(xwininfo -id $main_id | awk '/Absolute upper-left X/ {x=\$4} /Absolute upper-left Y/ {y=\$4} END {print x \",\" y}')\" = 300,200 ]" ||
-  fail "the main window is at $(corner) after the drag with button $button, not 300,200"
+  fail "the main window is at $(main_corner) after the drag with button $button, not 300,200"
 case $stop in
   close) wmctrl -c VexoMain || fail "the window manager found no VexoMain to close" ;;
   sigint) kill -INT "$program" ;;

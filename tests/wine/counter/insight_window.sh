@@ -17,8 +17,6 @@ wine_run=$1 counter_exe=$2 table_exe=$3 dpi=$4 check=$5 grab=$6 shots=${7:-}
 seed=12 turns=16
 
 . "$(dirname "$0")/run_support.sh"
-# Back in the logic's units; the checker draws the cells at the scale scaled() gives.
-logical() { echo $(( ($1 * 96 * 2 + dpi) / (dpi * 2) )); }
 # Whether corner "X,Y" is within a pixel of x, y: at a scaling other than 100% a place kept in
 # the logic's units comes back rounded.
 near() {
@@ -27,28 +25,6 @@ near() {
 }
 scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
 
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
-visible() { xdotool search --onlyvisible --name "^$1\$"; }
-corner() {
-  xwininfo -id "$(visible "$1" | head -n1)" |
-    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'
-}
-# A press and release at a window's point (100% units), after a hover tick has seen it there,
-# held long enough for a tick of a counter busy following the deal to see the press.
-click() {
-  local at
-  at=$(corner "$1")
-  xdotool mousemove $(( ${at%,*} + $(scaled "$2") )) $(( ${at#*,} + $(scaled "$3") ))
-  sleep 0.6
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-}
 start_counter() {
   "$wine_run" "$work/app/$(basename "$counter_exe")" >>"$work/counter.log" 2>&1 &
   counter=$!

@@ -16,28 +16,7 @@ wine_run=$1 counter_exe=$2 table_exe=$3 dpi=$4 check=$5 grab=$6 shots=${7:-}
 seed=21 deals=2
 
 . "$(dirname "$0")/run_support.sh"
-logical() { echo $(( ($1 * 96 * 2 + dpi) / (dpi * 2) )); }
 scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
-visible() { xdotool search --onlyvisible --name "^$1\$"; }
-corner() {
-  xwininfo -id "$(visible "$1" | head -n1)" |
-    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'
-}
-click() {
-  local at
-  at=$(corner "$1")
-  xdotool mousemove $(( ${at%,*} + $(scaled "$2") )) $(( ${at#*,} + $(scaled "$3") ))
-  sleep 0.6
-  xdotool mousedown 1
-  sleep 0.3
-  xdotool mouseup 1
-}
 # A program started through the launcher: both are stopped at the end.
 start() {
   "$wine_run" "$@" &

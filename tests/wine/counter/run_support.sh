@@ -1,6 +1,7 @@
 # Sourced by the Wine counter scripts once they have set wine_run and dpi: a work folder, the
 # programs they start (kept in pids, stopped at exit with the prefix's LogPixels taken away),
-# fail() that marks the run failed, and scaled() for a length in device pixels at this dpi.
+# fail() that marks the run failed, scaled() and logical() between the windows' pixels and the
+# device's at this dpi, and waiting for, finding and clicking windows.
 work=$(mktemp -d)
 pids=()
 key='HKCU\Control Panel\Desktop'
@@ -16,3 +17,33 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 
 # A length in the windows' own pixels, scaled to this dpi and rounded.
 scaled() { echo $(( ($1 * dpi * 2 + 96) / (96 * 2) )); }
+
+# A length in device pixels back in the windows' own pixels, rounded.
+logical() { echo $(( ($1 * 96 * 2 + dpi) / (dpi * 2) )); }
+
+# Waits until `command...` succeeds, for up to N tenths of a second.
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+# The shown windows of a caption; the top-left corner "X,Y" of the first on the screen.
+visible() { xdotool search --onlyvisible --name "^$1\$"; }
+corner() {
+  xwininfo -id "$(visible "$1" | head -n1)" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'
+}
+
+# A press and release at a window's point (100% units), after a hover tick has seen it there,
+# held long enough for a tick of a counter busy following the deal to see the press.
+click() {
+  local at
+  at=$(corner "$1")
+  xdotool mousemove $(( ${at%,*} + $(scaled "$2") )) $(( ${at#*,} + $(scaled "$3") ))
+  sleep 0.6
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+}
