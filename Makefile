@@ -6,7 +6,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san art-pack-tool windows windows-zip test test-plain test-san test-windows bench bench-counter soak demo package format clean
+.PHONY: all deps build build-san art-pack-tool windows windows-zip test test-plain test-san test-windows bench bench-counter soak soak-live demo package format clean
 
 all: build
 
@@ -70,6 +70,11 @@ bench-counter: build
 
 soak: build
 	build/tests/exactness/ddz_soak 10000
+
+# The counter live beside the stand-in for 200 deals, each checked through its journal, with what
+# it holds after the 20th and the last (bench/README.md); not part of `make test`.
+soak-live: build
+	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/soak_live.sh build 200
 
 # The counter beside the table stand-in: on a desktop, live; without a display, on a private
 # Xvfb screen for two deals, with screenshots in demo-out/.

@@ -8,7 +8,7 @@ packages=(
   libpng-dev zlib1g-dev nlohmann-json3-dev libspdlog-dev libfmt-dev qt6-base-dev qt6-qpa-plugins
   fonts-wqy-microhei fonts-dejavu-core
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-ewmh-dev libxcb-icccm4-dev xvfb openbox
-  xdotool wmctrl x11-utils procps
+  xdotool wmctrl x11-utils procps xrestop
   dpkg-dev file desktop-file-utils man-db
   python3 python3-jsonschema
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest libstb-dev
