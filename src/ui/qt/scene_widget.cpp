@@ -153,7 +153,7 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
 void SceneWidget::mousePressEvent(QMouseEvent* event) {
   if (dragging_itself_) return;  // another button during a drag: the drag has the pointer
   system_move_ = false;
-  press_global_ = event->globalPosition();
+  press_local_ = event->position();
   window_.OnPress(ScenePoint(event->position()));
   clock_.Sync();
 }
@@ -246,7 +246,7 @@ void SceneWidget::StartDrag() {
   }
   // Another button, or no window manager to hand the move to: follow the pointer until the
   // button goes up, holding the pointer so that moves off the window still arrive.
-  drag_offset_ = press_global_ - QPointF(pos());
+  drag_offset_ = press_local_;
   dragging_itself_ = true;
   grabMouse();
 }

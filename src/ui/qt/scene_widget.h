@@ -68,9 +68,11 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   std::map<std::pair<int, int>, QImage> pictures_;
   qreal pictures_scale_ = 0;
 
-  // Where the last press was on the screen, so that a drag started by it keeps the pointer on
-  // the same spot of the window even when the pointer has moved on by the time it starts.
-  QPointF press_global_;
+  // Where the last press was in the window, so that a drag started by it keeps the pointer on
+  // that spot of the window even when the pointer has moved on by the time it starts. Taken
+  // from the press itself, not from the window's place as Qt knows it, which a window manager's
+  // late word about a window just shown can leave wrong for a moment.
+  QPointF press_local_;
   bool button_down_ = false;
   // A drag this window carries out itself: the pointer's offset from the window's corner.
   bool dragging_itself_ = false;
