@@ -1,5 +1,6 @@
 #include "journal/journal_deal.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "journal/local_time.h"
@@ -131,10 +132,18 @@ ordered_json SeatDoc(std::optional<int> seat) {
 }  // namespace
 
 std::optional<int> WinnerOf(const DealReport& r) {
-  if (!r.landlord || r.turns.empty()) return std::nullopt;
-  const ReportedTurn& last = r.turns.back();
-  if (last.pass || r.cards_left[static_cast<std::size_t>(last.seat)] != 0) return std::nullopt;
-  return last.seat;
+  if (!r.landlord) return std::nullopt;
+  // The last play ends the deal; only a rocket is logged with passes after it, the two the
+  // other seats have no answer to.
+  std::size_t passes = 0;
+  auto last = r.turns.rbegin();
+  for (; last != r.turns.rend() && last->pass; ++last) ++passes;
+  if (last == r.turns.rend()) return std::nullopt;
+  const bool rocket = last->ranks.size() == 2 && std::min(last->ranks[0], last->ranks[1]) == 16 &&
+                      std::max(last->ranks[0], last->ranks[1]) == 17;
+  if (passes > (rocket ? 2U : 0U)) return std::nullopt;
+  if (r.cards_left[static_cast<std::size_t>(last->seat)] != 0) return std::nullopt;
+  return last->seat;
 }
 
 std::optional<bool> OwnSideWon(const DealReport& r, std::optional<int> winner) {

@@ -30,6 +30,18 @@ TEST(JournalLine, WinnerAndResultForEachRole) {
       {"own farmer, the landlord plays out", 1, {{1, {3}}}, {3, 0, 17}, 1, false},
       {"end screen with every seat holding cards", 1, {{1, {3}}}, {3, 2, 17}, {}, {}},
       {"a count of 0 but the last turn a pass", 1, {{1, {3}}, {2, {}}}, {3, 0, 17}, {}, {}},
+      {"the last play a rocket, logged with the two passes after it",
+       1,
+       {{2, {17, 16}}, {0, {}}, {1, {}}},
+       {5, 2, 0},
+       2,
+       true},
+      {"a rocket with a third pass after it",
+       1,
+       {{2, {16, 17}}, {0, {}}, {1, {}}, {2, {}}},
+       {5, 2, 0},
+       {},
+       {}},
       {"landlord never known", std::nullopt, {}, {0, 0, 0}, {}, {}},
   };
   for (const Case& c : cases) {
