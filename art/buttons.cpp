@@ -141,16 +141,7 @@ void DrawMainButton(QPainter& painter, const Grid& grid, const QRectF& box, int 
 
 void DrawCloseButton(QPainter& painter, const Grid& grid, const QRectF& box, ButtonLook look) {
   const QRectF rect = grid.Snap(box);
-  const qreal radius = 4;
-  // A tab hanging from the top edge: square above, round below.
-  QPainterPath tab;
-  tab.moveTo(rect.topLeft());
-  tab.lineTo(rect.topRight());
-  tab.lineTo(rect.right(), rect.bottom() - radius);
-  tab.quadTo(rect.bottomRight(), QPointF(rect.right() - radius, rect.bottom()));
-  tab.lineTo(rect.left() + radius, rect.bottom());
-  tab.quadTo(rect.bottomLeft(), QPointF(rect.left(), rect.bottom() - radius));
-  tab.closeSubpath();
+  const QPainterPath tab = HangingTabPath(rect, 4);
   QColor fill = pal::kClose;
   QColor cross = pal::kLabelDim;
   if (look == ButtonLook::kHover) {

@@ -6,6 +6,7 @@
 
 #include "art/fonts.h"
 #include "art/palette.h"
+#include "art/shapes.h"
 
 namespace ddz::art {
 
@@ -124,16 +125,8 @@ void DrawRowHover(QPainter& painter, const Grid& grid, const QRectF& box) {
 
 void DrawRecordMark(QPainter& painter, const Grid& grid, const QRectF& box, ButtonLook look) {
   const QRectF rect = grid.Snap(box);
-  const qreal radius = 4;
   // A tab hanging from the top edge, as the close mark beside it.
-  QPainterPath tab;
-  tab.moveTo(rect.topLeft());
-  tab.lineTo(rect.topRight());
-  tab.lineTo(rect.right(), rect.bottom() - radius);
-  tab.quadTo(rect.bottomRight(), QPointF(rect.right() - radius, rect.bottom()));
-  tab.lineTo(rect.left() + radius, rect.bottom());
-  tab.quadTo(rect.bottomLeft(), QPointF(rect.left(), rect.bottom() - radius));
-  tab.closeSubpath();
+  const QPainterPath tab = HangingTabPath(rect, 4);
   QColor fill = pal::kClose;
   if (look == ButtonLook::kHover) fill = pal::kCloseHover;
   if (look == ButtonLook::kPressed) fill = pal::kButtonPressed;

@@ -152,4 +152,16 @@ QPainterPath PlayArrowPath(const QRectF& box, qreal radius) {
   return path;
 }
 
+QPainterPath HangingTabPath(const QRectF& box, qreal radius) {
+  QPainterPath tab;
+  tab.moveTo(box.topLeft());
+  tab.lineTo(box.topRight());
+  tab.lineTo(box.right(), box.bottom() - radius);
+  tab.quadTo(box.bottomRight(), QPointF(box.right() - radius, box.bottom()));
+  tab.lineTo(box.left() + radius, box.bottom());
+  tab.quadTo(box.bottomLeft(), QPointF(box.left(), box.bottom() - radius));
+  tab.closeSubpath();
+  return tab;
+}
+
 }  // namespace ddz::art

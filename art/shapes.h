@@ -18,4 +18,8 @@ QPainterPath StarPath(const QRectF& box, int points = 5, qreal inner = 0.45);
 // A triangle pointing right with rounded corners of `radius`, filling `box`.
 QPainterPath PlayArrowPath(const QRectF& box, qreal radius);
 
+// A tab hanging from the top edge of `box`: square above, its lower corners rounded by `radius`
+// (the close mark's shape, and the marks beside it).
+QPainterPath HangingTabPath(const QRectF& box, qreal radius);
+
 }  // namespace ddz::art
