@@ -1,5 +1,20 @@
 # Sourced by the counter's live benchmarks: starting ddz-counter from a fresh copy of its own,
-# stopping it, and what the system accounts to a process. Needs $build and $work set.
+# stopping it, and what the system accounts to a process. Needs $build set; begin_bench_run
+# sets $work.
+
+# A run's start: a work folder of its own, removed at the end with the counter and the stand-in
+# (counter_pid, table) stopped; then waits until the window manager frames new windows.
+begin_bench_run() {
+  work=$(mktemp -d)
+  counter_pid=""
+  table=""
+  trap end_bench_run EXIT
+  "$build/bench/counter/ddz_wait_for_wm" || { echo "the window manager is not ready" >&2; exit 1; }
+}
+end_bench_run() {
+  for pid in $counter_pid $table; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
 
 # Starts a copy of ddz-counter in a fresh folder under $work, so that its settings file is its
 # own (and its journal of deals, under its own data folder), and waits until its main window is

@@ -10,17 +10,9 @@ deals=${2:-2}
 idle=${3:-20}
 [ -n "${DISPLAY:-}" ] || { echo "run under tests/platform_x11/with_xvfb.sh" >&2; exit 2; }
 here=$(dirname "$0")
-work=$(mktemp -d)
-counter_pid=""
-table=""
-cleanup() {
-  for pid in $counter_pid $table; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=counter_process.sh
 . "$here/counter_process.sh"
-"$build/bench/counter/ddz_wait_for_wm" || { echo "the window manager is not ready" >&2; exit 1; }
+begin_bench_run
 
 server=$(x_server_pid)
 play_deals() {

@@ -15,17 +15,9 @@ early=20
 [ "$deals" -gt "$early" ] || { echo "DEALS must be more than $early" >&2; exit 2; }
 command -v xrestop >/dev/null || { echo "xrestop is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 here=$(dirname "$0")
-work=$(mktemp -d)
-counter_pid=""
-table=""
-cleanup() {
-  for pid in $counter_pid $table; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 # shellcheck source=counter_process.sh
 . "$here/counter_process.sh"
-"$build/bench/counter/ddz_wait_for_wm" || { echo "the window manager is not ready" >&2; exit 1; }
+begin_bench_run
 
 start_counter
 journal="$counter_dir/data/ddz-counter/journal"
