@@ -58,10 +58,10 @@ x_server_pid() {
   return 1
 }
 
-# User plus system time of a running process so far, in clock ticks.
-cpu_ticks() {
-  # The process name, field 2, may hold spaces: count the fields after its closing bracket.
-  sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+# Processor time of every thread of a process so far, in nanoseconds (the scheduler's own
+# account, finer than the 10 ms clock ticks of /proc/PID/stat).
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
 }
 
 # A fingerprint of the counter's board as the screen shows it: counts, known cards, board cards
@@ -72,7 +72,7 @@ board_digest() {
 }
 
 # Stretches of time and what processes did in them (needs $work): "mark start|end NAME [PID...]"
-# records the clock and each process's ticks under NAME.
+# records the clock and each process's processor time under NAME.
 now() { date +%s.%N; }
 mark() {
   local edge=$1 name=$2
@@ -80,7 +80,7 @@ mark() {
   echo "$(now)" >"$work/$name.$edge.time"
   local i=0
   for pid in "$@"; do
-    cpu_ticks "$pid" >"$work/$name.$edge.$i"
+    cpu_ns "$pid" >"$work/$name.$edge.$i"
     i=$((i + 1))
   done
 }
@@ -89,7 +89,7 @@ share() {
   local name=$1 i=$2
   awk -v t0="$(cat "$work/$name.start.time")" -v t1="$(cat "$work/$name.end.time")" \
       -v c0="$(cat "$work/$name.start.$i")" -v c1="$(cat "$work/$name.end.$i")" \
-      -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * (c1 - c0) / hz / (t1 - t0) }'
+      'BEGIN { printf "%.3f", 100 * (c1 - c0) / 1e9 / (t1 - t0) }'
 }
 seconds() {
   awk -v t0="$(cat "$work/$1.start.time")" -v t1="$(cat "$work/$1.end.time")" \

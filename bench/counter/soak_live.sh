@@ -65,27 +65,8 @@ echo "ddz-counter beside ddz-table --seed $seed --deals $deals --speed $speed ($
 echo "  after deal $early:  $at_early"
 echo "  after deal $deals: $at_end"
 failed=0
-python3 - "$work/truth.json" "$journal" "$deals" <<'PY' || failed=1
-import glob, json, sys
-truth = json.load(open(sys.argv[1], encoding="utf-8"))["deals"]
-lines = [json.loads(l) for f in sorted(glob.glob(sys.argv[2] + "/*.jsonl"))
-         for l in open(f, encoding="utf-8") if l.strip()]
-wrong = []
-for d, want in enumerate(truth):
-    line = lines[d] if d < len(lines) else None
-    if line is None:
-        wrong.append(f"deal {d + 1}: not in the journal")
-        continue
-    bad = [k for k, v in want.items() if k in line and line[k] != v]
-    if line["warnings"]:
-        bad.append("warnings")
-    if bad:
-        wrong.append(f"deal {d + 1}: " + ", ".join(bad))
-print(f"  deals exact: {len(truth) - len(wrong)} of {len(truth)} ({len(lines)} kept in the journal)")
-for w in wrong[:20]:
-    print("   ", w)
-sys.exit(1 if wrong or len(lines) != len(truth) else 0)
-PY
+printf "  "
+"$here/journal_matches_truth.py" "$work/truth.json" "$journal" || failed=1
 grown=$((rss_end - rss_early))
 echo "  resident memory grew by $grown kB from deal $early to deal $deals"
 [ "$grown" -lt 1024 ] || { echo "  memory grew by 1 MB or more" >&2; failed=1; }

@@ -23,16 +23,9 @@ work=$(mktemp -d)
 table=""
 trap '[ -n "$table" ] && kill "$table" 2>/dev/null; rm -rf "$work"' EXIT
 # shellcheck source=../counter/counter_process.sh
-. "$here/../counter/counter_process.sh"  # x_server_pid
+. "$here/../counter/counter_process.sh"  # x_server_pid, cpu_ns
 
 server=$(x_server_pid)
-now() { date +%s.%N; }
-
-# Processor time of every thread of a process so far, in nanoseconds (the scheduler's own
-# account, finer than clock ticks).
-cpu_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
-}
 
 # Writes "seconds process-ns server-ns" for process $1 to $2 every 100 ms while it runs, so
 # that the last line is taken just before it ends: its start-up and its end are left out.

@@ -1,6 +1,8 @@
 // Finding the game window by its exact caption, with and without a window manager.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "x11_fixture.h"
 
 namespace ddz::testing {
@@ -104,9 +106,8 @@ TEST_F(WindowSearchTest, AWindowDestroyedAndMadeAgainIsFoundAgain) {
 
 // With a window manager's client list and DAMAGE's events, a window found once is kept while
 // nothing that could change the answer happens; each change below must still be seen. Finding
-// none is never kept: the window may appear outside the list.
+// none is kept with the events alone (the next test); a window found only in the tree is not.
 TEST_F(WindowSearchTest, AFoundWindowIsKeptUntilSomethingThatMattersChanges) {
-  const bool keeps = managed() && backend_->UsesDamage();
   // Searches again until an answer is served without asking the server; without the list and
   // the events, every search asks.
   const auto expect_kept = [&](platform::WindowHandle expected, const char* what) {
@@ -115,7 +116,7 @@ TEST_F(WindowSearchTest, AFoundWindowIsKeptUntilSomethingThatMattersChanges) {
       const int searches = backend_->WindowSearches();
       return Find() == expected && backend_->WindowSearches() == searches;
     };
-    if (keeps && expected != kNoWindow) {
+    if (backend_->UsesDamage() && (managed() || expected == kNoWindow)) {
       EXPECT_TRUE(WaitUntil(served)) << what;
     } else {
       EXPECT_FALSE(served()) << what;
@@ -139,6 +140,58 @@ TEST_F(WindowSearchTest, AFoundWindowIsKeptUntilSomethingThatMattersChanges) {
   expect_kept(game, "a later window with the caption is not the first");
   x_.Destroy(game);
   expect_kept(later, "the game window went");
+}
+
+// With DAMAGE's events, finding no window is kept while the windows the search walked stay as they
+// were, so that a screen without the game costs a search nothing; each change that could give
+// the game a window must still be seen.
+TEST_F(WindowSearchTest, FindingNoneIsKeptUntilAWindowCouldHaveTheCaption) {
+  struct Change {
+    const char* what;
+    // What is on the screen before; the window changed.
+    std::function<xcb_window_t()> before;
+    // Changes it; the window then found.
+    std::function<xcb_window_t(xcb_window_t)> change;
+  };
+  const Change changes[] = {
+      {"a window is made with the caption", [] { return XCB_NONE; },
+       [&](xcb_window_t) {
+         return x_.CreateWindow({400, 10, 500, 110}, kCaption);
+       }},
+      {"a window without a caption takes it",
+       [&] {
+         return x_.CreateWindow({10, 10, 110, 110}, "");
+       },
+       [&](xcb_window_t w) {
+         x_.SetNetWmName(w, kCaption);
+         return w;
+       }},
+      {"another program's window takes it",
+       [&] {
+         return x_.CreateWindow({10, 10, 110, 110}, "another program");
+       },
+       [&](xcb_window_t w) {
+         x_.SetNetWmName(w, kCaption);
+         return w;
+       }},
+      {"a window with it is made inside one without a caption",
+       [&] {
+         return x_.CreateWindow({10, 10, 110, 110}, "");
+       },
+       [&](xcb_window_t w) { return x_.CreateChildWindow(w, kCaption); }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    const xcb_window_t window = c.before();
+    ASSERT_EQ(FindWithin(kNoWindow), kNoWindow);
+    const int searches = backend_->WindowSearches();
+    EXPECT_EQ(Find(), kNoWindow);
+    EXPECT_EQ(backend_->WindowSearches() - searches, backend_->UsesDamage() ? 0 : 1);
+    const xcb_window_t found = c.change(window);
+    EXPECT_EQ(FindWithin(found), found);
+    x_.Destroy(found);
+    if (window != XCB_NONE && window != found) x_.Destroy(window);
+  }
 }
 
 }  // namespace

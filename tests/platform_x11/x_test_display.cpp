@@ -144,6 +144,17 @@ xcb_window_t XTestDisplay::CreateUnmappedWindow(platform::Rect client, const std
   return w;
 }
 
+xcb_window_t XTestDisplay::CreateChildWindow(xcb_window_t parent, const std::string& caption) {
+  const xcb_window_t w = xcb_generate_id(connection_);
+  xcb_create_window(connection_, XCB_COPY_FROM_PARENT, w, parent, 0, 0, 10, 10, 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual, 0, nullptr);
+  SetNetWmName(w, caption);
+  SetWmName(w, caption, true);
+  xcb_map_window(connection_, w);
+  xcb_flush(connection_);
+  return w;
+}
+
 xcb_window_t XTestDisplay::CreateWindow(platform::Rect client, const std::string& caption,
                                         platform::Bgr fill) {
   const xcb_window_t w = CreateUnmappedWindow(client, caption);

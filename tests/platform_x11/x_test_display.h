@@ -47,6 +47,8 @@ class XTestDisplay {
                             platform::Bgr fill = platform::kBlack);
   // A window created, named but not mapped.
   xcb_window_t CreateUnmappedWindow(platform::Rect client, const std::string& caption);
+  // A 10 x 10 window at the top-left corner of `parent`, named and mapped.
+  xcb_window_t CreateChildWindow(xcb_window_t parent, const std::string& caption);
   void Map(xcb_window_t window);
   // The window manager will leave the window alone (set before mapping it).
   void SetOverrideRedirect(xcb_window_t window);

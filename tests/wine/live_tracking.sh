@@ -26,8 +26,8 @@ trap cleanup EXIT
 limit=$(python3 -c "print(int(30 + 60 * $deals / max(1.0, $speed)))")
 
 # The tracker first, as a counter is started before the game: the show's idle lead-in gives it
-# the time to find the window.
-timeout "$limit" "$wine_run" "$track" --live --json --deals "$deals" "${record[@]}" \
+# the time to find the window. What it found on the way (--verbose) is shown when it fails.
+timeout "$limit" "$wine_run" "$track" --live --json --verbose --deals "$deals" "${record[@]}" \
   >"$work/tracked.json" 2>"$work/track.err" &
 track_pid=$!
 # The truth goes to a folder whose name the ANSI code page cannot hold: ddz-table.exe must take
@@ -45,6 +45,8 @@ track_pid=""
 if [ "$status" -ne 0 ]; then
   echo "ddz-track.exe ended with status $status (124: not finished in ${limit} s):" >&2
   cat "$work/track.err" >&2
+  echo "the stand-in's deals:" >&2
+  cat "$work/真相/truth.json" >&2
   exit 1
 fi
 

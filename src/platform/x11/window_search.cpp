@@ -64,7 +64,8 @@ struct Visit {
 
 }  // namespace
 
-xcb_window_t FindInTree(X11Connection& connection, std::string_view caption) {
+xcb_window_t FindInTree(X11Connection& connection, std::string_view caption,
+                        const TreeVisit& visit) {
   xcb_connection_t* c = connection.get();
   auto root_tree = GetReply(xcb_query_tree_reply, c, xcb_query_tree(c, connection.root()));
   std::vector<Visit> level;
@@ -76,7 +77,10 @@ xcb_window_t FindInTree(X11Connection& connection, std::string_view caption) {
   std::optional<Visit> best;
   for (int depth = 0; depth < kTreeLevels && !level.empty(); ++depth) {
     std::vector<xcb_window_t> windows;
-    for (const Visit& v : level) windows.push_back(v.window);
+    for (const Visit& v : level) {
+      if (visit) visit(v.window, false);
+      windows.push_back(v.window);
+    }
     const auto captions = ReadCaptions(connection, windows);
     std::vector<Visit> unnamed;
     for (std::size_t i = 0; i < level.size(); ++i) {
@@ -88,9 +92,13 @@ xcb_window_t FindInTree(X11Connection& connection, std::string_view caption) {
         break;
       }
     }
+    if (depth + 1 == kTreeLevels) break;  // no level below is read
     // One round trip for the children of every unnamed window of this level.
     std::vector<xcb_query_tree_cookie_t> cookies;
-    for (const Visit& v : unnamed) cookies.push_back(xcb_query_tree(c, v.window));
+    for (const Visit& v : unnamed) {
+      if (visit) visit(v.window, true);
+      cookies.push_back(xcb_query_tree(c, v.window));
+    }
     std::vector<Visit> next;
     for (std::size_t i = 0; i < unnamed.size(); ++i) {
       auto tree = GetReply(xcb_query_tree_reply, c, cookies[i]);

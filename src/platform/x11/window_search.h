@@ -4,6 +4,7 @@
 
 #include <xcb/xcb.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,14 @@ std::optional<std::size_t> FirstWithCaption(X11Connection& connection,
                                             const std::vector<xcb_window_t>& windows,
                                             std::string_view caption);
 
+// Called for each window of the walk before its caption is read (`children` false) and again,
+// for a window without a caption, before its children are listed (`children` true).
+using TreeVisit = std::function<void(xcb_window_t window, bool children)>;
+
 // The earliest top-level window, walking the tree from the root, that has the caption `caption`
-// or holds a window that has it (a manager's frame around a client), or XCB_NONE.
-xcb_window_t FindInTree(X11Connection& connection, std::string_view caption);
+// or holds a window that has it (a manager's frame around a client), or XCB_NONE. `visit`, when
+// given, sees every window the answer depends on before the walk asks about it.
+xcb_window_t FindInTree(X11Connection& connection, std::string_view caption,
+                        const TreeVisit& visit = {});
 
 }  // namespace ddz::platform::x11

@@ -50,9 +50,38 @@ xcb_window_t WindowSearchWatch::Find(std::string_view caption) {
     }
   }
   // A window mapped before the manager started, or one it does not manage, is missing from the
-  // list but still a top-level window with that caption. The tree is not watched.
+  // list but still a top-level window with that caption.
   Forget();
-  return FindInTree(connection_, caption);
+  if (!watch_) return FindInTree(connection_, caption);
+  return FindInTreeWatched(caption);
+}
+
+xcb_window_t WindowSearchWatch::FindInTreeWatched(std::string_view caption) {
+  constexpr std::uint32_t kCaptions = XCB_EVENT_MASK_PROPERTY_CHANGE;
+  constexpr std::uint32_t kChildren = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  // Each window is watched before it is asked about: a change after the question is reported,
+  // one before it shows in the answer.
+  connection_.SelectEvents(connection_.root(), this, kCaptions | kChildren);
+  tree_watched_ = true;
+  const xcb_window_t found =
+      FindInTree(connection_, caption, [this](xcb_window_t window, bool children) {
+        connection_.SelectEvents(window, this, children ? kCaptions | kChildren : kCaptions);
+        if (!children) tree_.push_back(window);
+      });
+  if (found != XCB_NONE) {
+    Forget();
+    return found;
+  }
+  // The game is not running: searching again each second would ask about every window on the
+  // screen (a manager's frames hold dozens) for nothing.
+  kept_ = true;
+  caption_ = caption;
+  answer_ = XCB_NONE;
+  return XCB_NONE;
+}
+
+bool WindowSearchWatch::Walked(xcb_window_t window) const {
+  return std::find(tree_.begin(), tree_.end(), window) != tree_.end();
 }
 
 void WindowSearchWatch::Take(const xcb_generic_event_t& event) {
@@ -68,12 +97,22 @@ void WindowSearchWatch::Take(const xcb_generic_event_t& event) {
            atom == ewmh->_NET_SUPPORTED);
       const bool about_caption =
           (atom == ewmh->_NET_WM_NAME || atom == XCB_ATOM_WM_NAME) &&
-          std::find(clients_.begin(), clients_.end(), property.window) != clients_.end();
+          (std::find(clients_.begin(), clients_.end(), property.window) != clients_.end() ||
+           Walked(property.window));
       if (about_manager || about_caption) Forget();
       return;
     }
     case XCB_DESTROY_NOTIFY:
-      if (reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == wm_check_) Forget();
+      // With the tree watched, a window made, destroyed or moved into another anywhere the walk
+      // went (these come only from the windows watched) may change the answer.
+      if (tree_watched_ ||
+          reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == wm_check_) {
+        Forget();
+      }
+      return;
+    case XCB_CREATE_NOTIFY:
+    case XCB_REPARENT_NOTIFY:
+      if (tree_watched_) Forget();
       return;
     default:
       return;
@@ -85,6 +124,11 @@ void WindowSearchWatch::Forget() {
   WatchClients({});
   if (wm_check_ != XCB_NONE) connection_.SelectEvents(wm_check_, this, XCB_EVENT_MASK_NO_EVENT);
   wm_check_ = XCB_NONE;
+  if (!tree_watched_) return;
+  tree_watched_ = false;
+  for (const xcb_window_t w : tree_) connection_.SelectEvents(w, this, XCB_EVENT_MASK_NO_EVENT);
+  tree_.clear();
+  connection_.SelectEvents(connection_.root(), this, XCB_EVENT_MASK_PROPERTY_CHANGE);
 }
 
 void WindowSearchWatch::WatchClients(const std::vector<xcb_window_t>& clients) {

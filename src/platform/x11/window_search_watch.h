@@ -3,7 +3,10 @@
 // the server nothing. An answer found in the window manager's client list is kept while the
 // manager, its list, and the captions of the clients up to the one found stay as they were:
 // property events on the root and on those clients, and the end of the manager's check window,
-// say when they change. Any other answer is searched afresh every time.
+// say when they change. An answer of no window at all is kept while no window of the tree the
+// search walked is made, destroyed, moved into another or given another caption: structure and
+// property events on the root and on every window walked say so. A window found only in the
+// tree is searched afresh every time.
 #pragma once
 
 #include <xcb/xcb.h>
@@ -39,6 +42,9 @@ class WindowSearchWatch {
   // Drops the kept answer and what was watched for it.
   void Forget();
   void WatchClients(const std::vector<xcb_window_t>& clients);
+  // The tree walk, watching every window it asks about, and the answer kept when it is none.
+  xcb_window_t FindInTreeWatched(std::string_view caption);
+  bool Walked(xcb_window_t window) const;
 
   X11Connection& connection_;
   bool watch_;
@@ -47,6 +53,8 @@ class WindowSearchWatch {
   xcb_window_t answer_ = XCB_NONE;
   xcb_window_t wm_check_ = XCB_NONE;   // the manager's check window, watched for its end
   std::vector<xcb_window_t> clients_;  // watched for their captions
+  bool tree_watched_ = false;          // the root and the windows walked are watched
+  std::vector<xcb_window_t> tree_;     // walked for a kept answer of none
   int searches_ = 0;
 };
 
