@@ -61,12 +61,12 @@ bench: build
 	build/bench/counter/ddz_counter_bench --benchmark_repetitions=5 \
 	  --benchmark_report_aggregates_only=true
 
-# The counter live beside the stand-in on a private display: start-up, memory, processor share.
-# About four minutes; bench/README.md says what each measures.
+# The counter live beside the stand-in on a private display: start-up, memory, processor share
+# beside ddz-track --live. About fourteen minutes; bench/README.md says what each measures.
 bench-counter: build
 	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/startup_time.sh build 10
 	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/follow_memory.sh build 2
-	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/cpu_share.sh build 2 20
+	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/cpu_share.sh build 2 3 20
 
 soak: build
 	build/tests/exactness/ddz_soak 10000
