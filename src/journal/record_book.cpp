@@ -100,7 +100,7 @@ RecordBook RecordBook::Load(const std::filesystem::path& folder, const SkipSink&
 void RecordBook::Add(const JournalDeal& deal) {
   DealSummary s = SummaryOf(deal);
   s.kept = static_cast<int>(kept_.size());
-  kept_.push_back(deal);
+  kept_.push_back(JournalLine(deal));
   deals_.push_back(std::move(s));
 }
 
@@ -124,7 +124,14 @@ std::optional<JournalDeal> RecordBook::DealAt(std::size_t index, std::string& er
     return std::nullopt;
   }
   const DealSummary& summary = deals_[index];
-  if (summary.kept >= 0) return kept_[static_cast<std::size_t>(summary.kept)];
+  if (summary.kept >= 0) {
+    std::string why;
+    std::string_view line = kept_[static_cast<std::size_t>(summary.kept)];
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    std::optional<JournalDeal> deal = ParseJournalLine(line, why);
+    if (!deal) error = "a deal kept in this run reads back as no deal (" + why + ")";
+    return deal;
+  }
 
   const std::filesystem::path& path = files_[static_cast<std::size_t>(summary.file)];
   const std::string where =

@@ -276,7 +276,7 @@ TEST(RecordBook, StatisticsFromTheSummariesAreThoseOfTheWholeDeals) {
   }
 }
 
-TEST(RecordBook, KeptDealsAreHeldWholeAfterTheFilesDeals) {
+TEST(RecordBook, KeptDealsAreHeldAfterTheFilesDeals) {
   const fs::path dir = FreshTestDir(DDZ_TEST_TMP);
   const std::vector<JournalDeal> s = SampleDeals();
   Write(dir / "2026-12.jsonl", JournalLine(s[0]));
@@ -286,7 +286,7 @@ TEST(RecordBook, KeptDealsAreHeldWholeAfterTheFilesDeals) {
   ASSERT_EQ(book.deals().size(), 3U);
   EXPECT_EQ(book.deals()[1].kept, 0);
   EXPECT_EQ(book.deals()[2].kept, 1);
-  // Held whole: the journal's file is not asked.
+  // Held in memory as their lines: the journal's file is not asked.
   fs::remove(dir / "2026-12.jsonl");
   std::string error;
   const std::optional<JournalDeal> back = book.DealAt(2, error);
