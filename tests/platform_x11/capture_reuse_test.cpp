@@ -145,9 +145,6 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
     // the round trips they take.
     int bands_read_again;
     int round_trips;
-    // Whether the change crossed a place the brackets before looked at (column 3 of three
-    // bands): only then may what they read have changed, and a loop resting on the screen wake.
-    bool crosses_looks;
   };
   const Change changes[] = {
       {"the game draws inside one band", nullptr,
@@ -155,33 +152,26 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
          x_.FillRect(game, {100, 36, 120, 44}, kChanged);
          return std::vector<Look>{{110, 40, kChanged}, {99, 40, kGame}, {110, 45, kGame}};
        },
-       1, 1, false},
-      {"the game draws over a place looked at", nullptr,
-       [this](xcb_window_t game, const Rect&) {
-         x_.FillRect(game, {0, 36, 20, 44}, kChanged);
-         return std::vector<Look>{{3, 40, kChanged}, {21, 40, kGame}};
-       },
-       1, 1, true},
+       1, 1},
       {"the game draws across two bands", nullptr,
        [this](xcb_window_t game, const Rect&) {
          x_.FillRect(game, {200, 30, 201, 34}, kChanged);
          return std::vector<Look>{{200, 31, kChanged}, {200, 32, kChanged}, {200, 34, kGame}};
        },
-       2, 2, false},
+       2, 2},
       {"the game repaints its whole area", nullptr,
        [this](xcb_window_t game, const Rect&) {
          x_.Paint(game, platform::Picture(kWidth, kHeight, kChanged));
          return std::vector<Look>{{0, 0, kChanged}, {299, 89, kChanged}};
        },
-       3, 1, true},
-      // Rows 40 to 79: the band of rows 48 is read for the first time; the one of rows 32 keeps
-      // column 99, where nothing drew.
+       3, 1},
+      // Rows 40 to 79: the bands of rows 32 and 48 are read (the second for the first time).
       {"a window is put over the area", nullptr,
        [this](xcb_window_t, const Rect& client) {
          Cover(client, {100, 40, 160, 80});
          return std::vector<Look>{{130, 60, kCover}, {99, 40, kGame}, {5, 5, kGame}};
        },
-       1, 1, false},
+       2, 2},
       {"the window over the area is taken away",
        [this](xcb_window_t, const Rect& client) {
          Cover(client, {100, 40, 160, 80});
@@ -191,7 +181,7 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
          covers_.pop_back();
          return std::vector<Look>{{130, 60, kGame}, {130, 40, kGame}};
        },
-       2, 2, false},
+       2, 2},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
@@ -202,7 +192,7 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
     ReadTwice(game, {});
     const std::vector<Look> after = c.change(game, *client);
     LetEventsOut();
-    EXPECT_EQ(backend_->ScreenChangedSinceCapture(), c.crosses_looks || !reuses());
+    EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
     const int trips = backend_->PixelRoundTrips();
     const int reads = Bracket(game, after);
     EXPECT_GT(reads, 0);
@@ -330,9 +320,8 @@ TEST_P(CaptureReuseTest, AWindowHiddenAndShownAgainInPlaceIsReadAfresh) {
   EXPECT_GT(Bracket(game, {{5, 5, kChanged}, {299, 89, kChanged}}), 0);
 }
 
-// The wait for a change returns once something draws over a place the brackets looked at, and
-// only then while brackets are reused; drawing elsewhere, or in the area beside those places,
-// does not end it.
+// The wait for a change returns once something draws over the area, and only then while
+// brackets are reused; drawing elsewhere does not end it.
 TEST_P(CaptureReuseTest, TheWaitForAChangeEndsWhenTheAreaIsDrawnOver) {
   const xcb_window_t game = ShowGame(50, 60);
   ReadTwice(game, {});
@@ -348,13 +337,9 @@ TEST_P(CaptureReuseTest, TheWaitForAChangeEndsWhenTheAreaIsDrawnOver) {
   EXPECT_FALSE(backend_->ScreenChangedSinceCapture());
   x_.FillRect(game, {100, 36, 120, 44}, kChanged);
   LetEventsOut();
-  backend_->WaitForScreenChange(30);
-  EXPECT_FALSE(backend_->ScreenChangedSinceCapture()) << "beside the places looked at";
-  x_.FillRect(game, {0, 36, 20, 44}, kChanged);
-  LetEventsOut();
   backend_->WaitForScreenChange(60000);
   EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
-  EXPECT_EQ(Bracket(game, {{3, 40, kChanged}, {110, 40, kChanged}}), 1);
+  EXPECT_EQ(Bracket(game, {{110, 40, kChanged}}), 1);
   EXPECT_FALSE(backend_->ScreenChangedSinceCapture());
 }
 
@@ -382,12 +367,7 @@ TEST_P(CaptureReuseTest, TheWholeScreenIsServedAgainWhereNothingDrewOverIt) {
   LetEventsOut();
   EXPECT_EQ(read_screen(150, 150), reuses() ? 0 : 1);
   EXPECT_EQ(backend_->ScreenChangedSinceCapture(), !reuses());
-  // Beside the pixel looked at, on its rows: a counter's own window drawing beside the place.
-  x_.FillRect(other, {60, 40, 90, 60}, kChanged);
-  LetEventsOut();
-  EXPECT_EQ(backend_->ScreenChangedSinceCapture(), !reuses());
-  EXPECT_EQ(read_screen(150, 150), reuses() ? 0 : 1);
-  x_.FillRect(other, {40, 40, 60, 60}, kChanged);
+  x_.FillRect(other, {10, 10, 50, 50}, kChanged);
   LetEventsOut();
   EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
   EXPECT_EQ(read_screen(150, 150), 1);

@@ -185,51 +185,6 @@ TEST(BandCacheTest, ForgetDropsExactlyTheBandsHoldingTheRows) {
   }
 }
 
-// A drawing over a held band: where it crosses the columns looked at, the band is forgotten and
-// the screen counts as changed; elsewhere the band stays, and only a look at the drawn columns
-// reads it again.
-TEST(BandCacheTest, ADrawingBesideThePlacesLookedAtChangesNothingLookedAt) {
-  struct Case {
-    const char* what;
-    Rect drawn;
-    bool changed;
-    // Looks after the drawing (x, y) and the reads they take.
-    std::vector<std::array<int, 2>> looks;
-    std::size_t reads_after;
-  };
-  // Band 0 (rows 0-15) looked at in columns 10-19; band 1 (16-31) in column 40; band 2 unread.
-  const Case cases[] = {
-      {"over the looked-at columns", {15, 3, 25, 5}, true, {{10, 0}}, 1},
-      {"touching the last looked-at column", {19, 8, 20, 9}, true, {{12, 0}}, 1},
-      {"beside them, looked at again there", {20, 3, 30, 5}, false, {{10, 0}, {19, 15}}, 0},
-      {"beside them, then looked at where drawn", {20, 3, 30, 5}, false, {{25, 0}}, 1},
-      {"before them, a look across the drawn columns", {0, 0, 10, 16}, false, {{5, 4}}, 1},
-      {"across two bands, one looked at there", {35, 14, 45, 18}, true, {{40, 16}, {10, 0}}, 1},
-      {"in a band never read", {0, 32, 50, 40}, false, {{10, 0}, {40, 16}}, 0},
-      {"outside the area", {60, 0, 70, 40}, false, {{10, 0}, {40, 16}}, 0},
-      {"empty", {10, 5, 10, 9}, false, {{10, 0}}, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    FakeSource source(50);
-    BandCache cache;
-    cache.Start({50, 40}, 16);
-    std::vector<std::uint8_t> block(10 * 4);
-    cache.Copy(10, 7, 10, 1, block.data(), source);
-    Pixel(cache, source, 40, 20);
-    cache.Close();
-    EXPECT_EQ(cache.Drawn(c.drawn), c.changed);
-    cache.Resume();
-    const std::size_t before = source.reads.size();
-    for (const auto& [x, y] : c.looks) {
-      const auto pixel = Pixel(cache, source, x, y);
-      EXPECT_EQ(pixel[0], x);
-      EXPECT_EQ(pixel[1], y);
-    }
-    EXPECT_EQ(source.reads.size() - before, c.reads_after);
-  }
-}
-
 TEST(BandCacheTest, OutsideTheAreaAndFailedReadsAreWhite) {
   FakeSource source(10);
   BandCache cache;

@@ -12,17 +12,6 @@ std::size_t Bytes(int width, int rows) {
 
 }  // namespace
 
-void BandCache::Span::Add(int l, int r) {
-  if (l >= r) return;
-  if (left >= right) {
-    left = l;
-    right = r;
-    return;
-  }
-  left = std::min(left, l);
-  right = std::max(right, r);
-}
-
 void BandCache::Start(Size area, int band_rows) {
   open_ = true;
   area_ = area.width > 0 && area.height > 0 ? area : Size{};
@@ -31,8 +20,6 @@ void BandCache::Start(Size area, int band_rows) {
   bands_.assign(static_cast<std::size_t>(bands), Band::kMissing);
   bracket_ = 1;
   looked_at_.assign(bands_.size(), 0);
-  looked_columns_.assign(bands_.size(), {});
-  drawn_columns_.assign(bands_.size(), {});
   bring_looked_at_ = false;
   // Keeps its memory from tick to tick: the area rarely changes size, and growing zero-fills.
   const std::size_t needed = Bytes(area_.width, area_.height);
@@ -58,26 +45,6 @@ void BandCache::Forget(int top, int bottom) {
             Band::kMissing);
 }
 
-bool BandCache::Drawn(const Rect& drawn) {
-  const int top = std::max(drawn.top, 0);
-  const int bottom = std::min(drawn.bottom, area_.height);
-  const int left = std::max(drawn.left, 0);
-  const int right = std::min(drawn.right, area_.width);
-  if (top >= bottom || left >= right) return false;
-  bool looked_at = false;
-  for (int b = top / band_rows_; b <= (bottom - 1) / band_rows_; ++b) {
-    const auto i = static_cast<std::size_t>(b);
-    if (bands_[i] != Band::kHeld) continue;
-    if (looked_columns_[i].Crosses(left, right)) {
-      bands_[i] = Band::kMissing;
-      looked_at = true;
-    } else {
-      drawn_columns_[i].Add(left, right);
-    }
-  }
-  return looked_at;
-}
-
 int BandCache::held_bands() const {
   return static_cast<int>(std::count(bands_.begin(), bands_.end(), Band::kHeld));
 }
@@ -86,15 +53,10 @@ int BandCache::failed_bands() const {
   return static_cast<int>(std::count(bands_.begin(), bands_.end(), Band::kWhiteForNow));
 }
 
-const std::uint8_t* BandCache::Row(int y, int left, int right, BandSource& source) {
+const std::uint8_t* BandCache::Row(int y, BandSource& source) {
   const int band = y / band_rows_;
-  const auto i = static_cast<std::size_t>(band);
-  looked_at_[i] = bracket_;
-  if (bands_[i] == Band::kHeld && drawn_columns_[i].Crosses(left, right)) {
-    bands_[i] = Band::kMissing;
-  }
-  if (bands_[i] == Band::kMissing) Fill(band, source);
-  looked_columns_[i].Add(left, right);
+  looked_at_[static_cast<std::size_t>(band)] = bracket_;
+  if (bands_[static_cast<std::size_t>(band)] == Band::kMissing) Fill(band, source);
   return &pixels_[Bytes(area_.width, y)];
 }
 
@@ -118,8 +80,6 @@ void BandCache::Fill(int band, BandSource& source) {
   source.ReadBands(reads);
   for (std::size_t i = 0; i < reads.size(); ++i) {
     Band& state = bands_[static_cast<std::size_t>(wanted[i])];
-    looked_columns_[static_cast<std::size_t>(wanted[i])] = {};
-    drawn_columns_[static_cast<std::size_t>(wanted[i])] = {};
     if (reads[i].ok) {
       state = Band::kHeld;
     } else {
@@ -143,8 +103,7 @@ void BandCache::Copy(int x, int y, int w, int h, std::uint8_t* bgra, BandSource&
       std::memset(out, 255, row_bytes);
       continue;
     }
-    const std::uint8_t* line =
-        Row(static_cast<int>(py), static_cast<int>(in_left), static_cast<int>(in_right), source);
+    const std::uint8_t* line = Row(static_cast<int>(py), source);
     const std::size_t before = static_cast<std::size_t>(in_left - x) * 4;
     const std::size_t inside = static_cast<std::size_t>(in_right - in_left) * 4;
     std::memset(out, 255, before);

@@ -50,13 +50,6 @@ class BandCache {
   void Close();
   // Forgets the bands holding any of rows [top, bottom) of the area.
   void Forget(int top, int bottom);
-  // Takes a drawing over `drawn` (area coordinates). A held band is forgotten when the drawing
-  // crosses a column looked at in it since it was read; otherwise it keeps its pixels and reads
-  // the drawn columns again only when a look reaches them. True when a looked-at column was
-  // drawn over: what the brackets so far read may now read differently. A screen's other
-  // windows drawing beside the places looked at (a counter's own windows beside the game's)
-  // then wake nobody.
-  bool Drawn(const Rect& drawn);
 
   // The area of the open bracket; empty while none is open.
   Size area() const { return open_ ? area_ : Size{}; }
@@ -76,16 +69,7 @@ class BandCache {
     kWhiteForNow,  // the read failed: white until the bracket ends
   };
 
-  // Columns [left, right) of one band; empty when right <= left.
-  struct Span {
-    int left = 0;
-    int right = 0;
-    bool Crosses(int l, int r) const { return left < right && l < r && l < right && left < r; }
-    void Add(int l, int r);
-  };
-
-  // Row y, read when missing or when the columns [left, right) looked at were drawn over.
-  const std::uint8_t* Row(int y, int left, int right, BandSource& source);
+  const std::uint8_t* Row(int y, BandSource& source);
   // Reads band `band` and, when a resumed bracket reads its first band, the forgotten bands
   // looked at before.
   void Fill(int band, BandSource& source);
@@ -98,8 +82,6 @@ class BandCache {
   std::uint32_t bracket_ = 0;  // brackets opened over the area since Start, this one included
   std::vector<std::uint32_t> looked_at_;  // a band's last bracket that looked at it; 0: none
   bool bring_looked_at_ = false;          // a resumed bracket that has not read a band yet
-  std::vector<Span> looked_columns_;      // of a held band, looked at since it was read
-  std::vector<Span> drawn_columns_;       // of a held band, drawn over since it was read
 };
 
 }  // namespace ddz::platform

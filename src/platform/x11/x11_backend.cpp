@@ -117,13 +117,16 @@ struct X11Backend::State {
         placement(*connection, damage != nullptr),
         search(*connection, damage != nullptr) {}
 
-  // Takes a drawing over `drawn` (screen coordinates): held bands it makes out of date are read
-  // again when needed, and the screen counts as changed when it crossed a place looked at.
-  void TakeDrawn(const Rect& drawn) {
-    const Point o = held->origin;
-    if (cache.Drawn({drawn.left - o.x, drawn.top - o.y, drawn.right - o.x, drawn.bottom - o.y})) {
-      changed = true;
+  // Drops the held bands whose rows `drawn` (screen coordinates) crosses.
+  void ForgetDrawn(const Rect& drawn) {
+    const Rect area{held->origin.x, held->origin.y, held->origin.x + held->size.width,
+                    held->origin.y + held->size.height};
+    if (drawn.right <= area.left || drawn.left >= area.right || drawn.bottom <= area.top ||
+        drawn.top >= area.bottom) {
+      return;
     }
+    cache.Forget(drawn.top - area.top, drawn.bottom - area.top);
+    changed = true;
   }
 
   // Opens the cache over `aim`, keeping the bands held for it when nothing moved.
@@ -232,7 +235,7 @@ void X11Backend::TakeEvents() {
     const std::optional<Rect> rect = s.damage->Changed(event);
     if (!rect) return;
     drawn = true;
-    if (s.held) s.TakeDrawn(*rect);
+    if (s.held) s.ForgetDrawn(*rect);
   });
   if (drawn) s.damage->Clear();
 }
