@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   // The catalogue draws text, which needs a GUI application but no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc < 2) return Usage();
+  // An option in the place of OUT (as in --help) would otherwise become the file's name.
+  if (argc < 2 || argv[1][0] == '-') return Usage();
   std::vector<int> dpis = ddz::artpack::kDefaultDpis;
   const char* icon_path = nullptr;
   for (int i = 2; i < argc; i += 2) {
