@@ -100,7 +100,10 @@ RecordBook RecordBook::Load(const std::filesystem::path& folder, const SkipSink&
 void RecordBook::Add(const JournalDeal& deal) {
   DealSummary s = SummaryOf(deal);
   s.kept = static_cast<int>(kept_.size());
-  kept_.push_back(JournalLine(deal));
+  std::string line = JournalLine(deal);
+  if (!line.empty() && line.back() == '\n') line.pop_back();
+  line.shrink_to_fit();  // built by appending, it may hold twice its length
+  kept_.push_back(std::move(line));
   deals_.push_back(std::move(s));
 }
 
@@ -126,9 +129,8 @@ std::optional<JournalDeal> RecordBook::DealAt(std::size_t index, std::string& er
   const DealSummary& summary = deals_[index];
   if (summary.kept >= 0) {
     std::string why;
-    std::string_view line = kept_[static_cast<std::size_t>(summary.kept)];
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    std::optional<JournalDeal> deal = ParseJournalLine(line, why);
+    std::optional<JournalDeal> deal =
+        ParseJournalLine(kept_[static_cast<std::size_t>(summary.kept)], why);
     if (!deal) error = "a deal kept in this run reads back as no deal (" + why + ")";
     return deal;
   }

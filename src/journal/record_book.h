@@ -75,9 +75,9 @@ class RecordBook {
  private:
   std::vector<std::filesystem::path> files_;
   std::vector<DealSummary> deals_;
-  // Deals added while the program runs, as their journal lines: a deal's report holds the
-  // opponents' figures of every turn, some 20 kB, which the journal does not keep and a whole
-  // evening of deals would pile up.
+  // Deals added while the program runs, as their journal lines without the line end: a deal's
+  // report holds the opponents' figures of every turn, some 17 kB, which the journal does not
+  // keep and a whole evening of deals would pile up.
   std::vector<std::string> kept_;
   std::vector<SkippedLine> skipped_;
   std::size_t more_skipped_ = 0;
