@@ -95,3 +95,15 @@ seconds() {
   awk -v t0="$(cat "$work/$1.start.time")" -v t1="$(cat "$work/$1.end.time")" \
       'BEGIN { printf "%.1f", t1 - t0 }'
 }
+
+# Prints "exact" when a ddz-track --json report (file $2) holds the deals of the stand-in's
+# truth (file $1), times left out and a deal with a warning counted as a misread; else "MISREAD".
+report_matches_truth() {
+  if jq -e --slurpfile truth "$1" \
+      '(.deals | map(select(.warnings == []) | del(.start_ms, .end_ms, .warnings))) == ($truth[0].deals)' \
+      "$2" >/dev/null; then
+    echo exact
+  else
+    echo MISREAD
+  fi
+}

@@ -58,15 +58,7 @@ stop_program() {
 followed() {
   case $1 in
     none) echo - ;;
-    tracker)
-      if jq -e --slurpfile truth "$work/truth.json" \
-          '(.deals | map(select(.warnings == []) | del(.start_ms, .end_ms, .warnings))) == ($truth[0].deals)' \
-          "$work/tracked.json" >/dev/null; then
-        echo exact
-      else
-        echo MISREAD
-      fi
-      ;;
+    tracker) report_matches_truth "$work/truth.json" "$work/tracked.json" ;;
     counter)
       if "$here/journal_matches_truth.py" "$work/truth.json" \
           "$counter_dir/data/ddz-counter/journal" >/dev/null; then

@@ -23,7 +23,7 @@ work=$(mktemp -d)
 table=""
 trap '[ -n "$table" ] && kill "$table" 2>/dev/null; rm -rf "$work"' EXIT
 # shellcheck source=../counter/counter_process.sh
-. "$here/../counter/counter_process.sh"  # x_server_pid, cpu_ns
+. "$here/../counter/counter_process.sh"  # x_server_pid, cpu_ns, report_matches_truth
 
 server=$(x_server_pid)
 
@@ -82,17 +82,6 @@ stretch() {
   awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.6f\n", (b - a) / 1e9 }' >"$work/$name.tracker"
 }
 
-# Whether ddz-track followed every deal as the table's truth says (times left out; a deal with a
-# warning is a misread).
-exact() {
-  if jq -e --slurpfile truth "$work/truth.json" \
-      '(.deals | map(select(.warnings == []) | del(.start_ms, .end_ms, .warnings))) == ($truth[0].deals)' "$work/$1.json" >/dev/null; then
-    echo exact
-  else
-    echo MISREAD
-  fi
-}
-
 depth=$(xdpyinfo 2>/dev/null | awk '/depth of root window/ { print $5; exit }' || true)
 echo "processor share in % of one core; ddz-table --seed 5 --deals $deals at normal speed;" \
   "window manager: ${DDZ_X11_WM:-none}; screen depth ${depth:-?}"
@@ -109,7 +98,7 @@ for round in $(seq "$rounds"); do
   for mode in damage every_tick; do
     awk -v r="$round" -v m="$mode" -v w="$(cat "$work/$mode.seconds")" \
         -v c="$(cat "$work/$mode.tracker")" -v t="$(cat "$work/$mode.server")" \
-        -v xa="$x_alone" -v ok="$(exact "$mode")" -v floor="$floor" 'BEGIN {
+        -v xa="$x_alone" -v ok="$(report_matches_truth "$work/truth.json" "$work/$mode.json")" -v floor="$floor" 'BEGIN {
       tracker = 100 * c / w; x = 100 * t / w
       printf "%-5s %-10s %7.1f %9.3f %7.3f %9.3f %11.3f %+11.3f %9.3f  %s\n",
              r, m, w, tracker, floor, x, xa, x - xa, tracker + x - xa, ok }'

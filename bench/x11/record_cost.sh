@@ -17,20 +17,11 @@ here=$(dirname "$0")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # shellcheck source=../counter/counter_process.sh
-. "$here/../counter/counter_process.sh"  # x_server_pid
+. "$here/../counter/counter_process.sh"  # x_server_pid, report_matches_truth
 server=$(x_server_pid)
 
 server_ticks() { awk '{ print $14 + $15 }' /proc/"$server"/stat; }
 
-# Whether the deals followed (from the live run, or from the recorded folder) are the truth's.
-exact() {
-  if jq -e --slurpfile truth "$work/truth.json" \
-      '(.deals | map(select(.warnings == []) | del(.start_ms, .end_ms, .warnings))) == ($truth[0].deals)' "$1" >/dev/null; then
-    echo exact
-  else
-    echo MISREAD
-  fi
-}
 
 echo "ddz-table --seed 9 --deals $deals at normal speed; window manager: ${DDZ_X11_WM:-none}"
 printf "%-5s %-7s %9s %9s %9s %9s  %-7s %s\n" round mode "cpu s" "X cpu s" pictures KB live replayed
@@ -54,9 +45,9 @@ for round in $(seq "$rounds"); do
       pictures=$(find "$work/frames" -name '*.png' | wc -l)
       kb=$(du -sk --apparent-size "$work/frames" | cut -f1)
       "$build/apps/ddz-track" --json "$work/frames" >"$work/replayed.json"
-      replayed=$(exact "$work/replayed.json")
+      replayed=$(report_matches_truth "$work/truth.json" "$work/replayed.json")
     fi
     printf "%-5s %-7s %9s %9s %9s %9s  %-7s %s\n" "$round" "$mode" "$cpu" "$xcpu" "$pictures" \
-      "$kb" "$(exact "$work/live.json")" "$replayed"
+      "$kb" "$(report_matches_truth "$work/truth.json" "$work/live.json")" "$replayed"
   done
 done
