@@ -1,10 +1,16 @@
 // ddz_first_paint_probe: starts a program and times how long it takes until its top-level window
 // of a given caption is mapped and then shows something other than one flat colour on the
 // screen. Prints "mapped_ms painted_ms", then stops the program (SIGTERM) and waits for it.
-//   ddz_first_paint_probe CAPTION PROGRAM [ARGS...]
-// Exit status: 0 measured, 1 the window was not painted within 20 s or the program ended first.
+// With --close-at, it instead presses the window's close button at window point (X, Y) half a
+// second after the paint and also prints the time from the button's release to the program's
+// end; FILE must have been written in that time.
+//   ddz_first_paint_probe [--close-at X Y FILE] CAPTION PROGRAM [ARGS...]
+// Exit status: 0 measured, 1 the window was not painted within 20 s, the program ended first, or
+// the close did not end it cleanly with FILE written.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -61,6 +67,71 @@ bool ShowsMoreThanOneColour(ddz::platform::X11Backend& x, WindowHandle window) {
   return false;
 }
 
+// Runs xdotool with `args` and waits for it; false when it could not run or failed.
+bool Xdotool(std::vector<std::string> args) {
+  args.insert(args.begin(), "xdotool");
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdotool", nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The last time `path` was written, in nanoseconds since the epoch; nothing when it is missing.
+std::optional<std::int64_t> WrittenAt(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return std::nullopt;
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
+std::int64_t NowSinceEpochNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// Presses the close button at window point (x, y) of `window` and waits for the program to end.
+// The time from the button's release to the end, in milliseconds; nothing, with a message, when
+// the program did not end cleanly or left `written` unwritten.
+std::optional<double> CloseAndTime(pid_t pid, WindowHandle window, int x, int y,
+                                   const std::string& written) {
+  // The counter sees the pointer on its hover tick: the pointer rests on the button first, and
+  // the press is held as a player's would be.
+  // The file dated back to the epoch, so that only a write from now on dates it again.
+  const timespec epoch[2] = {{0, 0}, {0, 0}};
+  utimensat(AT_FDCWD, written.c_str(), epoch, 0);
+  const bool pressed = Xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x),
+                                std::to_string(y)}) &&
+                       (std::this_thread::sleep_for(std::chrono::milliseconds(400)), true) &&
+                       Xdotool({"mousedown", "1"});
+  if (!pressed) {
+    std::fprintf(stderr, "ddz_first_paint_probe: xdotool could not press the button\n");
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::nullopt;
+  }
+  // A file system's times may run a clock tick behind the clock: 20 ms back is still "before".
+  const std::int64_t pressed_ns = NowSinceEpochNs() - 20'000'000;
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const Clock::time_point released = Clock::now();
+  Xdotool({"mouseup", "1"});
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const Clock::time_point ended = Clock::now();
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "ddz_first_paint_probe: the program did not end cleanly on its close\n");
+    return std::nullopt;
+  }
+  const std::optional<std::int64_t> at = WrittenAt(written);
+  if (!at || *at < pressed_ns) {
+    std::fprintf(stderr, "ddz_first_paint_probe: %s was not written on close\n", written.c_str());
+    return std::nullopt;
+  }
+  return Milliseconds(released, ended);
+}
+
 // The program's exit status once it has ended, nothing while it runs.
 std::optional<int> Ended(pid_t pid) {
   int status = 0;
@@ -71,8 +142,19 @@ std::optional<int> Ended(pid_t pid) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  struct CloseAt {
+    int x, y;
+    std::string written;
+  };
+  std::optional<CloseAt> close_at;
+  if (argc > 4 && std::string(argv[1]) == "--close-at") {
+    close_at = CloseAt{std::atoi(argv[2]), std::atoi(argv[3]), argv[4]};
+    argc -= 4;
+    argv += 4;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: ddz_first_paint_probe CAPTION PROGRAM [ARGS...]\n");
+    std::fprintf(stderr,
+                 "usage: ddz_first_paint_probe [--close-at X Y FILE] CAPTION PROGRAM [ARGS...]\n");
     return 2;
   }
   const std::string caption = argv[1];
@@ -105,7 +187,13 @@ int main(int argc, char** argv) {
     if (!painted) std::this_thread::sleep_for(kPollInterval);
   }
 
-  if (!ended) {
+  std::optional<double> closed;
+  bool close_failed = false;
+  if (!ended && painted && close_at) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    closed = CloseAndTime(pid, window, close_at->x, close_at->y, close_at->written);
+    close_failed = !closed;
+  } else if (!ended) {
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -119,6 +207,9 @@ int main(int argc, char** argv) {
                  ended ? "the program ended" : "gave up waiting");
     return 1;
   }
-  std::printf("%.1f %.1f\n", Milliseconds(start, *mapped), Milliseconds(start, *painted));
+  if (close_failed) return 1;
+  std::printf("%.1f %.1f", Milliseconds(start, *mapped), Milliseconds(start, *painted));
+  if (closed) std::printf(" %.1f", *closed);
+  std::printf("\n");
   return 0;
 }

@@ -2,7 +2,8 @@
 # Time from starting ddz-counter to its main window "VexoMain" mapped and painted on the screen,
 # over RUNS starts. Each start runs a copy of the program in a fresh folder of its own, so that it
 # keeps its settings file there: the first start there finds none and writes it, a second start
-# in the same folder reads it back.
+# in the same folder reads it back and is then closed by its close button, timed from the
+# button's release to the program's end, its settings file written again.
 #   tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/startup_time.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -30,13 +31,16 @@ for i in $(seq "$runs"); do
   dir="$work/run$i"
   mkdir "$dir"
   cp "$counter" "$dir/"
-  "$probe" VexoMain "$dir/ddz-counter" >>"$first" 2>>"$work/log"
+  XDG_DATA_HOME="$dir/data" "$probe" VexoMain "$dir/ddz-counter" >>"$first" 2>>"$work/log"
   [ -f "$dir/DDZsetup.qrt" ] || { echo "run $i left no settings file" >&2; exit 1; }
-  "$probe" VexoMain "$dir/ddz-counter" >>"$later" 2>>"$work/log"
+  # The close button's middle, in window pixels.
+  XDG_DATA_HOME="$dir/data" "$probe" --close-at 135 7 "$dir/DDZsetup.qrt" VexoMain "$dir/ddz-counter" \
+    >>"$later" 2>>"$work/log"
   rm -rf "$dir"
 done
 
-# Column 1 of each line is the time to mapped, column 2 to painted, in milliseconds.
+# Column 1 of each line is the time to mapped, column 2 to painted, 3 from the close button to
+# the end, in milliseconds.
 summary() {
   local label=$1 file=$2 column=$3
   cut -d' ' -f"$column" "$file" | sort -g | awk -v label="$label" '
@@ -53,4 +57,5 @@ summary "first start, mapped" "$first" 1
 summary "first start, painted" "$first" 2
 summary "with its settings file, mapped" "$later" 1
 summary "with its settings file, painted" "$later" 2
+summary "close button to the program's end" "$later" 3
 messages
