@@ -42,6 +42,9 @@ bool RecordKeeper::TakeWhenReady() {
 }
 
 void RecordKeeper::Add(const journal::JournalDeal& deal) {
+  // The book is taken as soon as it has been read, whether or not the record is ever looked at:
+  // only the deals kept while it is being read wait whole, not every deal of the evening.
+  TakeWhenReady();
   if (book_) {
     book_->Add(deal);
   } else {

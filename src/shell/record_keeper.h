@@ -28,7 +28,8 @@ class RecordKeeper {
   // Takes the book once it has been read: its lines passed over go to the log, and the deals
   // kept meanwhile are added. True when the book is here, now or before.
   bool TakeWhenReady();
-  // A deal kept: added to the book, or queued until the book is taken.
+  // A deal kept: added to the book (taken first when it has been read by now), or queued until
+  // the book is taken.
   void Add(const journal::JournalDeal& deal);
   // The book; nothing before it is taken.
   const journal::RecordBook* book() const { return book_ ? &*book_ : nullptr; }

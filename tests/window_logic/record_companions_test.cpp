@@ -19,6 +19,7 @@
 #include "sample_deals.h"
 #include "shell/companions.h"
 #include "shell/counter_app.h"
+#include "shell/record_keeper.h"
 #include "window_rows.h"
 
 namespace ddz::testing {
@@ -218,6 +219,34 @@ TEST(FitOnScreen, MovesAWindowAsLittleAsItTakesToLieOnTheScreen) {
   for (const Case& c : cases) {
     EXPECT_EQ(FitOnScreen(c.place, kSize, c.area), c.fitted) << c.what;
   }
+}
+
+// A player who never opens the record keeps deals all evening: once the journal has been read,
+// each goes into the book as its line, not into a queue of whole deals that only grows.
+TEST(RecordKeeper, TheBookIsTakenByADealKeptOnceItHasBeenReadThoughTheRecordStaysClosed) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("ddz-keeper-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    std::ofstream out(folder / "2026-12.jsonl", std::ios::binary);
+    out << journal::JournalLine(PastDeal("2026-12-01T10:00:00+01:00"));
+  }
+  RecordKeeper keeper;
+  keeper.Start(folder);
+  int kept = 0;
+  for (int i = 0; i < 1000 && keeper.book() == nullptr; ++i) {
+    keeper.Add(PastDeal("2026-12-13T09:00:00+01:00"));
+    ++kept;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_NE(keeper.book(), nullptr) << "still queued after " << kept << " deals";
+  EXPECT_EQ(keeper.book()->deals().size(), 1U + static_cast<std::size_t>(kept))
+      << "the journal's deal and every deal kept, none lost";
+  keeper.Add(PastDeal("2026-12-13T10:00:00+01:00"));
+  EXPECT_EQ(keeper.book()->deals().size(), 2U + static_cast<std::size_t>(kept));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(RecordCompanionsTest, DealsKeptWhileItIsOpenComeInAtTheTopAndCount) {
