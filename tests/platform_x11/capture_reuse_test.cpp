@@ -367,6 +367,13 @@ TEST_P(CaptureReuseTest, TheWholeScreenIsServedAgainWhereNothingDrewOverIt) {
   LetEventsOut();
   EXPECT_EQ(read_screen(150, 150), reuses() ? 0 : 1);
   EXPECT_EQ(backend_->ScreenChangedSinceCapture(), !reuses());
+  // Drawing in rows no bracket looked at (as the counter's banner does) is no change.
+  const xcb_window_t below = ShowUnmanaged({100, 600, 200, 700});
+  LetEventsOut();
+  x_.FillRect(below, {10, 10, 50, 50}, kChanged);
+  LetEventsOut();
+  EXPECT_EQ(backend_->ScreenChangedSinceCapture(), !reuses());
+  EXPECT_EQ(read_screen(150, 150), reuses() ? 0 : 1);
   x_.FillRect(other, {10, 10, 50, 50}, kChanged);
   LetEventsOut();
   EXPECT_TRUE(backend_->ScreenChangedSinceCapture());

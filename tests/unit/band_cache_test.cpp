@@ -171,7 +171,7 @@ TEST(BandCacheTest, ForgetDropsExactlyTheBandsHoldingTheRows) {
     cache.Start({10, 40}, 16);
     for (const int y : {0, 16, 32}) Pixel(cache, source, 0, y);
     cache.Close();
-    cache.Forget(c.top, c.bottom);
+    EXPECT_EQ(cache.Forget(c.top, c.bottom), c.kept.size() < 3) << c.top << "-" << c.bottom;
     cache.Resume();
     EXPECT_EQ(cache.held_bands(), static_cast<int>(c.kept.size())) << c.top << "-" << c.bottom;
     for (const int band : c.kept) {
@@ -183,6 +183,22 @@ TEST(BandCacheTest, ForgetDropsExactlyTheBandsHoldingTheRows) {
     for (const int y : {0, 16, 32}) Pixel(cache, source, 0, y);
     EXPECT_EQ(source.reads.size(), 3U + (3U - c.kept.size())) << c.top << "-" << c.bottom;
   }
+}
+
+// Rows of which no band is held hold nothing looked at: forgetting them drops nothing, and the
+// caller learns that nothing it looked at can have changed.
+TEST(BandCacheTest, ForgetSaysWhetherAHeldBandWasDropped) {
+  FakeSource source(10);
+  BandCache cache;
+  cache.Start({10, 40}, 16);
+  Pixel(cache, source, 0, 20);  // band 1 only
+  cache.Close();
+  EXPECT_FALSE(cache.Forget(0, 16)) << "band 0 was never read";
+  EXPECT_FALSE(cache.Forget(32, 40)) << "band 2 was never read";
+  EXPECT_TRUE(cache.Forget(10, 17)) << "crosses band 1";
+  EXPECT_FALSE(cache.Forget(16, 32)) << "band 1 was dropped already";
+  cache.Resume();
+  EXPECT_EQ(cache.held_bands(), 0);
 }
 
 TEST(BandCacheTest, OutsideTheAreaAndFailedReadsAreWhite) {

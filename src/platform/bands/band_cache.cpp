@@ -37,12 +37,15 @@ void BandCache::Close() {
   open_ = false;
 }
 
-void BandCache::Forget(int top, int bottom) {
+bool BandCache::Forget(int top, int bottom) {
   top = std::max(top, 0);
   bottom = std::min(bottom, area_.height);
-  if (top >= bottom) return;
-  std::fill(bands_.begin() + top / band_rows_, bands_.begin() + (bottom - 1) / band_rows_ + 1,
-            Band::kMissing);
+  if (top >= bottom) return false;
+  const auto first = bands_.begin() + top / band_rows_;
+  const auto last = bands_.begin() + (bottom - 1) / band_rows_ + 1;
+  const bool held = std::find(first, last, Band::kHeld) != last;
+  std::fill(first, last, Band::kMissing);
+  return held;
 }
 
 int BandCache::held_bands() const {

@@ -48,8 +48,9 @@ class BandCache {
   static constexpr std::uint32_t kRecentBrackets = 32;
   // Ends the bracket: blocks read white and the area is empty until the next Start or Resume.
   void Close();
-  // Forgets the bands holding any of rows [top, bottom) of the area.
-  void Forget(int top, int bottom);
+  // Forgets the bands holding any of rows [top, bottom) of the area. True when one of them was
+  // held: only then may a look at the same places as before see anything else.
+  bool Forget(int top, int bottom);
 
   // The area of the open bracket; empty while none is open.
   Size area() const { return open_ ? area_ : Size{}; }

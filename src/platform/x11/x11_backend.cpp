@@ -117,7 +117,10 @@ struct X11Backend::State {
         placement(*connection, damage != nullptr),
         search(*connection, damage != nullptr) {}
 
-  // Drops the held bands whose rows `drawn` (screen coordinates) crosses.
+  // Drops the held bands whose rows `drawn` (screen coordinates) crosses. A drawing across rows
+  // of which no band is held changes nothing the last bracket looked at, and so wakes nothing:
+  // without a game window the whole screen is under capture, and the counter's own windows
+  // repaint their banner several times a second in rows the start's checks never look at.
   void ForgetDrawn(const Rect& drawn) {
     const Rect area{held->origin.x, held->origin.y, held->origin.x + held->size.width,
                     held->origin.y + held->size.height};
@@ -125,8 +128,7 @@ struct X11Backend::State {
         drawn.top >= area.bottom) {
       return;
     }
-    cache.Forget(drawn.top - area.top, drawn.bottom - area.top);
-    changed = true;
+    if (cache.Forget(drawn.top - area.top, drawn.bottom - area.top)) changed = true;
   }
 
   // Opens the cache over `aim`, keeping the bands held for it when nothing moved.
