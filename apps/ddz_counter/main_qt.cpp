@@ -69,18 +69,24 @@ int main(int argc, char** argv) {
   ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
                             insight_window, record_window, clock);
   // The tracker's timers rest while the game's table stands still; whatever the display sends
-  // the backend may end the rest.
-  ddz::CounterCore& core = app.core();
-  clock.SetRest(
-      core.TrackerTimers(), [&core] { return core.TrackerRestableTicks(); },
-      [&core](int ticks) { core.tracker.CountRestedTicks(ticks); });
+  // the backend may end the rest. Outside a rest the backend takes what the display sent when a
+  // tick next asks it anything, so the display's events (the DAMAGE of every drawing, the
+  // counter's own included) do not wake the program then.
   QSocketNotifier display_events(backend->EventFd(), QSocketNotifier::Read);
+  display_events.setEnabled(false);
   QObject::connect(&display_events, &QSocketNotifier::activated, [&] {
     backend->TakeEvents();  // read, or the socket stays readable
     // A broken stream reads as readable for ever: nothing more will come from it.
     if (!backend->Connected()) display_events.setEnabled(false);
     clock.Sync();
   });
+  ddz::CounterCore& core = app.core();
+  clock.SetRest(
+      core.TrackerTimers(), [&core] { return core.TrackerRestableTicks(); },
+      [&core](int ticks) { core.tracker.CountRestedTicks(ticks); });
+  // A rest begins just after the tracker took every event in asking whether it may rest.
+  clock.SetRestListener(
+      [&](bool resting) { display_events.setEnabled(resting && backend->Connected()); });
   // Before anything is shown or written: a stop signal from then on closes the program its own
   // way, once the event loop runs.
   ddz::ui::StopSignals stop_signals([&](int) {

@@ -125,9 +125,17 @@ TEST(QtClock, RestingTimersStopUntilAChangeOrTheTickThatMustRead) {
   clock.SetRest(
       {std::begin(resting), std::end(resting)}, [&] { return restable; },
       [&](int ticks) { rested.push_back(ticks); });
+  // What ends a rest is listened for only while one lasts: the listener hears each begin and end.
+  std::vector<bool> rest_changes;
+  clock.SetRestListener([&](bool now_resting) {
+    EXPECT_EQ(clock.resting(), now_resting);
+    rest_changes.push_back(now_resting);
+  });
 
   restable = 1 << 30;  // until something changes
   ASSERT_TRUE(QTest::qWaitFor([&] { return !rested.empty() || reads > 0; }, kWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return clock.resting(); }, kWaitMs));
+  EXPECT_EQ(rest_changes, std::vector<bool>{true});
   const int reads_at_rest = reads;
   const int other_at_rest = other_ticks;
   QTest::qWait(30 * reader.interval_ms);
@@ -140,11 +148,17 @@ TEST(QtClock, RestingTimersStopUntilAChangeOrTheTickThatMustRead) {
   ASSERT_EQ(rested.size(), 1U);
   EXPECT_GE(rested[0], 20) << "the ticks that passed, counted";
   EXPECT_EQ(reads, reads_at_rest + 1) << "fired at once";
+  EXPECT_EQ(rest_changes, (std::vector<bool>{true, false}));
 
   // Three ticks may pass unread: the fourth reads, by itself, and counts three.
   restable = 3;
   ASSERT_TRUE(QTest::qWaitFor([&] { return rested.size() == 2; }, kWaitMs));
   EXPECT_EQ(rested[1], 3);
+  // The tick that ends it may begin the next rest at once.
+  ASSERT_GE(rest_changes.size(), 4U);
+  EXPECT_EQ(std::vector<bool>(rest_changes.begin(), rest_changes.begin() + 4),
+            (std::vector<bool>{true, false, true, false}))
+      << "a rest of three ticks ends by itself, and is heard to";
   restable = 0;
   const int reads_after = reads;
   ASSERT_TRUE(QTest::qWaitFor([&] { return reads > reads_after + 3; }, kWaitMs)) << "ticks again";

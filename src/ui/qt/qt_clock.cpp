@@ -90,6 +90,7 @@ void QtClock::MaybeRest() {
   if (!must_read) return;
   resting_ = true;
   rest_allowed_ = allowed;
+  if (rest_listener_) rest_listener_(true);
   // Qt's timers take an int of milliseconds: a rest until a change ends by a Sync.
   const qint64 wait = *must_read - now;
   if (wait < std::numeric_limits<int>::max()) rest_end_.start(static_cast<int>(wait));
@@ -99,6 +100,7 @@ void QtClock::Wake() {
   if (!resting_) return;
   resting_ = false;
   rest_end_.stop();
+  if (rest_listener_) rest_listener_(false);
   std::vector<RestingTick> ticks;
   for (const auto& entry : entries_) {
     if (entry->resting) ticks.push_back({entry->due_ms, entry->timer->interval_ms});

@@ -37,6 +37,13 @@ class QtClock {
   void SetRest(std::vector<const Timer*> resting, std::function<int()> restable,
                std::function<void(int)> rested);
 
+  // `on_change(true)` as a rest begins and `on_change(false)` as it ends: what may end a rest
+  // need only be listened for while one lasts.
+  void SetRestListener(std::function<void(bool resting)> on_change) {
+    rest_listener_ = std::move(on_change);
+  }
+  bool resting() const { return resting_; }
+
  private:
   struct Entry {
     Entry(Timer* t, std::function<void()> handler) : timer(t), on_tick(std::move(handler)) {}
@@ -56,6 +63,7 @@ class QtClock {
   std::vector<std::unique_ptr<Entry>> entries_;
   std::function<int()> restable_;
   std::function<void(int)> rested_;
+  std::function<void(bool)> rest_listener_;
   int rest_allowed_ = 0;  // what `restable_` said when the rest began
   bool resting_ = false;
   QTimer rest_end_;  // single shot: the tick that must read
