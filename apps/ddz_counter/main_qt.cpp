@@ -41,6 +41,11 @@ int main(int argc, char** argv) {
   ddz::platform::Platform* platform = ddzcounter::RecordIfAsked(options, *backend, recording);
   if (platform == nullptr) return 2;
 
+  // The windows repaint a few small pictures at a time (the star, a line of the banner, a
+  // card's light). Through shared memory the toolkit waits for the X server to finish each
+  // repaint before it paints over the same place again, a round trip to the server and a
+  // hand-over between threads for some hundred bytes; sent plainly they cost less.
+  qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication qt_app(argc, argv);
   QApplication::setApplicationName(kProgram);
   QApplication::setApplicationVersion(DDZ_VERSION);
