@@ -53,7 +53,7 @@ class RecordBook {
   // opened is passed over the same way, as its line 0.
   static RecordBook Load(const std::filesystem::path& folder, const SkipSink& on_skip);
 
-  // A deal kept while the program runs: held whole, newest last.
+  // A deal kept while the program runs: held as its journal line, newest last.
   void Add(const JournalDeal& deal);
 
   // Oldest first.
