@@ -97,15 +97,17 @@ std::int64_t NowSinceEpochNs() {
 // the program did not end cleanly or left `written` unwritten.
 std::optional<double> CloseAndTime(pid_t pid, WindowHandle window, int x, int y,
                                    const std::string& written) {
-  // The counter sees the pointer on its hover tick: the pointer rests on the button first, and
-  // the press is held as a player's would be.
   // The file dated back to the epoch, so that only a write from now on dates it again.
   const timespec epoch[2] = {{0, 0}, {0, 0}};
   utimensat(AT_FDCWD, written.c_str(), epoch, 0);
-  const bool pressed = Xdotool({"mousemove", "--window", std::to_string(window), std::to_string(x),
-                                std::to_string(y)}) &&
-                       (std::this_thread::sleep_for(std::chrono::milliseconds(400)), true) &&
-                       Xdotool({"mousedown", "1"});
+  // The counter sees the pointer on its hover tick: the pointer rests on the button first, and
+  // the press is held as a player's would be.
+  bool pressed = Xdotool(
+      {"mousemove", "--window", std::to_string(window), std::to_string(x), std::to_string(y)});
+  if (pressed) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    pressed = Xdotool({"mousedown", "1"});
+  }
   if (!pressed) {
     std::fprintf(stderr, "ddz_first_paint_probe: xdotool could not press the button\n");
     kill(pid, SIGKILL);
