@@ -6,7 +6,8 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san art-pack-tool windows windows-zip test test-plain test-san test-windows bench bench-counter soak soak-live demo package format clean
+.PHONY: all deps build build-san art-pack-tool windows windows-zip test test-plain test-san test-windows \
+  run-tests-plain run-tests-san run-tests-windows bench bench-counter soak soak-live demo package format clean
 
 all: build
 
@@ -41,20 +42,33 @@ windows-zip: windows
 # The Windows build's tests under Wine (a prefix of their own, on a private Xvfb display), with
 # its programs compared against the Linux build's.
 test-windows: build windows
-	tests/wine/run_ctest.sh build-win -j $(JOBS)
+	@$(MAKE) --no-print-directory run-tests-windows
 
 # The tests that follow a live deal run after the others, REALTIME_JOBS of them side by side.
 REALTIME_JOBS ?= 3
 
 test-plain: build
-	tests/run_ctest.sh build $(JOBS) $(REALTIME_JOBS)
+	@$(MAKE) --no-print-directory run-tests-plain
 
 test-san: build-san
+	@$(MAKE) --no-print-directory run-tests-san
+
+# Each build's tests, run on what is already built.
+run-tests-plain:
+	tests/run_ctest.sh build $(JOBS) $(REALTIME_JOBS)
+
+run-tests-san:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	  tests/run_ctest.sh build-san $(JOBS) $(REALTIME_JOBS)
 
-test: test-plain test-san test-windows
+run-tests-windows:
+	tests/wine/run_ctest.sh build-win -j $(JOBS)
+
+# test-plain, test-san and test-windows in turn, each next build compiling at idle priority while
+# the tests before it run (scripts/test-all.sh).
+test: build
+	scripts/test-all.sh
 
 bench: build
 	build/bench/ddz_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -59,7 +59,7 @@ DealSummary Summary(std::string started, Role role, std::optional<bool> won,
 std::vector<DealSummary> Deals(int n) {
   std::vector<DealSummary> deals;
   for (int i = 0; i < n; ++i) {
-    char started[32];
+    char started[40];  // room for any int the compiler can see i might be
     std::snprintf(started, sizeof started, "2026-12-13T10:%02d:00+01:00", i);
     deals.push_back(Summary(started, Role::kFarmer, true));
   }
