@@ -53,20 +53,23 @@ test-plain: build
 test-san: build-san
 	@$(MAKE) --no-print-directory run-tests-san
 
-# Each build's tests, run on what is already built.
+# Each build's tests, run on what is already built; TEST_ROUND=others or realtime runs only that
+# round of the Linux builds' tests.
+TEST_ROUND ?= both
+
 run-tests-plain:
-	tests/run_ctest.sh build $(JOBS) $(REALTIME_JOBS)
+	tests/run_ctest.sh build $(JOBS) $(REALTIME_JOBS) $(TEST_ROUND)
 
 run-tests-san:
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  tests/run_ctest.sh build-san $(JOBS) $(REALTIME_JOBS)
+	  tests/run_ctest.sh build-san $(JOBS) $(REALTIME_JOBS) $(TEST_ROUND)
 
 run-tests-windows:
 	tests/wine/run_ctest.sh build-win -j $(JOBS)
 
 # test-plain, test-san and test-windows in turn, each next build compiling at idle priority while
-# the tests before it run (scripts/test-all.sh).
+# the live tests of the one before run (scripts/test-all.sh).
 test: build
 	scripts/test-all.sh
 

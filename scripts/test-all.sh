@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # What `make test` runs once the Linux build is made: its tests, then the sanitizer build's, then
-# the Windows build's under Wine. The tests that follow live deals leave the processor mostly idle,
-# so the next build compiles while the tests before it run, at idle priority (SCHED_IDLE): it gets
-# only the time no test wants. Its output is shown when it ends; a failed build stops the run.
+# the Windows build's under Wine. The tests that follow live deals (the `realtime` round) leave the
+# processor mostly idle, so the next build compiles while they run, at idle priority (SCHED_IDLE):
+# it gets only the time no test wants. The other tests keep the processor busy, and run alone.
+# A build's output is shown when it ends. Both rounds of a build's tests always run; a failed
+# round or build stops the run there.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,26 +28,36 @@ start_build() {
 
 # finish_build: waits for the build started last and shows what it printed.
 finish_build() {
-  local status=0
-  wait "$builder" || status=$?
+  local build_status=0
+  wait "$builder" || build_status=$?
   builder=
-  echo "==== make $target (built at idle priority while the tests above ran) ===="
+  echo "==== make $target (built at idle priority while the live tests above ran) ===="
   cat "$logs/$target.log"
-  if [ "$status" -ne 0 ]; then
-    echo "make $target failed with status $status" >&2
-    exit "$status"
+  if [ "$build_status" -ne 0 ]; then
+    echo "make $target failed with status $build_status" >&2
+    exit "$build_status"
   fi
 }
 
-# run_tests TARGET: the tests of a build already made; the run stops at the first that fails.
+# run_tests TARGET ROUND: one round of a build's tests; the first failure's status is kept.
+status=0
 run_tests() {
-  make --no-print-directory "$1" || exit
+  local round_status=0
+  make --no-print-directory "$1" TEST_ROUND="$2" || round_status=$?
+  [ "$status" -ne 0 ] || status=$round_status
+}
+stop_if_failed() {
+  [ "$status" -eq 0 ] || exit "$status"
 }
 
+run_tests run-tests-plain others
 start_build build-san
-run_tests run-tests-plain
+run_tests run-tests-plain realtime
+stop_if_failed
 finish_build
+run_tests run-tests-san others
 start_build windows
-run_tests run-tests-san
+run_tests run-tests-san realtime
+stop_if_failed
 finish_build
-run_tests run-tests-windows
+make --no-print-directory run-tests-windows

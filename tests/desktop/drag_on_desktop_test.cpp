@@ -50,6 +50,9 @@ TEST_P(DragWithAnyButton, MovesTheWindowAndTheCloseSavesWhereItIs) {
 
   ASSERT_TRUE(desk.PointerTo(window.caption, window.body));
   desk.ButtonDown(button);
+  // The counter hands the move to the window manager, or grabs the pointer, once it has handled
+  // the press: moves before that are no part of the drag (a player, too, presses, then pulls).
+  std::this_thread::sleep_for(300ms);
   for (int step = 0; step < 10; ++step) {
     RunCommand("xdotool mousemove_relative -- 20 10");
     std::this_thread::sleep_for(30ms);
