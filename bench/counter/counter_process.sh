@@ -59,9 +59,10 @@ x_server_pid() {
 }
 
 # Processor time of every thread of a process so far, in nanoseconds (the scheduler's own
-# account, finer than the 10 ms clock ticks of /proc/PID/stat).
+# account, finer than the 10 ms clock ticks of /proc/PID/stat). Printed as a float: mawk's %d
+# stops at 2^31 - 1, about 2.1 s, which a server's time passes within a run.
 cpu_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d\n", sum }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
 }
 
 # A fingerprint of the counter's board as the screen shows it: counts, known cards, board cards
