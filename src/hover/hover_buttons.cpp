@@ -41,7 +41,10 @@ void HoverButtons::OnFacePress(int code) {
 }
 
 bool HoverButtons::CursorIn(const layout::HoverZone& zone) const {
-  if (!host_) return false;
+  // The hover ticks stop on the first one that finds the cursor off the window, and a move over
+  // the window starts them again: while they are off, the cursor is elsewhere, and asking the
+  // display where (a round trip, on every replay tick of a deal) would tell nothing new.
+  if (!host_ || !tmrPOS.enabled) return false;
   return layout::InZone(zone, host_->Position(), host_->CursorPos());
 }
 

@@ -53,6 +53,8 @@ class HoverButtons {
   void EndPress() { PressedButton = 0; }
   void OnTick();
 
+  // Whether the cursor is in `zone`: never while the hover ticks are off (the cursor has left
+  // the window since the last of them), where the display is not asked.
   bool CursorIn(const layout::HoverZone& zone) const;
 
  private:

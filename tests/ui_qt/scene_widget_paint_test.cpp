@@ -127,6 +127,13 @@ TEST_F(SceneWidgetPaint, TheScreenShowsTheSceneThroughEachChange) {
        [](TestSceneWindow& w) {
          w.scene().MoveTo(w.edge_count, {70, 400});
        }},
+      // One paint of a region of several rectangles, as a play's changes across the board give.
+      {"a card, a light and the rank changed together",
+       [](TestSceneWindow& w) {
+         w.scene().SetPicture(w.card, {Art::kCardFace, 7});
+         w.scene().SetPicture(w.light, {Art::kLight, 0});
+         w.scene().SetShown(w.hidden_rank, false);
+       }},
   };
   const int scale = static_cast<int>(scale_);
   QImage before;

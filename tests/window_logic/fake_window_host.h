@@ -14,9 +14,13 @@ class FakeWindowHost : public scene::WindowHost {
   bool layered = false;
   int drags = 0;
   int raises = 0;
+  int cursor_asks = 0;  // how often the cursor's place was asked for
   std::optional<scene::Rect> screen_area;  // what ScreenArea gives, wherever asked
 
-  scene::Point CursorPos() override { return cursor; }
+  scene::Point CursorPos() override {
+    ++cursor_asks;
+    return cursor;
+  }
   scene::Point Position() override { return position; }
   void MoveTo(scene::Point top_left) override { position = top_left; }
   std::optional<scene::Rect> ScreenArea(scene::Point /*p*/) override { return screen_area; }

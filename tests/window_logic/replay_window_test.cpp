@@ -264,6 +264,23 @@ TEST_F(ReplayTest, PauseAndPlayShareAPlaceAndItsHoverFace) {
   EXPECT_EQ(Place(), "pause");
 }
 
+TEST_F(ReplayTest, ReplayTicksAskWhereTheCursorIsOnlyWhileItHoversOverTheWindow) {
+  LoadWith(0, {{3}, {4}, {5}, {6}, {7}});
+  // The cursor lies on the pause button but came there without a move over the window (another
+  // window covers this one there): the hover ticks are off, and no replay tick asks the display.
+  host.cursor = {host.position.x + OnButton(kButtons, kPause).x,
+                 host.position.y + OnButton(kButtons, kPause).y};
+  const int asked = host.cursor_asks;
+  RunTo(2);
+  EXPECT_EQ(host.cursor_asks, asked);
+  EXPECT_EQ(Place(), "pause");
+  // Moved there, the hover ticks run and a replay tick shows the hover face where it lands.
+  Move(OnButton(kButtons, kPause));
+  RunTo(3);
+  EXPECT_GT(host.cursor_asks, asked);
+  EXPECT_EQ(Place(), "pause-hover");
+}
+
 TEST_F(ReplayTest, ReplayFromTheStartEmptiesTheBoxesAndRunsFromTurnZero) {
   LoadWith(0, {{3}, {4}, {5}});
   RunTo(3);

@@ -99,18 +99,23 @@ void SceneWidget::DrawPicture(QPainter& painter, scene::PictureId id, const scen
 }
 
 void SceneWidget::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);  // clipped to the region that needs repainting
+  QPainter painter(this);
   // The scale of what is painted into: the screen's backing store, or any pixmap the window is
   // rendered into.
   const qreal scale = painter.paintEngine()->paintDevice()->devicePixelRatioF();
   const scene::Scene& scene = window_.scene();
   const scene::Rect whole{0, 0, scene.size().width, scene.size().height};
-  if (!scene::IsValid(scene.background())) painter.fillRect(ToQRect(whole), Qt::black);
-  DrawPicture(painter, scene.background(), whole, scale);
-  const QRect dirty = event->rect();
-  for (const scene::SceneImage& image : scene.images()) {
-    if (image.shown && dirty.intersects(ToQRect(image.bounds()))) {
-      DrawPicture(painter, image.picture, image.bounds(), scale);
+  // One rectangle of the region at a time: clipped to a rectangle, the raster engine copies
+  // pictures row by row, where a clip of several rectangles would send every picture through
+  // its span fills, which hand a tall one to a pool of threads and wake each of them.
+  for (const QRect& dirty : event->region()) {
+    painter.setClipRect(dirty);
+    if (!scene::IsValid(scene.background())) painter.fillRect(dirty, Qt::black);
+    DrawPicture(painter, scene.background(), whole, scale);
+    for (const scene::SceneImage& image : scene.images()) {
+      if (image.shown && dirty.intersects(ToQRect(image.bounds()))) {
+        DrawPicture(painter, image.picture, image.bounds(), scale);
+      }
     }
   }
 }
