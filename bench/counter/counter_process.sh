@@ -17,12 +17,13 @@ end_bench_run() {
 }
 
 # Starts a copy of ddz-counter in a fresh folder under $work, so that its settings file is its
-# own (and its journal of deals, under its own data folder), and waits until its main window is
+# own (and its journal of deals and its log, under its own data and state folders), and waits until its main window is
 # on the screen. Arguments go to the counter. Sets counter_pid and counter_dir.
 start_counter() {
   counter_dir=$(mktemp -d "$work/counter.XXXX")
   cp "$build/apps/ddz-counter" "$counter_dir/"
-  XDG_DATA_HOME="$counter_dir/data" "$counter_dir/ddz-counter" "$@" >>"$work/counter.log" 2>&1 &
+  XDG_DATA_HOME="$counter_dir/data" XDG_STATE_HOME="$counter_dir/state" "$counter_dir/ddz-counter" "$@" \
+    >>"$work/counter.log" 2>&1 &
   counter_pid=$!
   if ! timeout 10 xdotool search --sync --onlyvisible --name '^VexoMain$' >/dev/null 2>&1; then
     echo "ddz-counter showed no main window" >&2

@@ -31,10 +31,12 @@ for i in $(seq "$runs"); do
   dir="$work/run$i"
   mkdir "$dir"
   cp "$counter" "$dir/"
-  XDG_DATA_HOME="$dir/data" "$probe" VexoMain "$dir/ddz-counter" >>"$first" 2>>"$work/log"
+  # Its journal and its log in the run's folder too.
+  export XDG_DATA_HOME="$dir/data" XDG_STATE_HOME="$dir/state"
+  "$probe" VexoMain "$dir/ddz-counter" >>"$first" 2>>"$work/log"
   [ -f "$dir/DDZsetup.qrt" ] || { echo "run $i left no settings file" >&2; exit 1; }
   # The close button's middle, in window pixels.
-  XDG_DATA_HOME="$dir/data" "$probe" --close-at 135 7 "$dir/DDZsetup.qrt" VexoMain "$dir/ddz-counter" \
+  "$probe" --close-at 135 7 "$dir/DDZsetup.qrt" VexoMain "$dir/ddz-counter" \
     >>"$later" 2>>"$work/log"
   rm -rf "$dir"
 done
