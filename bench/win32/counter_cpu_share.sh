@@ -140,7 +140,7 @@ row() {
       r, s, p, w, own, ws - ws0, x - x0, own + ws - ws0 + x - x0, ok }'
 }
 
-echo "% of one core under $(wine64 --version 2>/dev/null || echo Wine); following: ddz-table.exe" \
+echo "% of one core under $("$run" --version 2>/dev/null || echo Wine); following: ddz-table.exe" \
   "--seed 5 --deals $deals at normal speed; waiting: ${wait_s} s with no game window"
 printf "%-5s %-9s %-11s %7s %9s %9s %9s %9s  %s\n" \
   round state program seconds own "Wine for" "X for it" whole deals
