@@ -14,7 +14,7 @@ class FakeWindowHost : public scene::WindowHost {
   bool layered = false;
   int drags = 0;
   int raises = 0;
-  int cursor_asks = 0;  // how often the cursor's place was asked for
+  int cursor_asks = 0;                     // how often the cursor's place was asked for
   std::optional<scene::Rect> screen_area;  // what ScreenArea gives, wherever asked
 
   scene::Point CursorPos() override {
