@@ -79,11 +79,13 @@ bench: build
 	  --benchmark_report_aggregates_only=true
 
 # The counter live beside the stand-in on a private display: start-up, memory, processor share
-# beside ddz-track --live. About fourteen minutes; bench/README.md says what each measures.
+# beside ddz-track --live, and a bare Qt window's as the floor under it. About sixteen minutes;
+# bench/README.md says what each measures.
 bench-counter: build
 	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/startup_time.sh build 10
 	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/follow_memory.sh build 2
 	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/cpu_share.sh build 2 3 20
+	tests/platform_x11/with_xvfb.sh --wm openbox -- bench/counter/bare_qt_share.sh build 140 20 3
 
 soak: build
 	build/tests/exactness/ddz_soak 10000
