@@ -114,7 +114,12 @@ bool Tracker::RecogniseCards(int x, int y, RecogniseMode mode) {
 
 bool Tracker::SettledStartRead(int x, int y, RecogniseMode mode, Reading& reading) {
   reading = ReadRow(x, y, mode, static_cast<int>(mode));
-  if (!settle_.Settled(reading, StartSettleReads())) return false;
+  const bool short_hand = mode == RecogniseMode::kOwnHand &&
+                          reading.kind == Reading::Kind::kCards &&
+                          reading.cards.count < model_.CardsLeft[0];
+  const int reads =
+      short_hand ? SettleReads(tmrStart.interval_ms, kShortHandSettleMs) : StartSettleReads();
+  if (!settle_.Settled(reading, reads)) return false;
   settle_.Restart();
   return true;
 }

@@ -17,9 +17,14 @@ namespace ddz {
 // start timer's 50 ms on its third.
 inline constexpr int kSettleMs = 100;
 
-// How many equal reads in a row a timer of `interval_ms` needs to span the settle time.
-constexpr int SettleReads(int interval_ms) {
-  return (kSettleMs + interval_ms - 1) / interval_ms + 1;
+// The own hand is dealt whole (17 cards, 20 for the landlord) before anyone plays: a hand read
+// with fewer is nearly always one the client stopped painting part way, as a client stalled on a
+// busy machine does for a tenth of a second and more. It counts only once it has stayed this long.
+inline constexpr int kShortHandSettleMs = 1000;
+
+// How many equal reads in a row a timer of `interval_ms` needs to span `settle_ms`.
+constexpr int SettleReads(int interval_ms, int settle_ms = kSettleMs) {
+  return (settle_ms + interval_ms - 1) / interval_ms + 1;
 }
 
 // What one tick read.
@@ -51,6 +56,7 @@ class SettleGate {
       last_ = reading;
       seen_ = 1;
     }
+    needed_ = reads_needed;
     return seen_ >= reads_needed;
   }
   // Counts `reads` more reads equal to the last one, read or known to be the same.
@@ -60,12 +66,15 @@ class SettleGate {
   // After a read has counted, or when what is watched changes.
   void Restart() { seen_ = 0; }
   int seen() const { return seen_; }
+  // What the reading being counted needs to settle (meaningful while seen() > 0).
+  int needed() const { return needed_; }
   // The reading being counted (meaningful while seen() > 0).
   const Reading& last() const { return last_; }
 
  private:
   Reading last_;
   int seen_ = 0;
+  int needed_ = 0;
 };
 
 }  // namespace ddz

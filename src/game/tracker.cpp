@@ -17,7 +17,7 @@ Tracker::TickState Tracker::State() const {
 }
 
 template <typename Tick>
-void Tracker::RunTick(Tick tick, int settle_reads) {
+void Tracker::RunTick(Tick tick) {
   TickState before = State();
   tick();
   TickState after = State();
@@ -30,21 +30,21 @@ void Tracker::RunTick(Tick tick, int settle_reads) {
   // is the settle's, and over the same pixels the next ticks read the same and only count.
   before.settling = after.settling;
   before.settle_seen = after.settle_seen;
-  if (after == before && after.settle_seen >= 1 && after.settle_seen < settle_reads) {
+  if (after == before && after.settle_seen >= 1 && after.settle_seen < settle_.needed()) {
     rest_after_ = std::move(after);
     only_counted_ = true;
-    rest_settle_reads_ = settle_reads;
+    rest_settle_reads_ = settle_.needed();
     return;
   }
   rest_after_.reset();
 }
 
 void Tracker::OnStartTick() {
-  RunTick([this] { StartTick(); }, StartSettleReads());
+  RunTick([this] { StartTick(); });
 }
 
 void Tracker::OnEmitTick() {
-  RunTick([this] { EmitTick(); }, PlaySettleReads());
+  RunTick([this] { EmitTick(); });
 }
 
 bool Tracker::Idle() const {

@@ -111,10 +111,10 @@ class Tracker {
     friend bool operator==(const TickState&, const TickState&) = default;
   };
   TickState State() const;
-  // Runs one tick of a timer whose reads settle after `settle_reads`, and records whether it
-  // changed anything and whether only a settle that has not counted yet moved on.
+  // Runs one tick of a timer and records whether it changed anything and whether only a settle
+  // that has not counted yet moved on.
   template <typename Tick>
-  void RunTick(Tick tick, int settle_reads);
+  void RunTick(Tick tick);
   void StartTick();
   void EmitTick();
 
@@ -123,7 +123,8 @@ class Tracker {
   Reading ReadRow(int x, int y, RecogniseMode mode, int where);
   // Hands a read over by mode. False when it was a failed read; the deal has then been reset.
   [[nodiscard]] bool ApplyRead(const Reading& reading, RecogniseMode mode);
-  // A start read that has settled over this timer's ticks; nothing while it has not.
+  // A start read that has settled over this timer's ticks (an own hand short of its seat's cards
+  // over a longer wait); nothing while it has not.
   bool SettledStartRead(int x, int y, RecogniseMode mode, Reading& reading);
   void TablePhase();
   void FirstTurnPhase();

@@ -1,6 +1,8 @@
 // The start of a deal, one phase per tick of the start timer.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "deal_checks.h"
 #include "deal_script.h"
 #include "recognition/client_layout.h"
@@ -98,6 +100,44 @@ TEST(GameStart, RecordsTheFirstTurnSeatAndWhenTheHandIsRead) {
               std::vector<CardCode>(
                   {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37}));
   }
+}
+
+// Plays the start of `d` up to the landlord mark, then its hands laid out with only the first
+// `painted` cards of the own hand, for `ms`.
+void ShowHandStalled(TrackerRig& rig, const DealScript& d, int painted, int ms) {
+  const std::vector<Picture> states = StartPictures(d);
+  for (std::size_t i = 0; i + 1 < states.size(); ++i) rig.Show(states[i], kStartStateMs);
+  TablePicture stalled;
+  stalled.picture() = states[states.size() - 2];
+  stalled.OwnHand(std::span(d.own_hand).first(static_cast<std::size_t>(painted)), d.landlord == 0);
+  rig.Show(stalled.picture(), ms);
+}
+
+TEST(GameStart, AHandShortOfItsSeatsCardsCountsOnlyOnceItHasStayedASecond) {
+  // A client stalled part way through painting the own hand shows its first cards for as long as
+  // it stalls: the hand read waits for the rest. A short hand that stays is taken as it stands.
+  struct Case {
+    int landlord;
+    int painted;  // cards on the table while the client stalls
+    int stall_ms;
+    int read;  // cards in the hand read
+  };
+  const Case cases[] = {
+      {1, 1, 300, 17}, {1, 16, 950, 17}, {0, 19, 950, 20}, {1, 1, 1100, 1}, {0, 5, 1100, 5},
+  };
+  for (const Case& c : cases) {
+    TrackerRig rig;
+    const DealScript d = StartOnly(0, c.landlord);
+    ShowHandStalled(rig, d, c.painted, c.stall_ms);
+    rig.Show(StartPictures(d).back(), kStartStateMs);
+    EXPECT_TRUE(rig.model().HandRead);
+    EXPECT_EQ(rig.model().OwnHand.count, c.read)
+        << "landlord " << c.landlord << ", " << c.painted << " cards for " << c.stall_ms << " ms";
+  }
+  // A live driver resting over the stalled hand counts the rested ticks towards the longer wait.
+  TrackerRig rig;
+  ShowHandStalled(rig, StartOnly(0, 1), 3, kStartTickMs);
+  EXPECT_EQ(rig.tracker.RestableTicks(), SettleReads(kStartTickMs, kShortHandSettleMs) - 2);
 }
 
 TEST(GameStart, TableColourBoundsAreStrict) {
