@@ -1,6 +1,7 @@
 # Sourced by the counter's live benchmarks: starting ddz-counter from a fresh copy of its own,
 # stopping it, and what the system accounts to a process. Needs $build set; begin_bench_run
 # sets $work.
+bench_counter_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # A run's start: a work folder of its own, removed at the end with the counter and the stand-in
 # (counter_pid, table) stopped; then waits until the window manager frames new windows.
@@ -17,8 +18,9 @@ end_bench_run() {
 }
 
 # Starts a copy of ddz-counter in a fresh folder under $work, so that its settings file is its
-# own (and its journal of deals and its log, under its own data and state folders), and waits until its main window is
-# on the screen. Arguments go to the counter. Sets counter_pid and counter_dir.
+# own (and its journal of deals and its log, under its own data and state folders), and waits
+# until its main window is on the screen. Arguments go to the counter. Sets counter_pid and
+# counter_dir.
 start_counter() {
   counter_dir=$(mktemp -d "$work/counter.XXXX")
   cp "$build/apps/ddz-counter" "$counter_dir/"
@@ -108,4 +110,28 @@ report_matches_truth() {
   else
     echo MISREAD
   fi
+}
+
+# Prints "exact" when a ddz-counter journal (folder $2) holds the deals of the stand-in's truth
+# (file $1), times left out and a deal with a warning counted as a misread; else "MISREAD".
+journal_matches_truth() {
+  if "$bench_counter_dir/journal_matches_truth.py" "$1" "$2" >/dev/null; then
+    echo exact
+  else
+    echo MISREAD
+  fi
+}
+
+# The rounds of a side-by-side run, ROUNDS of them: for each state (waiting, following) a
+# stretch with no program, one with the tracker and one with the counter, then a row each for
+# the tracker and the counter. Calls the script's own `stretch STATE PROGRAM` and
+# `row ROUND STATE PROGRAM`.
+run_rounds() {
+  local round state program
+  for round in $(seq "$1"); do
+    for state in waiting following; do
+      for program in none tracker counter; do stretch "$state" "$program"; done
+      for program in tracker counter; do row "$round" "$state" "$program"; done
+    done
+  done
 }

@@ -54,19 +54,12 @@ stop_program() {
 }
 
 # Whether the deals were followed as the stand-in's truth says: the tracker's report, or the
-# counter's journal (times left out; a warning is a misread).
+# counter's journal.
 followed() {
   case $1 in
     none) echo - ;;
     tracker) report_matches_truth "$work/truth.json" "$work/tracked.json" ;;
-    counter)
-      if "$here/journal_matches_truth.py" "$work/truth.json" \
-          "$counter_dir/data/ddz-counter/journal" >/dev/null; then
-        echo exact
-      else
-        echo MISREAD
-      fi
-      ;;
+    counter) journal_matches_truth "$work/truth.json" "$counter_dir/data/ddz-counter/journal" ;;
   esac
 }
 
@@ -104,9 +97,4 @@ depth=$(xdpyinfo 2>/dev/null | awk '/depth of root window/ { print $5; exit }' |
 echo "% of one core; following: ddz-table --seed 5 --deals $deals at normal speed; waiting:" \
   "${wait_s} s with no game window; window manager: ${DDZ_X11_WM:-none}; screen depth ${depth:-?}"
 printf "%-5s %-9s %-11s %7s %9s %9s %9s  %s\n" round state program seconds own "X for it" whole deals
-for round in $(seq "$rounds"); do
-  for state in waiting following; do
-    for program in none tracker counter; do stretch "$state" "$program"; done
-    for program in tracker counter; do row "$round" "$state" "$program"; done
-  done
-done
+run_rounds "$rounds"

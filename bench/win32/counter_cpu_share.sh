@@ -121,11 +121,7 @@ stretch() {
   if [ "$state" = following ] && [ "$program" = tracker ]; then
     result=$(report_matches_truth "$work/truth.json" "$work/tracked.json")
   elif [ "$state" = following ] && [ "$program" = counter ]; then
-    if "$root/bench/counter/journal_matches_truth.py" "$work/truth.json" "$journal" >/dev/null; then
-      result=exact
-    else
-      result=MISREAD
-    fi
+    result=$(journal_matches_truth "$work/truth.json" "$journal")
   fi
   echo "$result" >"$work/$state.$program.result"
 }
@@ -144,9 +140,4 @@ echo "% of one core under $("$run" --version 2>/dev/null || echo Wine); followin
   "--seed 5 --deals $deals at normal speed; waiting: ${wait_s} s with no game window"
 printf "%-5s %-9s %-11s %7s %9s %9s %9s %9s  %s\n" \
   round state program seconds own "Wine for" "X for it" whole deals
-for round in $(seq "$rounds"); do
-  for state in waiting following; do
-    for program in none tracker counter; do stretch "$state" "$program"; done
-    for program in tracker counter; do row "$round" "$state" "$program"; done
-  done
-done
+run_rounds "$rounds"
