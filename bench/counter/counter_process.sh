@@ -24,8 +24,8 @@ end_bench_run() {
 start_counter() {
   counter_dir=$(mktemp -d "$work/counter.XXXX")
   cp "$build/apps/ddz-counter" "$counter_dir/"
-  XDG_DATA_HOME="$counter_dir/data" XDG_STATE_HOME="$counter_dir/state" "$counter_dir/ddz-counter" "$@" \
-    >>"$work/counter.log" 2>&1 &
+  XDG_DATA_HOME="$counter_dir/data" XDG_STATE_HOME="$counter_dir/state" \
+    "$counter_dir/ddz-counter" "$@" >>"$work/counter.log" 2>&1 &
   counter_pid=$!
   if ! timeout 10 xdotool search --sync --onlyvisible --name '^VexoMain$' >/dev/null 2>&1; then
     echo "ddz-counter showed no main window" >&2

@@ -33,7 +33,6 @@ void Tracker::RunTick(Tick tick) {
   if (after == before && after.settle_seen >= 1 && after.settle_seen < settle_.needed()) {
     rest_after_ = std::move(after);
     only_counted_ = true;
-    rest_settle_reads_ = settle_.needed();
     return;
   }
   rest_after_.reset();
@@ -55,7 +54,7 @@ int Tracker::RestableTicks() const {
   if (!rest_after_ || !(*rest_after_ == State())) return 0;
   if (!only_counted_) return kRestUntilChange;
   // The tick that completes the settle reads, and acts on what it reads.
-  return rest_settle_reads_ - settle_.seen() - 1;
+  return settle_.needed() - settle_.seen() - 1;
 }
 
 void Tracker::CountRestedTicks(int ticks) {

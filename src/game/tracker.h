@@ -162,7 +162,6 @@ class Tracker {
   // The state the last tick left, when it changed nothing but the settle count.
   std::optional<TickState> rest_after_;
   bool only_counted_ = false;  // the last tick counted another equal read, changing nothing else
-  int rest_settle_reads_ = 0;  // what the settle being counted needs
 };
 
 }  // namespace ddz
