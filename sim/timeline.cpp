@@ -39,6 +39,11 @@ class TimelineBuilder {
   std::vector<TimedScene> scenes_;
 };
 
+// How long the scene holding a row's first `painted` cards stays.
+int PaintedMs(const TimelineTimes& times, std::size_t painted) {
+  return painted == 1 && times.stall_ms > 0 ? times.stall_ms : times.draw_ms_per_card;
+}
+
 }  // namespace
 
 std::vector<TimedScene> DealTimeline(const GameRecord& game, const TimelineTimes& times) {
@@ -72,7 +77,7 @@ std::vector<TimedScene> DealTimeline(const GameRecord& game, const TimelineTimes
   if (times.draw_ms_per_card > 0) {
     for (std::size_t n = 1; n < hand.size(); ++n) {
       scene.own_hand.assign(hand.begin(), hand.begin() + static_cast<std::ptrdiff_t>(n));
-      out.Show(scene, times.draw_ms_per_card);
+      out.Show(scene, PaintedMs(times, n));
     }
   }
   scene.own_hand = hand;
@@ -89,7 +94,7 @@ std::vector<TimedScene> DealTimeline(const GameRecord& game, const TimelineTimes
       for (std::size_t n = 1; n < turn.cards.size(); ++n) {
         scene.seat_shows[SeatIndex(turn.seat)] = std::vector<Card>(
             turn.cards.begin(), turn.cards.begin() + static_cast<std::ptrdiff_t>(n));
-        out.Show(scene, times.draw_ms_per_card, shown_before);
+        out.Show(scene, PaintedMs(times, n), shown_before);
       }
     }
     scene.seat_shows[SeatIndex(turn.seat)] = turn.cards;

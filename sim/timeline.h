@@ -29,6 +29,9 @@ struct TimelineTimes {
   // A client paints the own hand and each play card by card: with this set, each card but the
   // last of a row gets a scene of its own, shown this long, holding the cards painted so far.
   int draw_ms_per_card = 0;
+  // A client stalled on a busy machine part way through a row: with this set as well, the scene
+  // of each row's first card stays this long instead.
+  int stall_ms = 0;
 };
 
 // The last TimedScene is the closing lobby.

@@ -55,12 +55,20 @@ void BoardView::ClearBoard() {
 
 void BoardView::StopTips() {
   tips_.Stop();
+  HideWarningLine();
+}
+
+void BoardView::HideWarningLine() {
   const scene::ImageId line = scene_.Get(kImgWarning);
   scene_.SetShown(line, false);
   scene_.SetTooltip(line, "");
 }
 
 void BoardView::ShowWarnings(const std::vector<guard::Warning>& warnings) {
+  if (warnings.empty()) {
+    HideWarningLine();
+    return;
+  }
   std::string detail = "读牌可能有误，本局的记牌未必准确：";
   for (const guard::Warning& w : warnings) detail += "\n" + guard::WarningText(w);
   const scene::ImageId line = scene_.Get(kImgWarning);

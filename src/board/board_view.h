@@ -26,6 +26,8 @@ class BoardView : public DealDisplay {
   void ShowWarnings(const std::vector<guard::Warning>& warnings) override;
 
  private:
+  void HideWarningLine();
+
   scene::Scene& scene_;
   TipsBanner& tips_;
 };

@@ -33,7 +33,7 @@ class DealDisplay {
   virtual void StopTips() = 0;
   virtual void StartTips() = 0;
   // The deal has failed a check: the main window says so, with every warning so far, until the
-  // next deal starts.
+  // next deal starts. No warnings left (a play read again in full) take the line away.
   virtual void ShowWarnings(const std::vector<guard::Warning>& warnings) = 0;
 };
 
@@ -46,6 +46,9 @@ class DealWindows {
   // A play or a pass was logged: the replay window, while it is open and follows the game,
   // steps on to the latest turn.
   virtual void Play() = 0;
+  // The latest turn, `turn`, was logged again with more cards (a play read while its client had
+  // painted only part of it): the replay window, when it has shown that turn, shows it again.
+  virtual void ShowTurnAgain(int turn) = 0;
   // Both windows clear themselves for a new deal; a closed one is loaded again, hidden.
   virtual void InitDetail() = 0;
   virtual void InitPlayer() = 0;

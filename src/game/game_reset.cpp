@@ -23,6 +23,7 @@ void Tracker::ResetGame(bool startAgain, ResetReason reason) {
   }
   if (reset_observer_) reset_observer_(model_, reason);
   settle_.Restart();
+  watch_.reset();
   DealModel& m = model_;
   m.TableSeen = false;
   m.RocketHeld = false;

@@ -13,12 +13,14 @@ void Tracker::EmitTick() {
     ResetGame(true, ResetReason::kGameEndScreen);
     return;
   }
+  if (watch_ && PlayGrew()) return;
   if (CheckPass(capture_, model_.TurnSeat)) {
     Reading pass;
     pass.kind = Reading::Kind::kPass;
     pass.where = model_.TurnSeat;
     if (!settle_.Settled(pass, PlaySettleReads())) return;
     settle_.Restart();
+    watch_.reset();
     if (!tally_.AppendPass()) {  // a full log: the deal cannot be followed further
       ResetGame(true, ResetReason::kReadError);
       return;
@@ -41,8 +43,18 @@ void Tracker::ScanForPlay() {
   const Reading play = ReadRow(scan.glyph->x, scan.glyph->y, RecogniseMode::kPlay, model_.TurnSeat);
   if (!settle_.Settled(play, PlaySettleReads())) return;
   settle_.Restart();
+  CountPlay(play, DealModel(model_), guard::DealGuard(guard_));  // copies: the play changes both
+}
+
+void Tracker::CountPlay(const Reading& play, const DealModel& before,
+                        const guard::DealGuard& guard) {
+  watch_.reset();
   if (!ApplyRead(play, RecogniseMode::kPlay)) return;
   AfterPlay();
+  // Nothing to watch once the deal has ended; a rocket held is read again anyway.
+  if (model_.LogCount > before.LogCount && !model_.RocketHeld) {
+    watch_ = PlayWatch{before, guard, play, {}};
+  }
 }
 
 void Tracker::AfterPlay() {

@@ -12,8 +12,19 @@ Tracker::Tracker(platform::Platform& platform, DealDisplay& display, DealWindows
       capture_(platform_) {}
 
 Tracker::TickState Tracker::State() const {
-  return TickState{model_,           settle_.last(),  settle_.seen(),
-                   tmrStart.enabled, tmrEmit.enabled, game_window_};
+  TickState state;
+  state.model = model_;
+  state.settling = settle_.last();
+  state.settle_seen = settle_.seen();
+  if (watch_) {
+    state.watched = watch_->counted;
+    state.grown_settling = watch_->grown.last();
+    state.grown_seen = watch_->grown.seen();
+  }
+  state.start_on = tmrStart.enabled;
+  state.emit_on = tmrEmit.enabled;
+  state.window = game_window_;
+  return state;
 }
 
 template <typename Tick>

@@ -105,6 +105,9 @@ class Tracker {
     DealModel model;
     Reading settling;
     int settle_seen = 0;
+    Reading watched;
+    Reading grown_settling;
+    int grown_seen = 0;
     bool start_on = false;
     bool emit_on = false;
     platform::WindowHandle window = platform::kNoWindow;
@@ -132,7 +135,13 @@ class Tracker {
   void LandlordPhase();
   void OwnHandPhase();
   void ScanForPlay();
+  // Logs a play that has settled, the deal standing as `before` (with the guard as it stood
+  // then), and watches its row until the next turn counts.
+  void CountPlay(const Reading& play, const DealModel& before, const guard::DealGuard& guard);
   void AfterPlay();
+  // Reads the row of the play last counted again: true when it has grown from the cards counted
+  // and the play has been logged again in full.
+  bool PlayGrew();
   // Hands a play read as codes to the tally and the turns it logged to the guard. False on a
   // misread; the caller resets the deal.
   [[nodiscard]] bool LogPlay();
@@ -159,6 +168,16 @@ class Tracker {
   WarningObserver warning_observer_;
   TurnLoggedObserver turn_logged_observer_;
   guard::DealGuard guard_;
+  // The play last counted, until the next turn counts. A client that stalls part way through
+  // painting a play shows its first cards for as long as it stalls, and they may settle: the
+  // row that grows from them, settled in its turn, is the whole play, logged in their place.
+  struct PlayWatch {
+    DealModel before;  // the deal before the play was logged
+    guard::DealGuard guard_before;
+    Reading counted;
+    SettleGate grown;
+  };
+  std::optional<PlayWatch> watch_;
   // The state the last tick left, when it changed nothing but the settle count.
   std::optional<TickState> rest_after_;
   bool only_counted_ = false;  // the last tick counted another equal read, changing nothing else

@@ -25,6 +25,7 @@ class HeadlessWindows : public DealWindows {
  public:
   void ShowDetail() override {}
   void Play() override {}
+  void ShowTurnAgain(int) override {}
   void InitDetail() override {}
   void InitPlayer() override {}
   void ShowInsight() override {}

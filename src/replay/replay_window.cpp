@@ -86,6 +86,12 @@ void ReplayWindow::Play() {
   if (TurnExists(replay_pos_)) tmrShow.enabled = true;
 }
 
+void ReplayWindow::ShowTurnAgain(int turn) {
+  if (ShowsPastDeal()) return;
+  if (turn < replay_pos_) ShowTurn(turn);
+  Play();
+}
+
 void ReplayWindow::InitPlayer() {
   if (ShowsPastDeal()) return;
   replay_pos_ = 0;

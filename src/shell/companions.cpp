@@ -188,6 +188,10 @@ void Companions::Play() {
   if (PlayerOpen() && replay_.FollowsGame()) replay_.Play();
 }
 
+void Companions::ShowTurnAgain(int turn) {
+  if (PlayerOpen() && replay_.FollowsGame()) replay_.ShowTurnAgain(turn);
+}
+
 void Companions::InitDetail() {
   Load(history_record_);
   history_.InitDetail();

@@ -101,6 +101,7 @@ class Companions : public CompanionWindows,
   // The deal's calls.
   void ShowDetail() override;
   void Play() override;
+  void ShowTurnAgain(int turn) override;
   void InitDetail() override;
   void InitPlayer() override;
   void ShowInsight() override;

@@ -32,10 +32,11 @@ std::string Listed(const A& a, const B& b) {
 
 }  // namespace
 
-SeededDeals PlaySeeds(std::uint64_t first, int count, int draw_ms_per_card) {
+SeededDeals PlaySeeds(std::uint64_t first, int count, int draw_ms_per_card, int stall_ms) {
   SeededDeals deals;
   ddzsim::TimelineTimes times;
   times.draw_ms_per_card = draw_ms_per_card;
+  times.stall_ms = stall_ms;
   std::int64_t start = kFirstDealMs;
   for (int i = 0; i < count; ++i) {
     const ddzsim::GameRecord game = ddzsim::PlayGame(first + static_cast<std::uint64_t>(i));
@@ -81,8 +82,8 @@ std::string Differences(const DealReport& r, const ddzsim::Truth& t) {
   return out.str();
 }
 
-Outcome FollowSeeds(std::uint64_t first, int count, int draw_ms_per_card) {
-  SeededDeals deals = PlaySeeds(first, count, draw_ms_per_card);
+Outcome FollowSeeds(std::uint64_t first, int count, int draw_ms_per_card, int stall_ms) {
+  SeededDeals deals = PlaySeeds(first, count, draw_ms_per_card, stall_ms);
   OfflineRun run;
   run.client = {ddzsim::kClientWidth, ddzsim::kClientHeight};
   run.end_ms = deals.end_ms;

@@ -22,8 +22,8 @@ struct SeededDeals {
 
 // Deals of seeds first .. first + count - 1, one after another; the first starts after the
 // counter has found the game window. With `draw_ms_per_card`, the stand-in paints the own hand
-// and each play card by card.
-SeededDeals PlaySeeds(std::uint64_t first, int count, int draw_ms_per_card = 0);
+// and each play card by card, and with `stall_ms` stalls that long after each row's first card.
+SeededDeals PlaySeeds(std::uint64_t first, int count, int draw_ms_per_card = 0, int stall_ms = 0);
 
 // The differences between a followed deal and its truth, one per line; empty when they agree
 // on every field but the times.
@@ -39,6 +39,6 @@ struct Outcome {
 };
 
 // Follows the deals of PlaySeeds and compares each with its truth.
-Outcome FollowSeeds(std::uint64_t first, int count, int draw_ms_per_card = 0);
+Outcome FollowSeeds(std::uint64_t first, int count, int draw_ms_per_card = 0, int stall_ms = 0);
 
 }  // namespace ddz::exactness

@@ -35,6 +35,19 @@ TEST(Exactness, DealsPaintedCardByCardAreFollowedExactly) {
   }
 }
 
+// A client on a busy machine stalls part way through painting a row, showing its first card for
+// longer than a read takes to settle: the own hand waits for the rest, and a play that grows from
+// what was counted is logged again whole.
+TEST(Exactness, DealsWhoseClientStallsAfterEachRowsFirstCardAreFollowedExactly) {
+  for (const int stall_ms : {150, 900}) {
+    const Outcome outcome = FollowSeeds(2000, kDeals / 3, 15, stall_ms);
+    EXPECT_EQ(outcome.matched, outcome.deals) << stall_ms << " ms stalls";
+    for (const std::string& m : outcome.mismatches) ADD_FAILURE() << stall_ms << " ms: " << m;
+    EXPECT_EQ(outcome.warnings, 0) << "warnings of first cards left standing by the whole play";
+    for (const std::string& w : outcome.false_alarms) ADD_FAILURE() << w;
+  }
+}
+
 TEST(Exactness, DifferencesNameTheFieldThatDiffers) {
   ddzsim::Truth truth;
   truth.end = "hand_empty";

@@ -1,6 +1,8 @@
 // The play loop's scan of the seat in turn, its passes, and what it tells the other windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "deal_checks.h"
 #include "deal_script.h"
 #include "sample_deals.h"
@@ -8,15 +10,18 @@
 namespace ddz::testing {
 namespace {
 
-// A rig past the start of a deal with seat `landlord` to move; the windows' calls so far cleared.
+// Takes `rig` past the start of a deal with seat `landlord` to move; the windows' calls so far
+// cleared.
+void StartPlay(TrackerRig& rig, int landlord) {
+  PlayStart(rig, StartOnly(0, landlord));
+  ASSERT_TRUE(rig.tracker.EmitTimer().enabled);
+  rig.windows.calls.clear();
+  rig.display.calls.clear();
+}
+
 class PlayLoopTest : public ::testing::Test {
  protected:
-  void StartDeal(int landlord) {
-    PlayStart(rig_, StartOnly(0, landlord));
-    ASSERT_TRUE(rig_.tracker.EmitTimer().enabled);
-    rig_.windows.calls.clear();
-    rig_.display.calls.clear();
-  }
+  void StartDeal(int landlord) { StartPlay(rig_, landlord); }
   void ShowTable(const TablePicture& table, int ms = kTurnMs) { rig_.Show(table.picture(), ms); }
   // Long enough for a read to settle: the play timer's ticks that make it count.
   int SettleMs() const { return rig_.tracker.PlaySettleReads() * kPlayTickMs; }
@@ -165,6 +170,78 @@ TEST_F(PlayLoopTest, APassIntoAFullLogResetsTheDeal) {
   rig_.Show(pass.picture(), SettleMs());
   ASSERT_EQ(rig_.resets.size(), 1U);
   EXPECT_EQ(rig_.resets[0].reason, ResetReason::kReadError);
+}
+
+// A client stalled part way through painting a play shows its first cards for longer than the
+// settle time, so they count; the row that grows from them before the next turn is the whole play,
+// logged in their place over the deal as it stood before them.
+TEST_F(PlayLoopTest, APlayThatGrowsAfterItCountedIsLoggedAgainWhole) {
+  struct Case {
+    const char* what;
+    int seat;                                    // the landlord, to play first
+    std::vector<std::vector<CardCode>> painted;  // each shown for a stall; the last is the play
+    std::vector<LoggedTurn> log;
+    int turn_seat;  // after the play
+    std::vector<std::string> warnings_shown;
+  };
+  const Case cases[] = {
+      {"an opponent's pair, one card first", 1, {{41}, {41, 42}}, {{13, 13}}, 2, {}},
+      {"the own pair, one card first", 0, {{21}, {21, 22}}, {{8, 8}}, 1, {}},
+      // Three cards of a straight are no combination: the warning stands until the whole play.
+      {"a straight over two stalls",
+       1,
+       {{1}, {1, 5, 9}, {1, 5, 9, 13, 17}},
+       {{3, 4, 5, 6, 7}},
+       2,
+       {"ShowWarnings(1)", "ShowWarnings(0)"}},
+      {"a rocket, the big joker first", 2, {{54}, {54, 53}}, {{17, 16}, kPass, kPass}, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TrackerRig rig;
+    StartPlay(rig, c.seat);
+    const int held = rig.model().CardsLeft[static_cast<std::size_t>(c.seat)];
+    const auto unseen = [&rig] {
+      return std::count(rig.model().Unseen.begin(), rig.model().Unseen.end(), true);
+    };
+    const std::ptrdiff_t unseen_before = unseen();
+    for (const std::vector<CardCode>& cards : c.painted) {
+      TablePicture table;
+      table.Play(c.seat, cards);
+      rig.Show(table.picture(), 3 * SettleMs());
+    }
+    const DealModel& m = rig.model();
+    EXPECT_EQ(LogOf(m), c.log);
+    EXPECT_EQ(m.TurnSeat, c.turn_seat);
+    const std::vector<CardCode>& whole = c.painted.back();
+    EXPECT_EQ(m.CardsLeft[static_cast<std::size_t>(c.seat)], held - static_cast<int>(whole.size()));
+    // The own cards were struck with the hand; an opponent's once each, not once per count.
+    EXPECT_EQ(unseen(), unseen_before - (c.seat == 0 ? 0 : static_cast<int>(whole.size())));
+    EXPECT_TRUE(m.Warnings.empty());
+    EXPECT_EQ(rig.display.Matching("ShowWarnings"), c.warnings_shown);
+    EXPECT_EQ(std::count(rig.windows.calls.begin(), rig.windows.calls.end(), "ShowTurnAgain 0"),
+              static_cast<std::ptrdiff_t>(c.painted.size() - 1));
+  }
+}
+
+TEST_F(PlayLoopTest, ARowThatGrowsOnlyAfterTheNextTurnOrFromOtherCardsIsNotThePlay) {
+  StartDeal(1);
+  TablePicture play;
+  play.Play(1, std::vector<CardCode>{41});
+  ShowTable(play);
+  TablePicture other;  // none of the cards counted
+  other.Play(1, std::vector<CardCode>{45, 46});
+  ShowTable(other);
+  EXPECT_EQ(LogOf(rig_.model()), std::vector<LoggedTurn>{{13}});
+  TablePicture pass;
+  pass.Play(1, std::vector<CardCode>{41}).PassMark(2);
+  ShowTable(pass);
+  TablePicture later;
+  later.Play(1, std::vector<CardCode>{41, 42}).PassMark(2);
+  ShowTable(later);
+  EXPECT_EQ(LogOf(rig_.model()), (std::vector<LoggedTurn>{{13}, kPass}));
+  EXPECT_EQ(rig_.model().CardsLeft[1], 19);
+  EXPECT_EQ(std::count(rig_.windows.calls.begin(), rig_.windows.calls.end(), "ShowTurnAgain 0"), 0);
 }
 
 }  // namespace

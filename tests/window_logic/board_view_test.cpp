@@ -158,6 +158,11 @@ TEST(BoardWarningLine, SaysTheDealHasAWarningUntilTheNextDealStarts) {
   for (const guard::Warning& w : warnings) {
     EXPECT_NE(tooltip.find(guard::WarningText(w)), std::string::npos) << tooltip;
   }
+  // A play read again in full may leave no warning: the line goes.
+  board.ShowWarnings({});
+  EXPECT_FALSE(rig.Shown(board::kImgWarning));
+  EXPECT_EQ(rig.scene.image(rig.scene.Get(board::kImgWarning)).tooltip, "");
+  board.ShowWarnings(warnings);
   // A dropped deal is reset at once: the line stays over the tips until a new deal begins.
   board.ClearBoard();
   board.StartTips();

@@ -31,6 +31,9 @@ class RecordingCompanions : public CompanionWindows {
   void UnloadAll() override;
   void ShowDetail() override { calls.push_back("ShowDetail"); }
   void Play() override { calls.push_back("Play"); }
+  void ShowTurnAgain(int turn) override {
+    calls.push_back("ShowTurnAgain " + std::to_string(turn));
+  }
   void InitDetail() override { calls.push_back("InitDetail"); }
   void InitPlayer() override { calls.push_back("InitPlayer"); }
   void ShowInsight() override { calls.push_back("ShowInsight"); }

@@ -325,6 +325,22 @@ TEST_F(ReplayTest, ANewDealRewindsARunningReplayWhichWaitsForItsFirstTurn) {
   EXPECT_EQ(Box(1), "8");
 }
 
+// The latest turn logged again with more cards (its client stalled while painting it): shown
+// again at once when it has been shown, or whole when the replay reaches it.
+TEST_F(ReplayTest, ATurnLoggedAgainIsShownWhole) {
+  for (const bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "already shown" : "not reached yet");
+    LoadWith(0, {{3}, kPass, {4}});
+    RunTo(shown ? 3 : 2);
+    model = ModelWithLog(0, {{3}, kPass, {4, 4}});
+    window.ShowTurnAgain(2);
+    EXPECT_EQ(Box(2), shown ? "4 4" : "");
+    RunTo(3);
+    EXPECT_EQ(Box(2), "4 4");
+    EXPECT_EQ(Box(1), "pass");
+  }
+}
+
 TEST_F(ReplayTest, LoadingAgainStartsAfreshAndReplaysFromTurnZero) {
   LoadWith(0, {{3}, {4}, {5}, {6}});
   Click(kFaster);
