@@ -87,9 +87,7 @@ void ReplayWindow::Play() {
 }
 
 void ReplayWindow::ShowTurnAgain(int turn) {
-  if (ShowsPastDeal()) return;
-  if (turn < replay_pos_) ShowTurn(turn);
-  Play();
+  if (!ShowsPastDeal() && turn < replay_pos_) ShowTurn(turn);
 }
 
 void ReplayWindow::InitPlayer() {

@@ -41,7 +41,7 @@ class ReplayWindow : public hover::SkinnedWindow {
   // Runs the replay when there is a turn left to show.
   void Play();
   // Turn `turn` of the live deal was logged again with more cards: shown again when it has been
-  // shown already, and the replay runs on.
+  // shown already (the deal's Play, which comes with it, runs the replay on).
   void ShowTurnAgain(int turn);
   // Rewinds to the first turn of a new deal and empties the boxes; a running replay waits for it.
   // A past deal shown is left as it is.
