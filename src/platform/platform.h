@@ -15,6 +15,14 @@ namespace ddz::platform {
 using WindowHandle = std::uint64_t;
 inline constexpr WindowHandle kNoWindow = 0;
 
+// Why a capture bracket over a window cannot read the window's picture.
+enum class ReadProblem : int {
+  kNone,
+  kNotShown,   // minimised, withdrawn or gone
+  kOffScreen,  // partly off the screen, where only what the screen shows can be read
+  kFailed,     // the system refused the pixels
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -34,6 +42,9 @@ class Platform {
   virtual void EndCapture() = 0;
   // Size of the area being read in this bracket.
   virtual Size CaptureArea() const = 0;
+  // What keeps this bracket from reading the window's picture, as far as the backend can tell
+  // when it begins (a read that failed in the last bracket counts until one works again).
+  virtual ReadProblem CaptureProblem() const { return ReadProblem::kNone; }
   // Copies the w x h block at (x, y) into `bgra`, row by row from the top, four bytes per pixel:
   // blue, green, red, reserved. Pixels outside the area read white.
   virtual void Capture(int x, int y, int w, int h, std::uint8_t* bgra) = 0;

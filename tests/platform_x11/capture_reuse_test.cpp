@@ -1,7 +1,9 @@
 // Brackets over an area nothing has changed are served from the bands read before, without
-// asking the server anything; any drawing over the area, a window put over it or taken away,
-// and a move, resize or hiding of the game window are seen by the next bracket. Run with DAMAGE
-// on and off, and on a server without DAMAGE, where every bracket reads afresh.
+// asking the server anything; any drawing over the area, and a move, resize or hiding of the
+// game window are seen by the next bracket, and so is a window put over it or taken away where
+// the screen is read (through the window's own picture, that changes nothing). Run with DAMAGE
+// on and off, reading the window's own picture or the screen, and on a server without DAMAGE,
+// where every bracket reads afresh.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,20 +34,28 @@ struct Look {
   Bgr shows;
 };
 
-class CaptureReuseTest : public X11Test, public ::testing::WithParamInterface<bool> {
+struct ReuseWay {
+  bool damage;
+  bool composite;
+};
+
+class CaptureReuseTest : public X11Test, public ::testing::WithParamInterface<ReuseWay> {
  protected:
   void SetUp() override {
     X11Test::SetUp();
     if (HasFatalFailure()) return;
     std::string error;
     platform::X11Options options;
-    options.use_damage = GetParam();
+    options.use_damage = GetParam().damage;
+    options.use_composite = GetParam().composite;
     backend_ = platform::X11Backend::Connect("", error, options);
     ASSERT_NE(backend_, nullptr) << error;
-    ASSERT_EQ(backend_->UsesDamage(), GetParam() && x_.HasExtension("DAMAGE"));
+    ASSERT_EQ(backend_->UsesDamage(), GetParam().damage && x_.HasExtension("DAMAGE"));
+    ASSERT_EQ(backend_->ReadsWindowPictures(), GetParam().composite);
   }
 
   bool reuses() const { return backend_->UsesDamage(); }
+  bool own_picture() const { return backend_->ReadsWindowPictures(); }
 
   Bgr ReadPixel(int x, int y) {
     std::uint8_t p[4] = {0x5A, 0x5A, 0x5A, 0x5A};
@@ -81,6 +91,15 @@ class CaptureReuseTest : public X11Test, public ::testing::WithParamInterface<bo
     } else {
       EXPECT_GT(reads, 0) << what;
       EXPECT_EQ(place_queries_, 1) << what;
+    }
+  }
+
+  // A bracket after the game window moved reads the screen afresh at the new place. A move
+  // keeps the window's own picture, though the server may report it drawn over where the move
+  // uncovered or covered it (at depth 16 it does).
+  void ExpectReadAfterMove(int reads, const std::string& what) {
+    if (!own_picture() || !reuses()) {
+      EXPECT_GT(reads, 0) << what;
     }
   }
 
@@ -145,6 +164,8 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
     // the round trips they take.
     int bands_read_again;
     int round_trips;
+    // Only another window changes: the game window's own picture stays as it was.
+    bool screen_only = false;
   };
   const Change changes[] = {
       {"the game draws inside one band", nullptr,
@@ -169,9 +190,10 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
       {"a window is put over the area", nullptr,
        [this](xcb_window_t, const Rect& client) {
          Cover(client, {100, 40, 160, 80});
-         return std::vector<Look>{{130, 60, kCover}, {99, 40, kGame}, {5, 5, kGame}};
+         return std::vector<Look>{
+             {130, 60, own_picture() ? kGame : kCover}, {99, 40, kGame}, {5, 5, kGame}};
        },
-       2, 2},
+       2, 2, true},
       {"the window over the area is taken away",
        [this](xcb_window_t, const Rect& client) {
          Cover(client, {100, 40, 160, 80});
@@ -181,7 +203,7 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
          covers_.pop_back();
          return std::vector<Look>{{130, 60, kGame}, {130, 40, kGame}};
        },
-       2, 2},
+       2, 2, true},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);
@@ -192,6 +214,16 @@ TEST_P(CaptureReuseTest, AChangeAfterAServedBracketIsSeenByTheNext) {
     ReadTwice(game, {});
     const std::vector<Look> after = c.change(game, *client);
     LetEventsOut();
+    if (c.screen_only && own_picture()) {
+      // The server may report the rows the other window crossed as drawn: read again, they
+      // still show the game.
+      Bracket(game, after);
+      ExpectServed(Bracket(game, after), "the bracket after another window changed");
+      for (const xcb_window_t w : covers_) x_.Destroy(w);
+      covers_.clear();
+      x_.Destroy(game);
+      continue;
+    }
     EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
     const int trips = backend_->PixelRoundTrips();
     const int reads = Bracket(game, after);
@@ -228,7 +260,7 @@ TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
   ASSERT_TRUE(move(700, 480));
   LetEventsOut();
   EXPECT_TRUE(backend_->ScreenChangedSinceCapture());
-  EXPECT_GT(Bracket(game, {{5, 5, kGame}}), 0);
+  ExpectReadAfterMove(Bracket(game, {{5, 5, kGame}}), "moved");
   // Asked again since the move, by the bracket or by the window's rectangle asked meanwhile.
   EXPECT_GT(backend_->PlaceQueries(), queries_before_move);
   ExpectServed(Bracket(game, {{5, 5, kGame}}), "held at the new place");
@@ -237,7 +269,7 @@ TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
   EXPECT_GT(Bracket(game, {{110, 40, kChanged}}), 0);
 
   // Partly off the screen, far enough in for part of the client area to show below a window
-  // manager's title bar: what lies off the screen reads white.
+  // manager's title bar: what lies off the screen reads white, or the window's own pixels.
   const platform::Size screen = x_.screen_size();
   const std::optional<Rect> client = move(screen.width - 100, screen.height - 60);
   ASSERT_TRUE(client);
@@ -246,14 +278,15 @@ TEST_P(CaptureReuseTest, AMovedWindowIsReadAtItsNewPlaceAndWatchedThere) {
   const int on_screen_h = screen.height - client->top;
   ASSERT_GT(on_screen_h, 1);
   ASSERT_LT(on_screen_h, kHeight);
+  const Bgr off_screen = own_picture() ? kGame : platform::kWhite;
   const std::vector<Look> looks = {{on_screen_w - 1, on_screen_h - 1, kGame},
-                                   {on_screen_w, 0, platform::kWhite},
-                                   {0, on_screen_h, platform::kWhite}};
-  EXPECT_GT(Bracket(game, looks), 0);
+                                   {on_screen_w, 0, off_screen},
+                                   {0, on_screen_h, off_screen}};
+  ExpectReadAfterMove(Bracket(game, looks), "partly off the screen");
   ExpectServed(Bracket(game, looks), "held partly off the screen");
   x_.FillRect(game, {0, on_screen_h - 2, 10, on_screen_h}, kChanged);
   LetEventsOut();
-  EXPECT_GT(Bracket(game, {{5, on_screen_h - 1, kChanged}, {on_screen_w, 0, platform::kWhite}}), 0);
+  EXPECT_GT(Bracket(game, {{5, on_screen_h - 1, kChanged}, {on_screen_w, 0, off_screen}}), 0);
 }
 
 // A frame of the test's own making, left alone by any window manager, with the game window inside
@@ -279,7 +312,7 @@ TEST_P(CaptureReuseTest, AWindowInsideAFrameIsFollowedWhenTheFrameMoves) {
   xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
   x_.Sync();
   LetEventsOut();
-  EXPECT_GT(Bracket(game, {{5, 5, kGame}, {299, 89, kGame}}), 0);
+  ExpectReadAfterMove(Bracket(game, {{5, 5, kGame}, {299, 89, kGame}}), "in a moved frame");
   EXPECT_GT(place_queries_, 0) << "the frame's move is heard of";
   ExpectServed(Bracket(game, {{5, 5, kGame}}), "held at the new place");
   x_.FillRect(game, {100, 36, 120, 44}, kChanged);
@@ -380,9 +413,12 @@ TEST_P(CaptureReuseTest, TheWholeScreenIsServedAgainWhereNothingDrewOverIt) {
   EXPECT_EQ(read_screen(150, 150), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(DamageOnAndOff, CaptureReuseTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& param) {
-                           return param.param ? std::string("Damage") : std::string("EveryTick");
+INSTANTIATE_TEST_SUITE_P(DamageOnAndOff, CaptureReuseTest,
+                         ::testing::Values(ReuseWay{true, true}, ReuseWay{false, true},
+                                           ReuseWay{true, false}, ReuseWay{false, false}),
+                         [](const ::testing::TestParamInfo<ReuseWay>& param) {
+                           return std::string(param.param.damage ? "Damage" : "EveryTick") +
+                                  (param.param.composite ? "OwnPicture" : "Screen");
                          });
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Reading the game window's client area: exact pixels at depth 24, the nearest 16-bit colours at
-// depth 16, what covers the window, white outside it, and a window that goes mid-tick.
+// depth 16, white outside it, and a window that goes mid-tick. Through the window's own picture
+// (Composite) a covered window or one partly off the screen reads its own pixels; read from the
+// screen, it reads what covers it, and white off the screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,20 +38,29 @@ struct Block {
   int x, y, w, h;
 };
 
-class CaptureTest : public X11Test, public ::testing::WithParamInterface<bool> {
+struct ReadWay {
+  bool shm;
+  bool composite;
+};
+
+class CaptureTest : public X11Test, public ::testing::WithParamInterface<ReadWay> {
  protected:
   void SetUp() override {
     X11Test::SetUp();
     if (HasFatalFailure()) return;
     std::string error;
     platform::X11Options options;
-    options.use_shm = GetParam();
+    options.use_shm = GetParam().shm;
+    options.use_composite = GetParam().composite;
     backend_ = platform::X11Backend::Connect("", error, options);
     ASSERT_NE(backend_, nullptr) << error;
-    if (GetParam()) {
+    if (GetParam().shm) {
       ASSERT_TRUE(backend_->UsesSharedMemory()) << "Xvfb offers MIT-SHM";
     }
+    ASSERT_EQ(backend_->ReadsWindowPictures(), GetParam().composite) << "Xvfb offers Composite";
   }
+
+  bool own_picture() const { return GetParam().composite; }
 
   std::vector<Bgr> Read(Block b) {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(b.w * b.h * 4), 0x5A);
@@ -117,7 +128,7 @@ TEST_P(CaptureTest, OutsideTheClientAreaReadsWhite) {
   EXPECT_EQ(ReadPixel(-32768, 32767), kWhite);
 }
 
-TEST_P(CaptureTest, TheOffScreenPartOfTheWindowReadsWhite) {
+TEST_P(CaptureTest, TheOffScreenPartOfTheWindowReadsItsOwnPixelsOrWhite) {
   const platform::Size screen = x_.screen_size();
   const Picture picture(120, 100, Bgr{200, 100, 50});
   const xcb_window_t game = ShowGame(picture, 0, 0);
@@ -135,11 +146,18 @@ TEST_P(CaptureTest, TheOffScreenPartOfTheWindowReadsWhite) {
   ASSERT_GT(on_screen_w, 0);
   ASSERT_GT(on_screen_h, 0);
   ExpectShows(ReadPixel(on_screen_w - 1, on_screen_h - 1), Bgr{200, 100, 50}, "last on screen");
-  EXPECT_EQ(ReadPixel(on_screen_w, 0), kWhite);
-  EXPECT_EQ(ReadPixel(0, on_screen_h), kWhite);
+  if (own_picture()) {
+    ExpectShows(ReadPixel(on_screen_w, 0), Bgr{200, 100, 50}, "right of the screen");
+    ExpectShows(ReadPixel(0, on_screen_h), Bgr{200, 100, 50}, "below the screen");
+    EXPECT_EQ(backend_->CaptureProblem(), platform::ReadProblem::kNone);
+  } else {
+    EXPECT_EQ(ReadPixel(on_screen_w, 0), kWhite);
+    EXPECT_EQ(ReadPixel(0, on_screen_h), kWhite);
+    EXPECT_EQ(backend_->CaptureProblem(), platform::ReadProblem::kOffScreen);
+  }
 }
 
-TEST_P(CaptureTest, ACoveredWindowReadsWhatCoversIt) {
+TEST_P(CaptureTest, ACoveredWindowReadsItsOwnPixelsOrWhatCoversIt) {
   const Picture picture(200, 100, Bgr{0, 0, 255});
   const xcb_window_t game = ShowGame(picture, 300, 300);
   const auto client = x_.ClientRect(game);
@@ -149,7 +167,8 @@ TEST_P(CaptureTest, ACoveredWindowReadsWhatCoversIt) {
                   "covering", Bgr{0, 255, 0});
   platform::CaptureBracket bracket(*backend_, game);
   ExpectShows(ReadPixel(50, 50), Bgr{0, 0, 255}, "uncovered");
-  ExpectShows(ReadPixel(150, 50), Bgr{0, 255, 0}, "covered");
+  ExpectShows(ReadPixel(150, 50), own_picture() ? Bgr{0, 0, 255} : Bgr{0, 255, 0}, "covered");
+  EXPECT_EQ(backend_->CaptureProblem(), platform::ReadProblem::kNone);
 }
 
 TEST_P(CaptureTest, AWindowGoneMidTickReadsWhiteAndTheNextTickReadsNothing) {
@@ -165,6 +184,7 @@ TEST_P(CaptureTest, AWindowGoneMidTickReadsWhiteAndTheNextTickReadsNothing) {
   platform::CaptureBracket bracket(*backend_, game);
   EXPECT_EQ(backend_->CaptureArea(), (platform::Size{}));
   EXPECT_EQ(ReadPixel(5, 5), kWhite);
+  EXPECT_EQ(backend_->CaptureProblem(), platform::ReadProblem::kNotShown);
 }
 
 TEST_P(CaptureTest, AnUnmappedWindowReadsNothing) {
@@ -201,9 +221,12 @@ TEST_P(CaptureTest, ATickReadsEachBandOnceAndTheNextTickReadsAfresh) {
   ExpectShows(ReadPixel(600, 300), Bgr{7, 8, 9}, "a tick after the window changed");
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedMemoryAndReplies, CaptureTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& param) {
-                           return param.param ? std::string("SharedMemory") : std::string("Reply");
+INSTANTIATE_TEST_SUITE_P(SharedMemoryAndReplies, CaptureTest,
+                         ::testing::Values(ReadWay{true, true}, ReadWay{false, true},
+                                           ReadWay{true, false}, ReadWay{false, false}),
+                         [](const ::testing::TestParamInfo<ReadWay>& param) {
+                           return std::string(param.param.shm ? "SharedMemory" : "Reply") +
+                                  (param.param.composite ? "OwnPicture" : "Screen");
                          });
 
 }  // namespace

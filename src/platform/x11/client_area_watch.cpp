@@ -78,6 +78,10 @@ bool ClientAreaWatch::Take(const xcb_generic_event_t& event) {
   }
   // Any of them may have moved the client area, shown or hidden it, or changed which windows
   // hold it: everything is asked again.
+  if ((event.response_type & 0x7f) != XCB_CONFIGURE_NOTIFY &&
+      (event.response_type & 0x7f) != XCB_GRAVITY_NOTIFY) {
+    ++shown_changes_;
+  }
   answered_ = false;
   Unwatch();
   return true;

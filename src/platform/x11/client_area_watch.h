@@ -41,6 +41,9 @@ class ClientAreaWatch {
 
   // Round trips made so far to learn where a client area is.
   int queries() const { return queries_; }
+  // Events so far that showed, hid, reparented or destroyed a watched window: after any of them
+  // a window's picture is a new one.
+  int shown_changes() const { return shown_changes_; }
 
  private:
   // Selects structure events on `window` and on each window holding it below the root.
@@ -56,6 +59,7 @@ class ClientAreaWatch {
   std::optional<ClientArea> answer_;
   std::optional<Rect> outer_rect_;
   int queries_ = 0;
+  int shown_changes_ = 0;
 };
 
 }  // namespace ddz::platform::x11

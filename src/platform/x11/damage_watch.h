@@ -1,6 +1,7 @@
-// What changed on the screen, from the X DAMAGE extension: a damage object on the root window
-// reports every drawing that reaches the screen, whichever window it was drawn into, so that
-// pixels read earlier can be served again where nothing has drawn over them since.
+// What changed, from the X DAMAGE extension, so that pixels read earlier can be served again
+// where nothing has drawn over them since. A damage object on the root window reports every
+// drawing that reaches the screen, whichever window it was drawn into; one on a window, every
+// drawing into that window's own picture.
 #pragma once
 
 #include <xcb/damage.h>
@@ -16,13 +17,16 @@ namespace ddz::platform::x11 {
 
 class DamageWatch {
  public:
-  // Null when the server offers no DAMAGE extension or refuses the damage object.
-  static std::unique_ptr<DamageWatch> Start(X11Connection& connection);
+  // Watches `drawable` (the root window when none is given). Null when the server offers no
+  // DAMAGE extension or refuses the damage object; `quiet` leaves the log alone then.
+  static std::unique_ptr<DamageWatch> Start(X11Connection& connection,
+                                            xcb_drawable_t drawable = XCB_NONE, bool quiet = false);
   ~DamageWatch();
   DamageWatch(const DamageWatch&) = delete;
   DamageWatch& operator=(const DamageWatch&) = delete;
 
-  // The screen rectangle `event` reports drawn over, when it is one of this watch's reports.
+  // The rectangle `event` reports drawn over, in the drawable's coordinates (the screen's for
+  // the root), when it is one of this watch's reports.
   std::optional<Rect> Changed(const xcb_generic_event_t& event) const;
 
   // Empties the server's record of what changed. Reports do not depend on it (every drawing is

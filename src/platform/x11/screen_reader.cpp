@@ -61,7 +61,15 @@ bool ScreenReader::Read(int x, int y, int w, int h, std::uint8_t* bgra, std::siz
   return piece.ok;
 }
 
+ScreenReader::Drawable ScreenReader::Screen() const {
+  return {connection_.root(), connection_.screen_width(), connection_.screen_height()};
+}
+
 void ScreenReader::ReadMany(std::span<Piece> pieces) {
+  ReadMany(Screen(), pieces);
+}
+
+void ScreenReader::ReadMany(const Drawable& from, std::span<Piece> pieces) {
   const PixelFormat& format = connection_.pixel_format();
   std::vector<OnScreen> on_screen;
   for (Piece& p : pieces) {
@@ -69,8 +77,8 @@ void ScreenReader::ReadMany(std::span<Piece> pieces) {
     if (p.w <= 0 || p.h <= 0) continue;
     const int left = std::max(p.x, 0);
     const int top = std::max(p.y, 0);
-    const int right = std::min(p.x + p.w, connection_.screen_width());
-    const int bottom = std::min(p.y + p.h, connection_.screen_height());
+    const int right = std::min(p.x + p.w, from.width);
+    const int bottom = std::min(p.y + p.h, from.height);
     const bool inside = left == p.x && top == p.y && right == p.x + p.w && bottom == p.y + p.h;
     if (!inside) FillWhite(p.bgra, p.stride, p.w, p.h);
     if (left >= right || top >= bottom) continue;
@@ -84,10 +92,13 @@ void ScreenReader::ReadMany(std::span<Piece> pieces) {
     for (const OnScreen& o : on_screen) o.piece->ok = false;
     return;
   }
-  for (std::size_t next = 0; next < on_screen.size();) next = ReadBatch(on_screen, next);
+  for (std::size_t next = 0; next < on_screen.size();) {
+    next = ReadBatch(from.id, on_screen, next);
+  }
 }
 
-std::size_t ScreenReader::ReadBatch(std::span<OnScreen> pieces, std::size_t first) {
+std::size_t ScreenReader::ReadBatch(xcb_drawable_t from, std::span<OnScreen> pieces,
+                                    std::size_t first) {
   ++round_trips_;
   xcb_connection_t* c = connection_.get();
   const PixelFormat& format = connection_.pixel_format();
@@ -103,9 +114,9 @@ std::size_t ScreenReader::ReadBatch(std::span<OnScreen> pieces, std::size_t firs
     std::size_t end = first;
     for (; end < pieces.size() && pieces[end].image_bytes <= segment_->size() - used; ++end) {
       const auto [x, y, w, h] = request(pieces[end]);
-      asked.emplace_back(used, xcb_shm_get_image(c, connection_.root(), x, y, w, h, kAllPlanes,
-                                                 XCB_IMAGE_FORMAT_Z_PIXMAP, segment_->id(),
-                                                 static_cast<std::uint32_t>(used)));
+      asked.emplace_back(
+          used, xcb_shm_get_image(c, from, x, y, w, h, kAllPlanes, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                  segment_->id(), static_cast<std::uint32_t>(used)));
       used += (pieces[end].image_bytes + 3) & ~std::size_t{3};
       ++reads_;
     }
@@ -129,8 +140,7 @@ std::size_t ScreenReader::ReadBatch(std::span<OnScreen> pieces, std::size_t firs
   for (; end < pieces.size(); ++end) {
     if (end > first && segment_ != nullptr && pieces[end].image_bytes <= segment_->size()) break;
     const auto [x, y, w, h] = request(pieces[end]);
-    asked.push_back(
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, connection_.root(), x, y, w, h, kAllPlanes));
+    asked.push_back(xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, from, x, y, w, h, kAllPlanes));
     ++reads_;
   }
   for (std::size_t i = first; i < end; ++i) {

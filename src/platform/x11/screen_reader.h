@@ -1,5 +1,6 @@
-// Reads rectangles of what the screen shows (GetImage on the root window), through shared
-// memory where the server offers it and in the reply otherwise, as 32-bit BGRA pixels.
+// Reads rectangles of a drawable's pixels (GetImage): what the screen shows (the root window) or
+// a window's own picture (its pixmap under Composite), through shared memory where the server
+// offers it and in the reply otherwise, as 32-bit BGRA pixels.
 #pragma once
 
 #include <cstddef>
@@ -24,9 +25,17 @@ class ScreenReader {
   int reads() const { return reads_; }
   int round_trips() const { return round_trips_; }
 
-  // The w x h screen rectangle at root position (x, y), copied into `bgra`, whose rows lie
-  // `stride` bytes apart. Parts off the screen read white. `ok` false when the server gave
-  // nothing.
+  // What is read: a drawable of the screen's depth and its size in pixels.
+  struct Drawable {
+    xcb_drawable_t id;
+    int width, height;
+  };
+  // The screen: the root window.
+  Drawable Screen() const;
+
+  // The w x h rectangle at position (x, y) of the drawable, copied into `bgra`, whose rows lie
+  // `stride` bytes apart. Parts outside the drawable read white. `ok` false when the server
+  // gave nothing.
   struct Piece {
     int x, y, w, h;
     std::uint8_t* bgra;
@@ -34,14 +43,16 @@ class ScreenReader {
     bool ok = false;
   };
   bool Read(int x, int y, int w, int h, std::uint8_t* bgra, std::size_t stride);
-  // Reads every piece, asking for all of them before waiting for any answer.
+  // Reads every piece, asking for all of them before waiting for any answer; of the screen
+  // unless `from` is given.
   void ReadMany(std::span<Piece> pieces);
+  void ReadMany(const Drawable& from, std::span<Piece> pieces);
 
  private:
   struct OnScreen;
   // Asks for the pieces from `first` on that fit the segment together (or, without it, for
   // all), waits for the answers and converts them; the first piece not read.
-  std::size_t ReadBatch(std::span<OnScreen> pieces, std::size_t first);
+  std::size_t ReadBatch(xcb_drawable_t from, std::span<OnScreen> pieces, std::size_t first);
 
   X11Connection& connection_;
   std::unique_ptr<ShmSegment> segment_;

@@ -14,6 +14,7 @@
 #include "platform/x11/damage_watch.h"
 #include "platform/x11/screen_reader.h"
 #include "platform/x11/window_manager.h"
+#include "platform/x11/window_pixmap.h"
 #include "platform/x11/window_placement.h"
 #include "platform/x11/window_search_watch.h"
 #include "platform/x11/x11_connection.h"
@@ -31,16 +32,18 @@ std::optional<xcb_window_t> XWindow(std::uint64_t handle) {
   return static_cast<xcb_window_t>(handle);
 }
 
-// The bands of the area under capture, read from the screen. Each read also asks whether the
-// window is still there, in the same round trip, so that a window gone mid-tick reads white
-// instead of whatever the screen now shows in its place.
+// The bands of the area under capture, read from the window's own picture or from the screen.
+// Each read also asks whether the window is still there, in the same round trip, so that a
+// window gone mid-tick reads white instead of whatever now shows in its place.
 class CaptureSource : public BandSource {
  public:
   CaptureSource(x11::X11Connection& connection, x11::ScreenReader& reader)
       : connection_(connection), reader_(reader) {}
 
-  void Aim(xcb_window_t window, Point origin, int width) {
+  // Bands of `width` pixels from (origin.x, origin.y + top) of `from`, which shows `window`.
+  void Aim(xcb_window_t window, const x11::ScreenReader::Drawable& from, Point origin, int width) {
     window_ = window;
+    from_ = from;
     origin_ = origin;
     width_ = width;
   }
@@ -63,7 +66,7 @@ class CaptureSource : public BandSource {
       pieces.push_back({origin_.x, origin_.y + read.top, width_, read.rows, read.bgra,
                         static_cast<std::size_t>(width_) * 4});
     }
-    reader_.ReadMany(pieces);
+    reader_.ReadMany(from_, pieces);
     const bool there = !check || GetReply(xcb_translate_coordinates_reply, c, alive);
     for (std::size_t i = 0; i < reads.size(); ++i) reads[i].ok = there && pieces[i].ok;
     ReportFailures(there, pieces);
@@ -77,9 +80,13 @@ class CaptureSource : public BandSource {
     if (!there || !connection_.Alive()) return;
     for (const x11::ScreenReader::Piece& piece : pieces) {
       if (piece.ok) continue;
-      read_failed_.Warn("reading the screen over the game window failed (rows " +
-                        std::to_string(piece.y) + " to " + std::to_string(piece.y + piece.h - 1) +
-                        " of the screen): they read white until a read works again");
+      const bool screen = from_.id == connection_.root();
+      read_failed_.Warn(std::string("reading ") +
+                        (screen ? "the screen over the game window" : "the game window's picture") +
+                        " failed (rows " + std::to_string(piece.y) + " to " +
+                        std::to_string(piece.y + piece.h - 1) + " of the " +
+                        (screen ? "screen" : "picture") +
+                        "): they read white until a read works again");
       return;
     }
     read_failed_.Clear();
@@ -89,13 +96,17 @@ class CaptureSource : public BandSource {
   x11::ScreenReader& reader_;
   diagnostics::WarnOnce read_failed_;
   xcb_window_t window_ = XCB_NONE;
+  x11::ScreenReader::Drawable from_{};
   Point origin_;
   int width_ = 0;
 };
 
-// A client area as a bracket reads it: which window, where on the screen, how large.
+// A client area as a bracket reads it: which window, from which drawable (the screen, or the
+// window's own picture) at which place of it, how large.
 struct Aim {
   xcb_window_t window = XCB_NONE;
+  xcb_drawable_t from = XCB_NONE;
+  Size extent;  // of `from`
   Point origin;
   Size size;
   friend bool operator==(const Aim&, const Aim&) = default;
@@ -115,13 +126,24 @@ struct X11Backend::State {
         source(*connection, reader),
         damage(o.use_damage ? x11::DamageWatch::Start(*connection) : nullptr),
         placement(*connection, damage != nullptr),
-        search(*connection, damage != nullptr) {}
+        search(*connection, damage != nullptr) {
+    if (o.use_composite) picture = x11::WindowPixmap::Start(*connection, no_picture_why);
+  }
 
-  // Drops the held bands whose rows `drawn` (screen coordinates) crosses. A drawing across rows
-  // of which no band is held changes nothing the last bracket looked at, and so wakes nothing:
-  // without a game window the whole screen is under capture, and the counter's own windows
-  // repaint their banner several times a second in rows the start's checks never look at.
-  void ForgetDrawn(const Rect& drawn) {
+  // Whether drawings over what `aim` reads are reported, so that its bands may serve again.
+  bool Watched(const Aim& aim) const {
+    if (aim.from == connection->root()) return damage != nullptr;
+    return window_damage != nullptr && window_damage_on == aim.window;
+  }
+
+  // Drops the held bands whose rows `drawn` (in the coordinates of `from`) crosses. A drawing
+  // across rows of which no band is held changes nothing the last bracket looked at, and so
+  // wakes nothing: without a game window the whole screen is under capture, and the counter's
+  // own windows repaint their banner several times a second in rows the start's checks never
+  // look at. What is drawn on the screen over a game window read through its own picture does
+  // not touch that picture.
+  void ForgetDrawn(xcb_drawable_t from, const Rect& drawn) {
+    if (!held || held->from != from) return;
     const Rect area{held->origin.x, held->origin.y, held->origin.x + held->size.width,
                     held->origin.y + held->size.height};
     if (drawn.right <= area.left || drawn.left >= area.right || drawn.bottom <= area.top ||
@@ -131,14 +153,59 @@ struct X11Backend::State {
     if (cache.Forget(drawn.top - area.top, drawn.bottom - area.top)) changed = true;
   }
 
-  // Opens the cache over `aim`, keeping the bands held for it when nothing moved.
+  // Opens the cache over `aim`, keeping the bands held for it when nothing moved and drawings
+  // over it are reported.
   void OpenOver(const Aim& aim) {
-    if (damage && held == aim) {
+    const bool watched = Watched(aim);
+    if (watched && held == aim) {
       cache.Resume();
     } else {
       cache.Start(aim.size, options.band_rows);
     }
-    if (damage) held = aim;
+    held.reset();
+    if (watched) held = aim;
+    source.Aim(aim.window, {aim.from, aim.extent.width, aim.extent.height}, aim.origin,
+               aim.size.width);
+  }
+
+  // The game window read through its own picture: named again when the server has given the
+  // window a new one (it was shown, hidden, reparented or resized) or it is another window; a
+  // move or a change of stacking keeps the picture. Nothing when there is no Composite or the
+  // window's picture cannot be named; the screen is read then.
+  // Without DAMAGE no event tells of a new picture: it is named again at every bracket.
+  std::optional<Aim> PictureAim(xcb_window_t window, const x11::ClientArea& area) {
+    if (!picture) return std::nullopt;
+    const int border = picture->border();
+    const Size inside{picture->size().width - 2 * border, picture->size().height - 2 * border};
+    if (!damage || picture->window() != window || picture->pixmap() == XCB_NONE ||
+        inside != area.size || named_at_changes != placement.shown_changes()) {
+      named_at_changes = placement.shown_changes();
+      // Drawings are watched from the redirection on, so that none after the picture is read
+      // goes unseen; redirecting repaints the whole window, which is not watched.
+      const bool redirected = picture->window() == window || picture->Redirect(window);
+      if (redirected && damage && window_damage_on != window) {
+        window_damage = x11::DamageWatch::Start(*connection, window, true);
+        window_damage_on = window;
+      }
+      if (!redirected || !picture->Name()) {
+        picture_refused.Warn(
+            "the game window's own picture could not be named (Composite): it is read from the "
+            "screen, so it must stay uncovered and on the screen");
+        return std::nullopt;
+      }
+      picture_refused.Clear();
+    }
+    return Aim{window,
+               picture->pixmap(),
+               picture->size(),
+               {picture->border(), picture->border()},
+               area.size};
+  }
+
+  // The whole screen, its bands kept like a window's.
+  Aim ScreenAim(xcb_window_t window, Point origin, Size size) const {
+    const x11::X11Connection& c = *connection;
+    return Aim{window, c.root(), {c.screen_width(), c.screen_height()}, origin, size};
   }
 
   std::unique_ptr<x11::X11Connection> connection;
@@ -146,11 +213,19 @@ struct X11Backend::State {
   x11::ScreenReader reader;
   CaptureSource source;
   BandCache cache;
-  std::unique_ptr<x11::DamageWatch> damage;  // null: every bracket reads afresh
-  x11::ClientAreaWatch placement;            // with DAMAGE, from events between round trips
-  x11::WindowSearchWatch search;             // with DAMAGE, kept while events say it holds
-  std::optional<Aim> held;                   // the area the cache's bands were read over
-  bool changed = true;  // since the last bracket: drawn over, moved, or not known to be still
+  std::unique_ptr<x11::DamageWatch> damage;    // on the screen; null: every bracket reads afresh
+  x11::ClientAreaWatch placement;              // with DAMAGE, from events between round trips
+  x11::WindowSearchWatch search;               // with DAMAGE, kept while events say it holds
+  std::unique_ptr<x11::WindowPixmap> picture;  // null: no Composite, the screen is read
+  std::string no_picture_why;
+  diagnostics::WarnOnce picture_refused;
+  std::unique_ptr<x11::DamageWatch> window_damage;  // on the window read through its picture
+  xcb_window_t window_damage_on = XCB_NONE;
+  int named_at_changes = 0;  // the placement's shown_changes() when the picture was named
+  std::optional<Aim> held;   // the area the cache's bands were read over
+  bool changed = true;       // since the last bracket: drawn over, moved, or not known to be still
+  ReadProblem problem = ReadProblem::kNone;
+  bool last_failed = false;  // a band of the last bracket could not be read
   Point cursor;
 };
 
@@ -166,7 +241,17 @@ std::unique_ptr<X11Backend> X11Backend::Connect(const std::string& display_name,
                     ", depth " + std::to_string(c.depth()) + "; pixels read through " +
                     (backend->UsesSharedMemory() ? "shared memory (MIT-SHM)" : "replies") + "; " +
                     (backend->UsesDamage() ? "changes learnt from DAMAGE"
-                                           : "every tick reads afresh (no DAMAGE)"));
+                                           : "every tick reads afresh (no DAMAGE)") +
+                    "; " +
+                    (backend->ReadsWindowPictures()
+                         ? "the game window's own picture read (Composite)"
+                         : "the game window read from the screen"));
+  const State& s = *backend->state_;
+  if (options.use_composite && !s.picture) {
+    diagnostics::Warn(s.no_picture_why +
+                      ": the game window is read from the screen, so counting stops while it is "
+                      "covered, minimised or partly off the screen");
+  }
   return backend;
 }
 
@@ -181,6 +266,9 @@ bool X11Backend::UsesSharedMemory() const {
 }
 bool X11Backend::UsesDamage() const {
   return state_->damage != nullptr;
+}
+bool X11Backend::ReadsWindowPictures() const {
+  return state_->picture != nullptr;
 }
 int X11Backend::ServerReads() const {
   return state_->reader.reads();
@@ -227,19 +315,32 @@ Point X11Backend::CursorPos() {
 void X11Backend::TakeEvents() {
   State& s = *state_;
   bool drawn = false;
-  s.connection->DrainEvents([&s, &drawn](const xcb_generic_event_t& event) {
+  bool window_drawn = false;
+  s.connection->DrainEvents([&s, &drawn, &window_drawn](const xcb_generic_event_t& event) {
     if (!s.damage) return;
     s.search.Take(event);
     if (s.placement.Take(event)) {
       s.changed = true;
       return;
     }
-    const std::optional<Rect> rect = s.damage->Changed(event);
-    if (!rect) return;
-    drawn = true;
-    if (s.held) s.ForgetDrawn(*rect);
+    if (const std::optional<Rect> rect = s.damage->Changed(event)) {
+      drawn = true;
+      s.ForgetDrawn(s.connection->root(), *rect);
+      return;
+    }
+    if (!s.window_damage) return;
+    if (const std::optional<Rect> rect = s.window_damage->Changed(event)) {
+      window_drawn = true;
+      // The window's reports are of its inside; its picture holds its border too.
+      if (s.picture && s.picture->window() == s.window_damage_on) {
+        const int b = s.picture->border();
+        s.ForgetDrawn(s.picture->pixmap(),
+                      {rect->left + b, rect->top + b, rect->right + b, rect->bottom + b});
+      }
+    }
   });
   if (drawn) s.damage->Clear();
+  if (window_drawn) s.window_damage->Clear();
 }
 
 void X11Backend::BeginCapture(WindowHandle window) {
@@ -247,41 +348,59 @@ void X11Backend::BeginCapture(WindowHandle window) {
   x11::X11Connection& c = *s.connection;
   const auto w = XWindow(window);
   s.changed = true;
+  s.problem = ReadProblem::kNone;
   if (!c.Alive() || (window != kNoWindow && !w)) {
     s.held.reset();
     s.cache.Start({}, s.options.band_rows);
+    if (window != kNoWindow) s.problem = ReadProblem::kNotShown;
     return;
   }
   TakeEvents();
-  if (window == kNoWindow) {  // the whole screen, its bands kept like a window's
-    const Aim aim{c.root(), {0, 0}, {c.screen_width(), c.screen_height()}};
-    s.source.Aim(aim.window, aim.origin, aim.size.width);
-    s.OpenOver(aim);
+  if (window == kNoWindow) {
+    s.OpenOver(s.ScreenAim(c.root(), {0, 0}, {c.screen_width(), c.screen_height()}));
     s.changed = !s.held;
     return;
   }
   const int queries = s.placement.queries();
   const std::optional<x11::ClientArea> area = s.placement.Locate(*w);
+  const bool placed = s.placement.queries() != queries;
   // After a round trip, every drawing the server did before it answered has been reported, ahead
   // of the answer: the held bands showing anything older are dropped too.
-  if (s.placement.queries() != queries) TakeEvents();
+  if (placed) TakeEvents();
   // A window that has gone, or is not on the screen (minimised, withdrawn), gives nothing.
   if (!area) {
     s.held.reset();
     s.cache.Start({}, s.options.band_rows);
+    s.problem = ReadProblem::kNotShown;
     return;
   }
-  const Aim aim{*w, area->origin, area->size};
-  s.source.Aim(aim.window, aim.origin, aim.size.width);
-  s.OpenOver(aim);
+  const xcb_pixmap_t named_before = s.picture ? s.picture->pixmap() : XCB_NONE;
+  std::optional<Aim> aim = s.PictureAim(*w, *area);
+  // Naming waits for a reply, ahead of which come the reports of drawings into the window since
+  // it was redirected: the picture about to be read holds them already.
+  if (aim && aim->from != named_before) TakeEvents();
+  if (!aim) {
+    aim = s.ScreenAim(*w, area->origin, area->size);
+    const bool inside = area->origin.x >= 0 && area->origin.y >= 0 &&
+                        area->origin.x + area->size.width <= c.screen_width() &&
+                        area->origin.y + area->size.height <= c.screen_height();
+    if (!inside) s.problem = ReadProblem::kOffScreen;
+  }
+  if (s.last_failed && s.problem == ReadProblem::kNone) s.problem = ReadProblem::kFailed;
+  s.OpenOver(*aim);
   s.changed = !s.held;
 }
 
 void X11Backend::EndCapture() {
   State& s = *state_;
   // A band whose read failed is read again by the next bracket, which may then see more.
-  if (s.cache.failed_bands() > 0) s.changed = true;
+  s.last_failed = s.cache.failed_bands() > 0;
+  if (s.last_failed) s.changed = true;
   s.cache.Close();
+}
+
+ReadProblem X11Backend::CaptureProblem() const {
+  return state_->problem;
 }
 
 bool X11Backend::ScreenChangedSinceCapture() {

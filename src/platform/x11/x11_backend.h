@@ -19,6 +19,9 @@ struct X11Options {
   // changed, and serve a bracket again the bands of the last one that nothing has drawn over;
   // false reads every bracket afresh.
   bool use_damage = true;
+  // Read the game window's own picture through the Composite extension, where the server offers
+  // it, whatever covers the window; false reads what the screen shows over it.
+  bool use_composite = true;
 };
 
 class X11Backend : public Platform {
@@ -36,6 +39,8 @@ class X11Backend : public Platform {
   bool UsesSharedMemory() const;
   // True when brackets reuse bands that nothing has drawn over since they were read.
   bool UsesDamage() const;
+  // True when a game window is read through its own picture (Composite), not the screen.
+  bool ReadsWindowPictures() const;
   // Rectangles of pixels asked of the server so far, and the round trips they took: the bands
   // a resumed bracket brings together take one.
   int ServerReads() const;
@@ -50,15 +55,17 @@ class X11Backend : public Platform {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
-  // A bracket reads what the screen shows over the window's client area (windows covering it
-  // included), in bands read when first needed. With DAMAGE, a band read in an earlier bracket
-  // serves again while the area stays in place and nothing has drawn over the band's rows, and
-  // where the area is, is learnt from events: a bracket over an unchanged area asks the server
-  // nothing. The server sends its events whenever it has finished a piece of work, so such a
-  // bracket shows the screen as it stood then.
+  // A bracket reads the window's own picture under Composite (covered, off the screen or on a
+  // rootless Xwayland alike), else what the screen shows over its client area (windows covering
+  // it included), in bands read when first needed. With DAMAGE, a band read in an earlier
+  // bracket serves again while the area stays in place and nothing has drawn over the band's
+  // rows, and where the area is, is learnt from events: a bracket over an unchanged area asks
+  // the server nothing. The server sends its events whenever it has finished a piece of work,
+  // so such a bracket shows the window as it stood then.
   void BeginCapture(WindowHandle window) override;
   void EndCapture() override;
   Size CaptureArea() const override;
+  ReadProblem CaptureProblem() const override;
   void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
   // With DAMAGE: false while nothing has drawn over the area of the last bracket and it has not
   // moved, and the wait sleeps on the connection until an event says otherwise.
