@@ -6,12 +6,14 @@
 #include <filesystem>
 
 #include "counter_start.h"
+#include "diagnostics/diagnostics.h"
 #include "platform/x11/x11_backend.h"
 #include "settings/settings_file.h"
 #include "ui/qt/qt_clock.h"
 #include "ui/qt/scene_widget.h"
 #include "ui/qt/single_instance.h"
 #include "ui/qt/stop_signals.h"
+#include "ui/qt/x11_session.h"
 
 namespace {
 
@@ -33,10 +35,18 @@ int main(int argc, char** argv) {
   ddzcounter::StartDiagnostics(options);
 
   // Before Qt, which aborts without a display instead of saying so.
+  if (const std::optional<std::string> missing = ddz::ui::MissingX11Display()) {
+    ddz::diagnostics::Fatal(*missing, kProgram);
+    return 1;
+  }
+  ddz::ui::ChooseX11Platform();
   std::string error;
   std::unique_ptr<ddz::platform::X11Backend> backend =
       ddz::platform::X11Backend::Connect("", error);
-  if (!backend) return ddzcounter::Fail(error, 1);
+  if (!backend) {
+    ddz::diagnostics::Fatal(error, kProgram);
+    return 1;
+  }
   std::unique_ptr<ddz::platform::RecordingPlatform> recording;
   ddz::platform::Platform* platform = ddzcounter::RecordIfAsked(options, *backend, recording);
   if (platform == nullptr) return 2;

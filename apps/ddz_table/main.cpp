@@ -9,6 +9,7 @@
 #include "table_show.h"
 #include "table_window.h"
 #include "truth_file.h"
+#include "ui/qt/x11_session.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   // The table is drawn pixel for pixel, as the counter reads it: no scaling on high-DPI screens.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qputenv("QT_SCALE_FACTOR", "1");
+  // It stands in for a game client that is an X11 program (under Wine), on a Wayland session too.
+  ddz::ui::ChooseX11Platform();
   QApplication app(argc, argv);
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);

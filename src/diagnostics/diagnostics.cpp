@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -22,6 +23,7 @@ struct Sink {
   std::shared_ptr<spdlog::logger> logger;
   std::optional<std::filesystem::path> file;
   bool verbose = false;
+  bool to_stderr = true;  // standard error is one of the logger's sinks
 };
 
 std::mutex& SinkMutex() {
@@ -114,6 +116,7 @@ void Setup(const Options& options) {
   std::lock_guard lock(SinkMutex());
   Sink& sink = CurrentSink();
   sink.logger = std::move(logger);
+  sink.to_stderr = !sink.file || options.verbose || spdlog::details::os::in_terminal(stderr);
   sink.file = std::move(file);
   sink.verbose = options.verbose;
 }
@@ -134,6 +137,16 @@ void Warn(std::string_view message) {
 
 void Info(std::string_view message) {
   Write(spdlog::level::info, message);
+}
+
+void Fatal(std::string_view message, std::string_view program) {
+  Write(spdlog::level::err, message);
+  bool to_stderr = true;
+  {
+    std::lock_guard lock(SinkMutex());
+    to_stderr = CurrentSink().to_stderr;
+  }
+  if (!to_stderr) std::cerr << program << ": error: " << message << "\n";
 }
 
 bool WarnOnce::Warn(std::string_view message) {

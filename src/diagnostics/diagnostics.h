@@ -43,6 +43,9 @@ bool Verbose();
 
 // Something went wrong that the user may want to know about; the program goes on.
 void Warn(std::string_view message);
+// What stops the program from starting or going on: in the log file, and always on standard
+// error (started from a terminal or a menu alike), with `program` before it there.
+void Fatal(std::string_view message, std::string_view program);
 // A fact worth knowing when following a run; written only when verbose.
 void Info(std::string_view message);
 
