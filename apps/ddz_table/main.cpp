@@ -9,7 +9,6 @@
 #include "table_show.h"
 #include "table_window.h"
 #include "truth_file.h"
-#include "ui/qt/x11_session.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ int main(int argc, char** argv) {
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qputenv("QT_SCALE_FACTOR", "1");
   // It stands in for a game client that is an X11 program (under Wine), on a Wayland session too.
-  ddz::ui::ChooseX11Platform();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   QApplication app(argc, argv);
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);

@@ -14,7 +14,9 @@ class NaiveX11Platform : public platform::Platform {
 
   int captures() const { return captures_; }
 
-  platform::WindowHandle FindTopLevelWindow(std::string_view) override { return 0; }
+  platform::WindowHandle FindTopLevelWindowWhere(std::string_view, const WindowFilter&) override {
+    return 0;
+  }
   std::optional<platform::Rect> WindowRect(platform::WindowHandle) override { return {}; }
   void MoveAndKeepOnTop(platform::WindowHandle, int, int) override {}
   platform::Point CursorPos() override { return {}; }

@@ -116,7 +116,7 @@ void Setup(const Options& options) {
   std::lock_guard lock(SinkMutex());
   Sink& sink = CurrentSink();
   sink.logger = std::move(logger);
-  sink.to_stderr = !sink.file || options.verbose || spdlog::details::os::in_terminal(stderr);
+  sink.to_stderr = !file || options.verbose || spdlog::details::os::in_terminal(stderr);
   sink.file = std::move(file);
   sink.verbose = options.verbose;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -27,8 +28,16 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // The first top-level window whose caption is exactly `caption` (UTF-8), or kNoWindow.
-  virtual WindowHandle FindTopLevelWindow(std::string_view caption) = 0;
+  // Whether a top-level window of the caption searched for, whose client area has the size
+  // `client`, is the one wanted.
+  using WindowFilter = std::function<bool(WindowHandle window, Size client)>;
+  // The first top-level window whose caption is exactly `caption` (UTF-8) and that `accept`
+  // takes (any, when empty), or kNoWindow.
+  virtual WindowHandle FindTopLevelWindowWhere(std::string_view caption,
+                                               const WindowFilter& accept) = 0;
+  WindowHandle FindTopLevelWindow(std::string_view caption) {
+    return FindTopLevelWindowWhere(caption, {});
+  }
   // The window's outer rectangle in screen pixels; nothing when the window is gone.
   virtual std::optional<Rect> WindowRect(WindowHandle window) = 0;
   // Moves the window's outer top-left corner to (x, y), keeps its size and keeps it above others.

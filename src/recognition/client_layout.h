@@ -12,6 +12,9 @@ namespace ddz {
 
 // The caption of the game client's top-level window, matched exactly.
 inline constexpr const char* kGameCaption = "斗地主1.53";
+// The size of the client's client area, which it never changes: a window of the caption with
+// another is some other program's (a folder, a chat window named after the game).
+inline constexpr platform::Size kClientSize = {960, 600};
 
 // One point per seat: 0 own seat, 1 right opponent, 2 left opponent.
 using SeatPoints = std::array<platform::Point, 3>;

@@ -25,40 +25,80 @@ GameWindowTracker::GameWindowTracker(platform::Platform& platform, SettingsStore
 void GameWindowTracker::PlaceFromSettings() {
   const PosRecord place = settings_.Read(SettingsRecord::kGameWindow);
   platform_.MoveAndKeepOnTop(game_wnd_, place.x, place.y);
+  asked_place_ = platform::Point{place.x, place.y};
 }
 
 void GameWindowTracker::SavePosition() {
   if (last_sample_) settings_.Write(SettingsRecord::kGameWindow, *last_sample_);
 }
 
+bool GameWindowTracker::IsGameWindow(platform::WindowHandle window, platform::Size client) {
+  if (client == kClientSize) return true;
+  if (passed_over_.insert(window).second) {
+    diagnostics::Warn("a window captioned like the game whose client area is " +
+                      std::to_string(client.width) + "x" + std::to_string(client.height) +
+                      " (the game's is " + std::to_string(kClientSize.width) + "x" +
+                      std::to_string(kClientSize.height) +
+                      ") is some other program's: it is passed over and left alone");
+  }
+  return false;
+}
+
+void GameWindowTracker::Found() {
+  if (diagnostics::Verbose()) {
+    diagnostics::Info("game window found " + PlaceOf(platform_, game_wnd_));
+  }
+  PlaceFromSettings();
+  tmrGamePos.enabled = true;
+  tracker_.WindowFound();
+  game_found_ = true;
+}
+
+void GameWindowTracker::Lost(const char* how) {
+  if (diagnostics::Verbose()) {
+    diagnostics::Info(last_sample_ ? std::string("game window ") + how + ", last seen at " +
+                                         std::to_string(last_sample_->x) + "," +
+                                         std::to_string(last_sample_->y)
+                                   : std::string("game window ") + how);
+  }
+  SavePosition();
+  tracker_.WindowLost();
+  tmrGamePos.enabled = false;
+  game_found_ = false;
+  asked_place_.reset();
+}
+
 void GameWindowTracker::OnFindTick() {
-  game_wnd_ = platform_.FindTopLevelWindow(kGameCaption);
+  const platform::WindowHandle found = platform_.FindTopLevelWindowWhere(
+      kGameCaption,
+      [this](platform::WindowHandle w, platform::Size client) { return IsGameWindow(w, client); });
+  // The game closed and opened again between two searches: the deal on the old window ends.
+  if (game_found_ && found != platform::kNoWindow && found != game_wnd_) {
+    Lost("replaced by another");
+  }
+  game_wnd_ = found;
   tracker_.SetGameWindow(game_wnd_);
   if (game_wnd_ != platform::kNoWindow && !game_found_) {
-    if (diagnostics::Verbose()) {
-      diagnostics::Info("game window found " + PlaceOf(platform_, game_wnd_));
-    }
-    PlaceFromSettings();
-    tmrGamePos.enabled = true;
-    tracker_.WindowFound();
-    game_found_ = true;
+    Found();
   } else if (game_wnd_ == platform::kNoWindow && game_found_) {
-    if (diagnostics::Verbose()) {
-      diagnostics::Info(last_sample_
-                            ? "game window lost, last seen at " + std::to_string(last_sample_->x) +
-                                  "," + std::to_string(last_sample_->y)
-                            : std::string("game window lost"));
-    }
-    SavePosition();
-    tracker_.WindowLost();
-    tmrGamePos.enabled = false;
-    game_found_ = false;
+    Lost("lost");
   }
 }
 
 void GameWindowTracker::OnPosTick() {
   const std::optional<platform::Rect> rect = platform_.WindowRect(game_wnd_);
   if (!rect) return;  // gone since the last search: keep the last good sample
+  // A window manager that places windows itself (a Wayland compositor's) may leave the window
+  // where it is: counting goes on, and the log says so once.
+  if (asked_place_ && (rect->left != asked_place_->x || rect->top != asked_place_->y) &&
+      !placement_ignored_said_) {
+    placement_ignored_said_ = true;
+    diagnostics::Warn("the window manager did not move the game window to " +
+                      std::to_string(asked_place_->x) + "," + std::to_string(asked_place_->y) +
+                      " (it stands at " + std::to_string(rect->left) + "," +
+                      std::to_string(rect->top) + "): it is counted where it is");
+  }
+  asked_place_.reset();
   if (rect->left == kSendBackPosition.x && rect->top == kSendBackPosition.y) PlaceFromSettings();
   // A minimised window or one pushed off the left or top edge is not sampled.
   if (rect->left > 0 && rect->top > -20) last_sample_ = ClampedRecord(rect->left, rect->top);

@@ -1,9 +1,11 @@
-// Finds the game client's window by its caption, puts it where the user last had it and keeps it
-// on top, samples where the user moves it, and starts or drops deal following as the window comes
-// and goes. Two timers: the search every second, and the position sample while the window is up.
+// Finds the game client's window by its caption and the size of its client area, puts it where
+// the user last had it and keeps it on top, samples where the user moves it, and starts or drops
+// deal following as the window comes and goes (or is replaced by another, however quickly). Two
+// timers: the search every second, and the position sample while the window is up.
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "clock/timer.h"
 #include "game/tracker.h"
@@ -36,6 +38,10 @@ class GameWindowTracker {
 
  private:
   void PlaceFromSettings();
+  // Whether a window of the caption is the game's; another is named once in the log.
+  bool IsGameWindow(platform::WindowHandle window, platform::Size client);
+  void Found();
+  void Lost(const char* how);
 
   platform::Platform& platform_;
   SettingsStore& settings_;
@@ -43,6 +49,9 @@ class GameWindowTracker {
   platform::WindowHandle game_wnd_ = platform::kNoWindow;
   bool game_found_ = false;
   std::optional<PosRecord> last_sample_;
+  std::set<platform::WindowHandle> passed_over_;  // named in the log already
+  std::optional<platform::Point> asked_place_;    // where the window was last sent
+  bool placement_ignored_said_ = false;
 };
 
 }  // namespace ddz

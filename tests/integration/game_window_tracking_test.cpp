@@ -7,6 +7,7 @@
 #include "offline/headless_windows.h"
 #include "platform/picture/picture_backend.h"
 #include "sample_deals.h"
+#include "table_picture.h"
 #include "tracking/counter_core.h"
 
 namespace ddz {
@@ -124,6 +125,35 @@ TEST_F(GameWindowTrackingTest, ClosingTheGameMidDealDropsItAndStopsGameStart) {
   EXPECT_FALSE(core_.tracker.StartTimer().enabled);
   EXPECT_EQ(core_.tracker.model().CardsLeft, (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(core_.tracker.game_window(), platform::kNoWindow);
+}
+
+// The game closed and opened again between two searches is another window: the deal on the old
+// one ends as the window lost, and game start runs afresh on the new one.
+TEST_F(GameWindowTrackingTest, AGameWindowReplacedBetweenTwoSearchesEndsTheDealAndStartsAfresh) {
+  std::vector<ResetReason> resets;
+  core_.tracker.SetResetObserver(
+      [&](const DealModel&, ResetReason reason) { resets.push_back(reason); });
+  const testing::DealScript d = testing::StartOnly(0, 1);
+  PutWindowAt(0, 0);
+  clock_.Advance(1000);
+  const platform::WindowHandle first = core_.window.GameWnd();
+  for (const platform::Picture& p : testing::StartPictures(d)) {
+    backend_.timeline().Show(clock_.Now(), p);
+    clock_.Advance(testing::kStartStateMs);
+  }
+  ASSERT_TRUE(core_.tracker.EmitTimer().enabled);
+  // The new window shows no table yet.
+  backend_.timeline().Show(
+      clock_.Now(),
+      testing::TablePicture(kClientSize.width, kClientSize.height, {128, 128, 128}).picture());
+  backend_.ShowGameWindow(kGameCaption, {0, 0, 800, 600}, /*new_window=*/true);
+  clock_.Advance(1000);
+  EXPECT_EQ(resets, std::vector<ResetReason>{ResetReason::kWindowLost});
+  EXPECT_NE(core_.window.GameWnd(), first);
+  EXPECT_TRUE(core_.window.GameFound());
+  EXPECT_FALSE(core_.tracker.EmitTimer().enabled);
+  EXPECT_TRUE(core_.tracker.StartTimer().enabled) << "game start runs on the new window";
+  EXPECT_EQ(core_.tracker.game_window(), core_.window.GameWnd());
 }
 
 }  // namespace

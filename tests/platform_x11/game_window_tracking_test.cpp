@@ -27,7 +27,8 @@ class GameWindowTrackingOnX11Test : public X11Test {
   }
   // The game window found by the search tick and put at the remembered place.
   xcb_window_t OpenAndFindGame() {
-    const xcb_window_t game = x_.CreateWindow({10, 10, 810, 610}, kCaption);
+    const xcb_window_t game =
+        x_.CreateWindow({10, 10, 10 + kClientSize.width, 10 + kClientSize.height}, kCaption);
     WaitUntil([&] {
       core_->window.OnFindTick();
       return core_->window.GameFound();
@@ -102,6 +103,32 @@ TEST_F(GameWindowTrackingOnX11Test, OnlyPlacesRightOfTheLeftEdgeAndBelowTwentyAb
     core_->window.OnPosTick();
     EXPECT_EQ(core_->window.LastSample().has_value(), c.sampled) << c.corner.x << "," << c.corner.y;
   }
+}
+
+// Windows of the game's caption with another client area (a folder, a chat named after the
+// game), opened before the game and after it, are passed over and never moved; the game is found
+// between them.
+TEST_F(GameWindowTrackingOnX11Test, AWindowOfTheCaptionButAnotherSizeIsPassedOverAndLeftAlone) {
+  const xcb_window_t before = x_.CreateWindow({40, 500, 340, 700}, kCaption);
+  const auto before_at = OuterCorner(before);
+  ASSERT_TRUE(before_at);
+  for (int tick = 0; tick < 3; ++tick) core_->window.OnFindTick();
+  EXPECT_FALSE(core_->window.GameFound());
+  const xcb_window_t game = OpenAndFindGame();
+  ASSERT_TRUE(core_->window.GameFound());
+  EXPECT_EQ(core_->window.GameWnd(), game);
+  const xcb_window_t after = x_.CreateWindow({700, 600, 1000, 800}, kCaption);
+  const auto after_at = OuterCorner(after);
+  ASSERT_TRUE(after_at);
+  x_.Destroy(game);
+  ASSERT_TRUE(WaitUntil([&] {
+    core_->window.OnFindTick();
+    return !core_->window.GameFound();
+  }));
+  for (int tick = 0; tick < 3; ++tick) core_->window.OnFindTick();
+  EXPECT_FALSE(core_->window.GameFound()) << "the window opened after does not take over";
+  EXPECT_EQ(OuterCorner(before), before_at);
+  EXPECT_EQ(OuterCorner(after), after_at);
 }
 
 }  // namespace

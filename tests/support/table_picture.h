@@ -9,6 +9,7 @@
 
 #include "platform/picture/picture.h"
 #include "recognition/cards.h"
+#include "recognition/client_layout.h"
 
 namespace ddz::testing {
 
@@ -39,7 +40,9 @@ void PaintPip(Picture& picture, Point origin, int slot, Bgr colour);
 
 class TablePicture {
  public:
-  explicit TablePicture(int width = 1000, int height = 600, Bgr background = kTableColour);
+  // The game client's whole client area by default.
+  explicit TablePicture(int width = kClientSize.width, int height = kClientSize.height,
+                        Bgr background = kTableColour);
 
   Picture& picture() { return picture_; }
   const Picture& picture() const { return picture_; }

@@ -4,7 +4,8 @@ namespace ddz::platform {
 
 PictureBackend::PictureBackend(std::function<std::int64_t()> now) : now_(std::move(now)) {}
 
-void PictureBackend::ShowGameWindow(std::string caption, Rect outer) {
+void PictureBackend::ShowGameWindow(std::string caption, Rect outer, bool new_window) {
+  if (new_window) ++handle_;
   present_ = true;
   caption_ = std::move(caption);
   outer_ = outer;
@@ -14,8 +15,16 @@ void PictureBackend::CloseGameWindow() {
   present_ = false;
 }
 
-WindowHandle PictureBackend::FindTopLevelWindow(std::string_view caption) {
-  return present_ && caption == caption_ ? kGameHandle : kNoWindow;
+WindowHandle PictureBackend::FindTopLevelWindowWhere(std::string_view caption,
+                                                     const WindowFilter& accept) {
+  if (!present_ || caption != caption_) return kNoWindow;
+  if (accept && !accept(handle_, ShownSize())) return kNoWindow;
+  return handle_;
+}
+
+Size PictureBackend::ShownSize() const {
+  if (const Picture* shown = timeline_.At(now_())) return {shown->width(), shown->height()};
+  return client_size_;
 }
 
 std::optional<Rect> PictureBackend::WindowRect(WindowHandle window) {

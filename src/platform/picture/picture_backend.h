@@ -19,8 +19,9 @@ class PictureBackend : public Platform {
 
   Timeline& timeline() { return timeline_; }
 
-  // The simulated game window: present or not, its caption, and its outer rectangle.
-  void ShowGameWindow(std::string caption, Rect outer);
+  // The simulated game window: present or not, its caption, and its outer rectangle. A window
+  // shown again is the same window unless `new_window` says it is another one.
+  void ShowGameWindow(std::string caption, Rect outer, bool new_window = false);
   void CloseGameWindow();
   // What a capture reads while no game window is given (the desktop). Empty: all white.
   void SetDesktop(Picture desktop) { desktop_ = std::move(desktop); }
@@ -33,7 +34,8 @@ class PictureBackend : public Platform {
   int captures() const { return captures_; }
   bool capturing() const { return bracket_open_; }
 
-  WindowHandle FindTopLevelWindow(std::string_view caption) override;
+  WindowHandle FindTopLevelWindowWhere(std::string_view caption,
+                                       const WindowFilter& accept) override;
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override { return cursor_; }
@@ -43,17 +45,19 @@ class PictureBackend : public Platform {
   void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
 
  private:
-  static constexpr WindowHandle kGameHandle = 1;
-  bool IsGameWindow(WindowHandle window) const { return present_ && window == kGameHandle; }
+  bool IsGameWindow(WindowHandle window) const { return present_ && window == handle_; }
+  // The size of what the window shows now: its picture, else the black before the first.
+  Size ShownSize() const;
 
   std::function<std::int64_t()> now_;
   Timeline timeline_;
   bool present_ = false;
+  WindowHandle handle_ = 1;
   std::string caption_;
   Rect outer_;
   Picture desktop_;
   Picture black_;  // what the window shows before its first picture
-  Size client_size_{800, 600};
+  Size client_size_{960, 600};
   Point cursor_;
   std::vector<Point> moves_;
   // The picture read by the open bracket.

@@ -39,8 +39,9 @@ class RecordingPlatform final : public Platform {
   int pictures_written() const { return pictures_; }
   std::uint64_t bytes_written() const { return bytes_; }
 
-  WindowHandle FindTopLevelWindow(std::string_view caption) override {
-    return inner_.FindTopLevelWindow(caption);
+  WindowHandle FindTopLevelWindowWhere(std::string_view caption,
+                                       const WindowFilter& accept) override {
+    return inner_.FindTopLevelWindowWhere(caption, accept);
   }
   std::optional<Rect> WindowRect(WindowHandle window) override { return inner_.WindowRect(window); }
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override {

@@ -60,9 +60,30 @@ bool Win32Backend::ReadsInWindowDpi() const {
   return state_->dpi && state_->dpi->switched();
 }
 
-WindowHandle Win32Backend::FindTopLevelWindow(std::string_view caption) {
+WindowHandle Win32Backend::FindTopLevelWindowWhere(std::string_view caption,
+                                                   const WindowFilter& accept) {
   const std::wstring wide = ddz::win32::WideFromUtf8(caption);
-  HWND found = FindWindowW(nullptr, wide.c_str());
+  if (!accept) {
+    HWND found = FindWindowW(nullptr, wide.c_str());
+    return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(found));
+  }
+  // Every top-level window of the caption in turn, top of the stack first, as FindWindow
+  // finds them: another program's window may bear the caption too (a folder of that name).
+  HWND found = nullptr;
+  for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, wide.c_str()); w != nullptr;
+       w = FindWindowExW(nullptr, w, nullptr, wide.c_str())) {
+    RECT client{};
+    {
+      // Measured in the window's own pixels, as it is read.
+      const win32::WindowDpiScope scope(w);
+      if (!GetClientRect(w, &client)) continue;
+    }
+    const WindowHandle handle = static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(w));
+    if (accept(handle, Size{client.right - client.left, client.bottom - client.top})) {
+      found = w;
+      break;
+    }
+  }
   return static_cast<WindowHandle>(reinterpret_cast<std::uintptr_t>(found));
 }
 

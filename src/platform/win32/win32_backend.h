@@ -33,7 +33,8 @@ class Win32Backend : public Platform {
   // is there from Windows 10 1607 on).
   bool ReadsInWindowDpi() const;
 
-  WindowHandle FindTopLevelWindow(std::string_view caption) override;
+  WindowHandle FindTopLevelWindowWhere(std::string_view caption,
+                                       const WindowFilter& accept) override;
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;

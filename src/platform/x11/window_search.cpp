@@ -64,8 +64,8 @@ struct Visit {
 
 }  // namespace
 
-xcb_window_t FindInTree(X11Connection& connection, std::string_view caption,
-                        const TreeVisit& visit) {
+xcb_window_t FindInTree(X11Connection& connection, std::string_view caption, const TreeVisit& visit,
+                        const WindowAccept& accept) {
   xcb_connection_t* c = connection.get();
   auto root_tree = GetReply(xcb_query_tree_reply, c, xcb_query_tree(c, connection.root()));
   std::vector<Visit> level;
@@ -87,7 +87,7 @@ xcb_window_t FindInTree(X11Connection& connection, std::string_view caption,
       if (best && level[i].top >= best->top) break;
       if (!captions[i]) {
         unnamed.push_back(level[i]);
-      } else if (*captions[i] == caption) {
+      } else if (*captions[i] == caption && (!accept || accept(level[i].window))) {
         best = level[i];
         break;
       }
@@ -156,10 +156,10 @@ std::vector<std::optional<std::string>> ReadCaptions(X11Connection& connection,
 
 std::optional<std::size_t> FirstWithCaption(X11Connection& connection,
                                             const std::vector<xcb_window_t>& windows,
-                                            std::string_view caption) {
+                                            std::string_view caption, const WindowAccept& accept) {
   const auto captions = ReadCaptions(connection, windows);
   for (std::size_t i = 0; i < windows.size(); ++i) {
-    if (captions[i] && *captions[i] == caption) return i;
+    if (captions[i] && *captions[i] == caption && (!accept || accept(windows[i]))) return i;
   }
   return std::nullopt;
 }

@@ -21,9 +21,9 @@ WindowSearchWatch::~WindowSearchWatch() {
   connection_.SelectEvents(connection_.root(), this, XCB_EVENT_MASK_NO_EVENT);
 }
 
-xcb_window_t WindowSearchWatch::Find(std::string_view caption) {
+xcb_window_t WindowSearchWatch::Find(std::string_view caption, const WindowAccept& accept) {
   if (!connection_.Alive()) return XCB_NONE;
-  if (kept_ && caption == caption_) return answer_;
+  if (kept_ && caption == caption_ && kept_filtered_ == static_cast<bool>(accept)) return answer_;
   Forget();
   ++searches_;
   // Events are asked for before each question, so that a change after it is answered is
@@ -37,11 +37,12 @@ xcb_window_t WindowSearchWatch::Find(std::string_view caption) {
   if (wm.present && wm.client_list) {
     if (const auto clients = ClientList(connection_)) {
       if (watch_) WatchClients(*clients);
-      if (const auto first = FirstWithCaption(connection_, *clients, caption)) {
+      if (const auto first = FirstWithCaption(connection_, *clients, caption, accept)) {
         if (watch_) {
           // A later client gaining the caption would not be the first.
           WatchClients({clients->begin(), clients->begin() + *first + 1});
           kept_ = true;
+          kept_filtered_ = static_cast<bool>(accept);
           caption_ = caption;
           answer_ = (*clients)[*first];
         }
@@ -52,22 +53,25 @@ xcb_window_t WindowSearchWatch::Find(std::string_view caption) {
   // A window mapped before the manager started, or one it does not manage, is missing from the
   // list but still a top-level window with that caption.
   Forget();
-  if (!watch_) return FindInTree(connection_, caption);
-  return FindInTreeWatched(caption);
+  if (!watch_) return FindInTree(connection_, caption, {}, accept);
+  return FindInTreeWatched(caption, accept);
 }
 
-xcb_window_t WindowSearchWatch::FindInTreeWatched(std::string_view caption) {
+xcb_window_t WindowSearchWatch::FindInTreeWatched(std::string_view caption,
+                                                  const WindowAccept& accept) {
   constexpr std::uint32_t kCaptions = XCB_EVENT_MASK_PROPERTY_CHANGE;
   constexpr std::uint32_t kChildren = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
   // Each window is watched before it is asked about: a change after the question is reported,
   // one before it shows in the answer.
   connection_.SelectEvents(connection_.root(), this, kCaptions | kChildren);
   tree_watched_ = true;
-  const xcb_window_t found =
-      FindInTree(connection_, caption, [this](xcb_window_t window, bool children) {
+  const xcb_window_t found = FindInTree(
+      connection_, caption,
+      [this](xcb_window_t window, bool children) {
         connection_.SelectEvents(window, this, children ? kCaptions | kChildren : kCaptions);
         if (!children) tree_.push_back(window);
-      });
+      },
+      accept);
   if (found != XCB_NONE) {
     Forget();
     return found;
@@ -75,6 +79,7 @@ xcb_window_t WindowSearchWatch::FindInTreeWatched(std::string_view caption) {
   // The game is not running: searching again each second would ask about every window on the
   // screen (a manager's frames hold dozens) for nothing.
   kept_ = true;
+  kept_filtered_ = static_cast<bool>(accept);
   caption_ = caption;
   answer_ = XCB_NONE;
   return XCB_NONE;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/x11/window_search.h"
 #include "platform/x11/x11_connection.h"
 
 namespace ddz::platform::x11 {
@@ -30,7 +31,9 @@ class WindowSearchWatch {
   // The first window whose caption is exactly `caption`, or XCB_NONE: in the manager's
   // _NET_CLIENT_LIST when one runs, else (or when the list has none) the first top-level
   // window in the tree that is or holds one.
-  xcb_window_t Find(std::string_view caption);
+  // `accept` passes over windows of the caption that are not the one wanted; answers are kept
+  // for the one `accept`, which must judge by what does not change while a window lives.
+  xcb_window_t Find(std::string_view caption, const WindowAccept& accept = {});
 
   // Takes an event; one that may change the answer makes the next Find search again.
   void Take(const xcb_generic_event_t& event);
@@ -43,12 +46,13 @@ class WindowSearchWatch {
   void Forget();
   void WatchClients(const std::vector<xcb_window_t>& clients);
   // The tree walk, watching every window it asks about, and the answer kept when it is none.
-  xcb_window_t FindInTreeWatched(std::string_view caption);
+  xcb_window_t FindInTreeWatched(std::string_view caption, const WindowAccept& accept);
   bool Walked(xcb_window_t window) const;
 
   X11Connection& connection_;
   bool watch_;
   bool kept_ = false;
+  bool kept_filtered_ = false;  // the kept answer passed windows through an `accept`
   std::string caption_;
   xcb_window_t answer_ = XCB_NONE;
   xcb_window_t wm_check_ = XCB_NONE;   // the manager's check window, watched for its end

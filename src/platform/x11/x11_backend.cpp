@@ -283,11 +283,17 @@ int X11Backend::WindowSearches() const {
   return state_->search.searches();
 }
 
-WindowHandle X11Backend::FindTopLevelWindow(std::string_view caption) {
+WindowHandle X11Backend::FindTopLevelWindowWhere(std::string_view caption,
+                                                 const WindowFilter& accept) {
   x11::X11Connection& c = *state_->connection;
   if (!c.Alive()) return kNoWindow;
   TakeEvents();
-  return state_->search.Find(caption);
+  if (!accept) return state_->search.Find(caption);
+  return state_->search.Find(caption, [&](xcb_window_t window) {
+    xcb_connection_t* xc = c.get();
+    auto geometry = GetReply(xcb_get_geometry_reply, xc, xcb_get_geometry(xc, window));
+    return geometry && accept(window, Size{geometry->width, geometry->height});
+  });
 }
 
 std::optional<Rect> X11Backend::WindowRect(WindowHandle window) {

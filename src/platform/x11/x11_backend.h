@@ -51,7 +51,8 @@ class X11Backend : public Platform {
   // events say it still holds.
   int WindowSearches() const;
 
-  WindowHandle FindTopLevelWindow(std::string_view caption) override;
+  WindowHandle FindTopLevelWindowWhere(std::string_view caption,
+                                       const WindowFilter& accept) override;
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
