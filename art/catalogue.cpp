@@ -168,7 +168,7 @@ void Draw(QPainter& painter, const Grid& grid, scene::PictureId id, const QRectF
       DrawMoreWarnings(painter, box, id.index);
       break;
     case Art::kWarningLine:
-      DrawWarningLine(painter, box);
+      DrawWarningLine(painter, box, id.index);
       break;
     case Art::kRecordSkin:
       DrawRecordSkin(painter, grid);

@@ -85,6 +85,8 @@ QString CheckNameText(int index) {
       return QStringLiteral("张数不符");
     case 3:
       return QStringLiteral("结局不符");
+    case 4:
+      return QStringLiteral("窗口不可读");
     default:
       return {};
   }
@@ -123,10 +125,11 @@ void DrawMoreWarnings(QPainter& painter, const QRectF& box, int more) {
            CjkFont(11), pal::kLabelDim);
 }
 
-void DrawWarningLine(QPainter& painter, const QRectF& box) {
+void DrawWarningLine(QPainter& painter, const QRectF& box, int index) {
   DrawWarningMark(painter, QRectF(box.left() + 1, box.top() + 0.5, 12, 12));
   DrawText(painter, box.adjusted(17, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("本局读牌可疑"), CjkFont(12), pal::kWarning);
+           index == 1 ? QStringLiteral("读不到游戏窗口") : QStringLiteral("本局读牌可疑"),
+           CjkFont(12), pal::kWarning);
 }
 
 }  // namespace ddz::art

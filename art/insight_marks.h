@@ -36,6 +36,7 @@ void DrawNoWarning(QPainter& painter, const QRectF& box);
 // The words 另有 n 条 (n more).
 void DrawMoreWarnings(QPainter& painter, const QRectF& box, int more);
 // The main window's bottom line for a deal with a warning: a mark and 读牌可疑 (a doubtful read).
-void DrawWarningLine(QPainter& painter, const QRectF& box);
+// The main window's bottom line: 0 the deal has a warning, 1 the game window cannot be read.
+void DrawWarningLine(QPainter& painter, const QRectF& box, int index);
 
 }  // namespace ddz::art

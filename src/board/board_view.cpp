@@ -76,6 +76,29 @@ void BoardView::ShowWarnings(const std::vector<guard::Warning>& warnings) {
   scene_.SetShown(line, true);
 }
 
+void BoardView::ShowReadProblem(platform::ReadProblem problem) {
+  const scene::ImageId line = scene_.Get(kImgUnreadable);
+  const char* why = "";
+  switch (problem) {
+    case platform::ReadProblem::kNone:
+      break;
+    case platform::ReadProblem::kNotShown:
+      why = "游戏窗口已最小化或被隐藏，记牌暂停；窗口恢复后接着记。";
+      break;
+    case platform::ReadProblem::kOffScreen:
+      why = "游戏窗口有一部分在屏幕外，读不全牌桌；请把窗口移回屏幕内。";
+      break;
+    case platform::ReadProblem::kFailed:
+      why = "系统不让读取游戏窗口的画面，记牌暂停。";
+      break;
+    case platform::ReadProblem::kAllBlack:
+      why = "读到的游戏窗口一片漆黑，看不到牌桌，记牌暂停。";
+      break;
+  }
+  scene_.SetTooltip(line, why);
+  scene_.SetShown(line, problem != platform::ReadProblem::kNone);
+}
+
 void BoardView::ShowFirstTurn(int seat) {
   scene_.SetShown(scene_.Get(kImgPinkLong), false);
   const scene::ImageId bar = scene_.Get(kImgPinkShort);

@@ -24,6 +24,7 @@ class BoardView : public DealDisplay {
   void StopTips() override;
   void StartTips() override { tips_.Start(); }
   void ShowWarnings(const std::vector<guard::Warning>& warnings) override;
+  void ShowReadProblem(platform::ReadProblem problem) override;
 
  private:
   void HideWarningLine();

@@ -27,6 +27,8 @@ inline constexpr const char* kImgStar = "imgStar";
 inline constexpr const char* kImgPinkLong = "imgPinkLong";
 inline constexpr const char* kImgPinkShort = "imgPinkShort";
 inline constexpr const char* kImgWarning = "imgWarning";  // over the tips: the deal has a warning
+// Over the tips and the warning line: the game window is found but cannot be read.
+inline constexpr const char* kImgUnreadable = "imgUnreadable";
 
 // The main window's scene as it first shows: all 54 board cards, no lights, no counts, empty
 // known-card slots, both first-turn bars, the red star, no tip yet, no warning line, every button

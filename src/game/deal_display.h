@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/deal_model.h"
+#include "platform/platform.h"
 #include "recognition/cards.h"
 
 namespace ddz {
@@ -35,6 +36,9 @@ class DealDisplay {
   // The deal has failed a check: the main window says so, with every warning so far, until the
   // next deal starts. No warnings left (a play read again in full) take the line away.
   virtual void ShowWarnings(const std::vector<guard::Warning>& warnings) = 0;
+  // The game window is found but cannot be read, and why; kNone once it can be again. Shown over
+  // everything at the main window's foot meanwhile.
+  virtual void ShowReadProblem(platform::ReadProblem problem) = 0;
 };
 
 class DealWindows {

@@ -8,6 +8,9 @@ void Tracker::WindowFound() {
 
 void Tracker::WindowLost() {
   ResetGame(false, ResetReason::kWindowLost);
+  // Nothing is read until a game window is found again: nothing to say about reading it.
+  if (read_problem_ != platform::ReadProblem::kNone)
+    ReadProblemChanged(platform::ReadProblem::kNone);
 }
 
 void Tracker::Restart() {
@@ -22,6 +25,7 @@ void Tracker::ResetGame(bool startAgain, ResetReason reason) {
     AddWarnings(warnings);
   }
   if (reset_observer_) reset_observer_(model_, reason);
+  unseen_from_.reset();
   settle_.Restart();
   watch_.reset();
   DealModel& m = model_;

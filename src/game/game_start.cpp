@@ -8,6 +8,7 @@ namespace ddz {
 
 void Tracker::StartTick() {
   platform::CaptureBracket bracket(platform_, game_window_);
+  if (!PictureReadable()) return;
   const DealModel& m = model_;
   if (!m.TableSeen) {
     TablePhase();

@@ -9,6 +9,7 @@ namespace ddz {
 
 void Tracker::EmitTick() {
   platform::CaptureBracket bracket(platform_, game_window_);
+  if (!PictureReadable()) return;
   if (CheckGameEnd(capture_)) {
     ResetGame(true, ResetReason::kGameEndScreen);
     return;

@@ -24,6 +24,7 @@ Tracker::TickState Tracker::State() const {
   state.start_on = tmrStart.enabled;
   state.emit_on = tmrEmit.enabled;
   state.window = game_window_;
+  state.read_problem = read_problem_;
   return state;
 }
 

@@ -26,6 +26,9 @@ enum class ResetReason : int {
   kWindowLost,     // the game window went away
 };
 
+// Why the game window cannot be read, in a few words for the log.
+const char* ReadProblemText(platform::ReadProblem problem);
+
 // Which row a read is for.
 enum class RecogniseMode : int { kFaceUp = 0, kBaseCards = 1, kOwnHand = 2, kPlay = 3 };
 
@@ -85,6 +88,12 @@ class Tracker {
   // Told of each failed check as it is added to the deal's warnings.
   using WarningObserver = std::function<void(const DealModel&, const guard::Warning&)>;
   void SetWarningObserver(WarningObserver observer) { warning_observer_ = std::move(observer); }
+  // Told when reading the game window's picture stops, changes why it cannot, or works again.
+  using ReadProblemObserver =
+      std::function<void(platform::ReadProblem was, platform::ReadProblem now)>;
+  void SetReadProblemObserver(ReadProblemObserver observer) {
+    read_problem_observer_ = std::move(observer);
+  }
   // Told after every turn logged, plays and passes alike, with its index in the turn log.
   using TurnLoggedObserver = std::function<void(const DealModel&, int turn)>;
   void SetTurnLoggedObserver(TurnLoggedObserver observer) {
@@ -111,6 +120,7 @@ class Tracker {
     bool start_on = false;
     bool emit_on = false;
     platform::WindowHandle window = platform::kNoWindow;
+    platform::ReadProblem read_problem = platform::ReadProblem::kNone;
     friend bool operator==(const TickState&, const TickState&) = default;
   };
   TickState State() const;
@@ -120,6 +130,12 @@ class Tracker {
   void RunTick(Tick tick);
   void StartTick();
   void EmitTick();
+  // Whether this tick can read the game window's picture. While it cannot, a tick does nothing
+  // else: the main window says why and the log names it once. A deal followed meanwhile gets a
+  // warning when reading works again, for the turns that may have gone by unseen; it is never
+  // ended by what could not be read.
+  bool PictureReadable();
+  void ReadProblemChanged(platform::ReadProblem problem);
 
   // The row at (x, y) as read this tick; the deal is not touched. `where` tells the seat or
   // phase it was read for.
@@ -167,6 +183,7 @@ class Tracker {
   DealStartObserver deal_start_observer_;
   WarningObserver warning_observer_;
   TurnLoggedObserver turn_logged_observer_;
+  ReadProblemObserver read_problem_observer_;
   guard::DealGuard guard_;
   // The play last counted, until the next turn counts. A client that stalls part way through
   // painting a play shows its first cards for as long as it stalls, and they may settle: the
@@ -178,6 +195,9 @@ class Tracker {
     SettleGate grown;
   };
   std::optional<PlayWatch> watch_;
+  platform::ReadProblem read_problem_ = platform::ReadProblem::kNone;
+  // The turn from which a deal followed could not be seen, while reading has stopped.
+  std::optional<int> unseen_from_;
   // The state the last tick left, when it changed nothing but the settle count.
   std::optional<TickState> rest_after_;
   bool only_counted_ = false;  // the last tick counted another equal read, changing nothing else

@@ -12,12 +12,15 @@ const char* CheckName(Check check) {
       return "count";
     case Check::kEnd:
       return "end";
+    case Check::kUnseen:
+      return "unseen";
   }
   return "";
 }
 
 std::optional<Check> CheckNamed(std::string_view name) {
-  for (Check check : {Check::kCombination, Check::kBeats, Check::kCount, Check::kEnd}) {
+  for (Check check :
+       {Check::kCombination, Check::kBeats, Check::kCount, Check::kEnd, Check::kUnseen}) {
     if (name == CheckName(check)) return check;
   }
   return std::nullopt;

@@ -12,9 +12,10 @@ enum class Check : int {
   kBeats,        // a play that does not beat the play it follows
   kCount,        // more of a rank than the deck has, or more cards than a seat holds
   kEnd,          // the end screen with no seat, or several, out of cards
+  kUnseen,       // turns may have gone by while the game window could not be read
 };
 
-// "combination", "beats", "count", "end".
+// "combination", "beats", "count", "end", "unseen".
 const char* CheckName(Check check);
 // The check a name of CheckName stands for; nothing for any other text.
 std::optional<Check> CheckNamed(std::string_view name);

@@ -19,6 +19,7 @@ class HeadlessDisplay : public DealDisplay {
   void StopTips() override {}
   void StartTips() override {}
   void ShowWarnings(const std::vector<guard::Warning>&) override {}
+  void ShowReadProblem(platform::ReadProblem) override {}
 };
 
 class HeadlessWindows : public DealWindows {

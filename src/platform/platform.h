@@ -22,6 +22,7 @@ enum class ReadProblem : int {
   kNotShown,   // minimised, withdrawn or gone
   kOffScreen,  // partly off the screen, where only what the screen shows can be read
   kFailed,     // the system refused the pixels
+  kAllBlack,   // read, but black all over: what is read holds no picture of it
 };
 
 class Platform {

@@ -59,4 +59,15 @@ bool CheckGameEnd(Capture& capture) {
   return ShowsAll(capture, kGameEndPixels);
 }
 
+bool ShowsNothing(Capture& capture) {
+  const auto black = [&capture](platform::Point p) {
+    return capture.Probe(p.x, p.y) == platform::Bgr{0, 0, 0};
+  };
+  for (const PixelMark& mark : kNewTablePixels) {
+    if (!black(mark.at)) return false;
+  }
+  return black({kClientSize.width / 2, 20}) && black({20, kClientSize.height - 20}) &&
+         black({kClientSize.width - 20, kClientSize.height / 2});
+}
+
 }  // namespace ddz

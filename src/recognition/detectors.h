@@ -22,5 +22,8 @@ bool CheckLandlordMark(Capture& capture, int seat);
 bool CheckPass(Capture& capture, int seat);
 // The end-of-game screen is up.
 bool CheckGameEnd(Capture& capture);
+// True when the client area reads pure black at every point the table is known by, and a few
+// more: what a screen holding no picture of the window gives, never the client's own drawing.
+bool ShowsNothing(Capture& capture);
 
 }  // namespace ddz

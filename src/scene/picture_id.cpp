@@ -74,7 +74,7 @@ Size PictureSize(PictureId id) {
     case Art::kTurnNumber:
       return InRange(i, 1, 101) ? Size{42, 12} : Size{};
     case Art::kCheckName:
-      return InRange(i, 0, 3) ? Size{64, 12} : Size{};
+      return InRange(i, 0, 4) ? Size{64, 12} : Size{};
     case Art::kWarningMark:
       return {12, 12};
     case Art::kNoWarning:
@@ -82,7 +82,7 @@ Size PictureSize(PictureId id) {
     case Art::kMoreWarnings:
       return InRange(i, 1, 99) ? Size{64, 12} : Size{};
     case Art::kWarningLine:
-      return {142, 13};
+      return InRange(i, 0, 1) ? Size{142, 13} : Size{};
     case Art::kRecordSkin:
       return {340, 276};
     case Art::kRecordMark:

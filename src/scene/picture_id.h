@@ -50,11 +50,13 @@ enum class Art : std::uint16_t {
   kChanceBar,     // index 0..100: the any-bomb bar filled to that percent, 78 x 8
   kNoRank,        // a dash in a small face's place: the hand can hold no such set, 15 x 20
   kTurnNumber,    // index 1..101: the words 第 n 手 (turn n), 42 x 12
-  kCheckName,     // index 0..3 the check that failed: combination, beats, count, end, 64 x 12
+  kCheckName,     // index 0..4 the check that failed: combination, beats, count, end, unseen,
+                  // 64 x 12
   kWarningMark,   // a warning triangle, 12 x 12
   kNoWarning,     // the words 未见异常 (nothing amiss), 64 x 12
   kMoreWarnings,  // index 1..99: the words 另有 n 条 (n more), 64 x 12
-  kWarningLine,   // the main window's bottom line when the deal has a warning, 142 x 13
+  kWarningLine,   // the main window's bottom line, 142 x 13: index 0 the deal has a warning,
+                  // 1 the game window cannot be read
   // The record window, and the button that opens it on the insight window's title strip.
   kRecordSkin,  // the record window's background, 340 x 276
   kRecordMark,  // index 0 the highlighted record button (a cup on a tab), 1 the pressed one, 20 x

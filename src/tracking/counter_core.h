@@ -18,7 +18,9 @@ class CounterCore {
               DealWindows& windows)
       : tracker(platform, display, windows),
         window(platform, settings, tracker),
-        platform_(platform) {}
+        platform_(platform) {
+    tracker.SetReadProblemObserver(LogReadProblem);
+  }
 
   // Hands each timer and its tick handler to `clock` (anything with Add(Timer&, handler)), in
   // the order timers due at the same moment fire.
@@ -45,6 +47,9 @@ class CounterCore {
   GameWindowTracker window;
 
  private:
+  // Names in the log, once each time it begins, what stops the game window being read.
+  static void LogReadProblem(platform::ReadProblem was, platform::ReadProblem now);
+
   platform::Platform& platform_;
 };
 

@@ -25,6 +25,9 @@ class RecordingDisplay : public DealDisplay {
   void ShowWarnings(const std::vector<guard::Warning>& warnings) override {
     calls.push_back("ShowWarnings(" + std::to_string(warnings.size()) + ")");
   }
+  void ShowReadProblem(platform::ReadProblem problem) override {
+    calls.push_back("ShowReadProblem(" + std::to_string(static_cast<int>(problem)) + ")");
+  }
 
   // The calls whose text starts with `prefix`.
   std::vector<std::string> Matching(const std::string& prefix) const;

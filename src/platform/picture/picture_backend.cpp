@@ -40,8 +40,12 @@ void PictureBackend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
 
 void PictureBackend::BeginCapture(WindowHandle window) {
   bracket_open_ = true;
+  problem_ = ReadProblem::kNone;
   if (window == kNoWindow) {
     source_ = &desktop_;
+  } else if (IsGameWindow(window) && minimised_) {
+    source_ = nullptr;
+    problem_ = ReadProblem::kNotShown;
   } else if (!IsGameWindow(window)) {
     source_ = nullptr;  // a window that has gone: nothing new to read
   } else if (const Picture* shown = timeline_.At(now_())) {

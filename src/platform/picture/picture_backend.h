@@ -23,6 +23,8 @@ class PictureBackend : public Platform {
   // shown again is the same window unless `new_window` says it is another one.
   void ShowGameWindow(std::string caption, Rect outer, bool new_window = false);
   void CloseGameWindow();
+  // The simulated game window minimised (nothing of it can be read) or shown again.
+  void SetMinimised(bool minimised) { minimised_ = minimised; }
   // What a capture reads while no game window is given (the desktop). Empty: all white.
   void SetDesktop(Picture desktop) { desktop_ = std::move(desktop); }
   void SetCursorPos(Point p) { cursor_ = p; }
@@ -42,6 +44,7 @@ class PictureBackend : public Platform {
   void BeginCapture(WindowHandle window) override;
   void EndCapture() override;
   Size CaptureArea() const override;
+  ReadProblem CaptureProblem() const override { return problem_; }
   void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
 
  private:
@@ -52,6 +55,8 @@ class PictureBackend : public Platform {
   std::function<std::int64_t()> now_;
   Timeline timeline_;
   bool present_ = false;
+  bool minimised_ = false;
+  ReadProblem problem_ = ReadProblem::kNone;  // of the open bracket
   WindowHandle handle_ = 1;
   std::string caption_;
   Rect outer_;
