@@ -219,6 +219,7 @@ struct X11Backend::State {
   std::unique_ptr<x11::WindowPixmap> picture;  // null: no Composite, the screen is read
   std::string no_picture_why;
   diagnostics::WarnOnce picture_refused;
+  diagnostics::WarnOnce no_keep_above;
   std::unique_ptr<x11::DamageWatch> window_damage;  // on the window read through its picture
   xcb_window_t window_damage_on = XCB_NONE;
   int named_at_changes = 0;  // the placement's shown_changes() when the picture was named
@@ -307,7 +308,13 @@ void X11Backend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
   x11::X11Connection& c = *state_->connection;
   const auto w = XWindow(window);
   if (!w || !c.Alive()) return;
-  x11::MoveAndRaise(c, x11::DetectWindowManager(c), *w, x, y);
+  const x11::WindowManager wm = x11::DetectWindowManager(c);
+  if (wm.present && !wm.state_above) {
+    state_->no_keep_above.Warn(
+        "the window manager cannot keep a window above the others (no _NET_WM_STATE_ABOVE): the "
+        "game window is raised, not kept on top; counting goes on");
+  }
+  x11::MoveAndRaise(c, wm, *w, x, y);
 }
 
 Point X11Backend::CursorPos() {
