@@ -7,6 +7,7 @@
 // with_xvfb.sh with a window manager; DDZ_LIVE_SEED gives the first deal's seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "live_run.h"
@@ -49,6 +50,12 @@ std::function<void()> Disturb(XTestDisplay& x, xcb_window_t game, Disturbance wh
       const xcb_window_t cover =
           x.CreateWindow({left, top, left + 400, top + 300}, "cover", platform::Bgr{200, 200, 200});
       x.KeepAbove(cover);
+      const std::vector<xcb_window_t> stacking = x.Stacking();
+      const auto level = [&](xcb_window_t w) {
+        return std::find(stacking.begin(), stacking.end(), x.TopLevelOf(w).value_or(w)) -
+               stacking.begin();
+      };
+      EXPECT_GT(level(cover), level(game)) << "the window manager left the cover below the game";
       return [&x, cover] { x.Destroy(cover); };
     }
     case Disturbance::kIconified:
@@ -63,6 +70,8 @@ std::function<void()> Disturb(XTestDisplay& x, xcb_window_t game, Disturbance wh
       // A move asks for the frame's place (the window's gravity is the default north-west).
       const auto frame = x.FrameExtents(game).value_or(std::array<int, 4>{});
       x.MoveClient(game, x.screen_size().width - client.width() / 2, client.top - frame[2]);
+      EXPECT_TRUE(WaitUntil([&] { return x.ClientRect(game)->right > x.screen_size().width; }))
+          << "the window manager kept the game window on the screen";
       return [&x, game, client, frame] {
         x.MoveClient(game, client.left - frame[0], client.top - frame[2]);
       };
