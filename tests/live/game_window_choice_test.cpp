@@ -10,6 +10,15 @@
 #include "sim/table_layout.h"
 #include "x_test_display.h"
 
+namespace ddz::platform {
+
+// A window's place in a failure's message.
+void PrintTo(const Rect& r, std::ostream* out) {
+  *out << r.width() << "x" << r.height() << " at " << r.left << "," << r.top;
+}
+
+}  // namespace ddz::platform
+
 namespace ddz::testing {
 namespace {
 
@@ -25,7 +34,8 @@ bool GameWindowShows(XTestDisplay& x) {
 }
 
 // Windows of the caption but not of the game's size, one opened before the stand-in and one
-// after its window shows, are passed over: the deals are the truth's, and neither window is moved.
+// after its window shows, are passed over while the game plays and after it has closed: the
+// deals are the truth's, no deal begins once the game is gone, and neither window is moved.
 TEST(GameWindowChoice, WindowsOfTheCaptionButAnotherSizeArePassedOver) {
   XTestDisplay x;
   ASSERT_TRUE(x.ok()) << "run under with_xvfb.sh";
@@ -37,7 +47,8 @@ TEST(GameWindowChoice, WindowsOfTheCaptionButAnotherSizeArePassedOver) {
   const xcb_window_t before =
       x.CreateWindow({30, 30, 330, 230}, ddzsim::kWindowCaption, platform::Bgr{40, 120, 40});
   const std::optional<platform::Rect> before_at = x.ClientRect(before);
-  const std::unique_ptr<ChildProcess> track = StartTracking(dir, deals);
+  // One deal more than the stand-in plays: ddz-track follows on after the game has closed.
+  const std::unique_ptr<ChildProcess> track = StartTracking(dir, deals + 1);
   ASSERT_TRUE(track->started());
   const std::unique_ptr<ChildProcess> table = StartTable(dir, seed, deals, kSpeed);
   ASSERT_TRUE(table->started());
@@ -47,11 +58,16 @@ TEST(GameWindowChoice, WindowsOfTheCaptionButAnotherSizeArePassedOver) {
                                             platform::Bgr{40, 120, 40});
   const std::optional<platform::Rect> after_at = x.ClientRect(after);
 
-  EXPECT_TRUE(FinishTracking(*track, seconds(10 + 40 * deals))) << "ddz-track did not finish";
-  EXPECT_EQ(table->Wait(seconds(20)), std::optional<int>(0)) << "ddz-table did not end on its own";
-  ExpectAsTruthSays(ReadJson(dir / "tracked.json"), ReadJson(dir / "truth.json"), "seed " + seed);
+  EXPECT_EQ(table->Wait(seconds(10 + 40 * deals)), std::optional<int>(0))
+      << "ddz-table did not end on its own";
+  // A few of the once-a-second searches for the game window, with only the small ones left.
+  std::this_thread::sleep_for(seconds(3));
   EXPECT_EQ(x.ClientRect(before), before_at) << "the window opened before the game was moved";
   EXPECT_EQ(x.ClientRect(after), after_at) << "the window opened after the game was moved";
+  EXPECT_EQ(track->Wait(seconds(0)), std::nullopt) << "ddz-track ended before it was stopped";
+  track->Signal(SIGINT);
+  EXPECT_EQ(track->Wait(seconds(5)), std::optional<int>(0));
+  ExpectAsTruthSays(ReadJson(dir / "tracked.json"), ReadJson(dir / "truth.json"), "seed " + seed);
 }
 
 // The game closed in the middle of a deal and opened again at once, before a search for a new
