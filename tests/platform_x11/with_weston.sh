@@ -68,7 +68,9 @@ pids+=($!)
 # Weston picks a free X display number itself and logs it once it listens there.
 display=""
 for _ in $(seq 200); do
-  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null | head -n1)
+  # (The log is missing until weston has opened it.)
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" 2>/dev/null |
+    head -n1 || true)
   [ -n "$display" ] && break
   kill -0 "${pids[0]}" 2>/dev/null || break
   sleep 0.05
