@@ -12,35 +12,13 @@
 #include <thread>
 
 #include "child_process.h"
+#include "live_run.h"
 
 namespace ddz::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::seconds;
-
-std::string Env(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : fallback;
-}
-
-nlohmann::json ReadJson(const fs::path& path) {
-  std::ifstream in(path);
-  return nlohmann::json::parse(in);
-}
-
-// The deals followed, less their times, are the truth's; a warning is a false alarm, since the
-// truth knows of no misread.
-void ExpectAsTruthSays(nlohmann::json followed, const nlohmann::json& truth,
-                       const std::string& what) {
-  for (auto& deal : followed["deals"]) {
-    deal.erase("start_ms");
-    deal.erase("end_ms");
-    EXPECT_EQ(deal["warnings"], nlohmann::json::array()) << what;
-    deal.erase("warnings");
-  }
-  EXPECT_EQ(followed, truth) << what;
-}
 
 std::uintmax_t FolderBytes(const fs::path& dir) {
   std::uintmax_t bytes = 0;
@@ -49,29 +27,26 @@ std::uintmax_t FolderBytes(const fs::path& dir) {
 }
 
 TEST(LiveTracking, FollowsTheStandInsDealsAsItsTruthSays) {
-  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under with_xvfb.sh";
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under with_xvfb.sh or with_weston.sh";
   const std::string seed = Env("DDZ_LIVE_SEED", "5");
   const std::string speed = Env("DDZ_LIVE_SPEED", "1.5");
   const std::string deals = Env("DDZ_LIVE_DEALS", "3");
   const std::string draw_ms = Env("DDZ_LIVE_DRAW_MS", "0");
-  const fs::path dir = fs::path(DDZ_TEST_TMP) / ("live-" + seed + "-" + speed + "-" + draw_ms);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  // Cases on other desktops may run beside this one with the same deals.
+  const fs::path dir = FreshDir("live-" + seed + "-" + speed + "-" + draw_ms + "-" +
+                                Env("DDZ_X11_WM", "") + "-" + Env("DDZ_X11_COMPOSITOR", ""));
 
-  ChildProcess track({DDZ_TRACK_BIN, "--live", "--json", "--deals", deals},
-                     (dir / "tracked.json").string());
-  ASSERT_TRUE(track.started());
-  ChildProcess table({DDZ_TABLE_BIN, "--seed", seed, "--deals", deals, "--speed", speed,
-                      "--draw-ms", draw_ms, "--truth", (dir / "truth.json").string()},
-                     (dir / "table.out").string());
-  ASSERT_TRUE(table.started());
+  const std::unique_ptr<ChildProcess> track = StartTracking(dir, std::stoi(deals));
+  ASSERT_TRUE(track->started());
+  const std::unique_ptr<ChildProcess> table =
+      StartTable(dir, seed, std::stoi(deals), speed, "truth.json", {"--draw-ms", draw_ms});
+  ASSERT_TRUE(table->started());
 
   // About 20 s a deal at normal speed; far more than that means the counter lost the thread.
   const auto limit = seconds(10 + 40 * std::stoi(deals) / std::max(1, std::stoi(speed)));
-  const std::optional<int> tracked = track.Wait(limit);
-  ASSERT_EQ(tracked, std::optional<int>(0)) << "ddz-track did not finish in time";
-  EXPECT_EQ(table.Wait(seconds(10)), std::optional<int>(0)) << "ddz-table did not end on its own";
-  std::printf("ddz-track used %.2f s of processor time\n", track.cpu_seconds());
+  EXPECT_TRUE(FinishTracking(*track, limit)) << "ddz-track did not finish in time";
+  EXPECT_EQ(table->Wait(seconds(10)), std::optional<int>(0)) << "ddz-table did not end on its own";
+  std::printf("ddz-track used %.2f s of processor time\n", track->cpu_seconds());
 
   ExpectAsTruthSays(ReadJson(dir / "tracked.json"), ReadJson(dir / "truth.json"),
                     "seed " + seed + " speed " + speed);

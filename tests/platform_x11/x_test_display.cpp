@@ -177,11 +177,13 @@ void XTestDisplay::Map(xcb_window_t window) {
 }
 
 bool XTestDisplay::WaitViewable(xcb_window_t window) {
-  return WaitUntil([&] {
-    Owned<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(
-        connection_, xcb_get_window_attributes(connection_, window), nullptr));
-    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-  });
+  return WaitUntil([&] { return IsViewable(window); });
+}
+
+bool XTestDisplay::IsViewable(xcb_window_t window) {
+  Owned<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(
+      connection_, xcb_get_window_attributes(connection_, window), nullptr));
+  return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 void XTestDisplay::SetNetWmName(xcb_window_t window, const std::string& utf8) {

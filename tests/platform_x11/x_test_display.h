@@ -53,6 +53,7 @@ class XTestDisplay {
   // The window manager will leave the window alone (set before mapping it).
   void SetOverrideRedirect(xcb_window_t window);
   bool WaitViewable(xcb_window_t window);
+  bool IsViewable(xcb_window_t window);
   void SetNetWmName(xcb_window_t window, const std::string& utf8);
   // WM_NAME alone, with the given property type (STRING for Latin-1, or UTF8_STRING).
   void SetWmName(xcb_window_t window, const std::string& bytes, bool utf8_type);
@@ -75,6 +76,16 @@ class XTestDisplay {
   std::optional<xcb_window_t> TopLevelOf(xcb_window_t window);
   // The window's client area in root coordinates.
   std::optional<platform::Rect> ClientRect(xcb_window_t window);
+
+  // What a user asks of the window manager for another program's window, as a pager or a
+  // taskbar sends it (x_test_display_requests.cpp): keep it above the others, iconify it, and
+  // map it again and make it the active window.
+  void KeepAbove(xcb_window_t window);
+  void Iconify(xcb_window_t window);
+  void Restore(xcb_window_t window);
+  // The windows of other programs named `caption` (_NET_WM_NAME) with a client area of `size`:
+  // the root's children and, under a window manager, their frames' children.
+  std::vector<xcb_window_t> ClientsNamed(const std::string& caption, platform::Size size);
 
   // The frame a window manager put around the window: left, right, top, bottom.
   std::optional<std::array<int, 4>> FrameExtents(xcb_window_t window);
