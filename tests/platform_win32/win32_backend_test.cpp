@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -102,6 +103,30 @@ TEST(Win32Backend, FindsAWindowByItsWholeCaptionOnly) {
   }
   window.Destroy();
   EXPECT_EQ(backend.FindTopLevelWindow(kCaption), platform::kNoWindow);
+}
+
+// Another program's window of the caption (a folder named like the game) is passed over by a
+// search that asks for the client's size, whichever of the two is on top.
+TEST(Win32Backend, ASearchByClientSizePassesOverAWindowOfAnotherSize) {
+  const Size other_size{kClient.width + 40, kClient.height - 30};
+  for (const bool game_first : {true, false}) {
+    PatternWindow first(kWideCaption, game_first ? kClient : other_size);
+    PatternWindow second(kWideCaption, game_first ? other_size : kClient, 300, 200);
+    ASSERT_NE(first.hwnd(), nullptr);
+    ASSERT_NE(second.hwnd(), nullptr);
+    const HWND game = game_first ? first.hwnd() : second.hwnd();
+    Win32Backend backend;
+    std::vector<Size> asked;
+    const WindowHandle found =
+        backend.FindTopLevelWindowWhere(kCaption, [&](WindowHandle, Size client) {
+          asked.push_back(client);
+          return client == kClient;
+        });
+    EXPECT_EQ(found, Handle(game)) << "game opened first: " << game_first;
+    EXPECT_NE(std::find(asked.begin(), asked.end(), kClient), asked.end());
+    EXPECT_EQ(backend.FindTopLevelWindowWhere(kCaption, [](WindowHandle, Size) { return false; }),
+              platform::kNoWindow);
+  }
 }
 
 TEST(Win32Backend, ReadsTheClientAreaCellByCellWithOneBlitPerBracket) {
