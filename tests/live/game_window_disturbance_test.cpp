@@ -51,12 +51,17 @@ std::function<void()> Disturb(XTestDisplay& x, xcb_window_t game, Disturbance wh
       const xcb_window_t cover =
           x.CreateWindow({left, top, left + 400, top + 300}, "cover", platform::Bgr{200, 200, 200});
       x.KeepAbove(cover);
-      const std::vector<xcb_window_t> stacking = x.Stacking();
-      const auto level = [&](xcb_window_t w) {
-        return std::find(stacking.begin(), stacking.end(), x.TopLevelOf(w).value_or(w)) -
-               stacking.begin();
+      // The window manager restacks in its own time; the counter keeps the game above too.
+      const auto cover_on_top = [&] {
+        const std::vector<xcb_window_t> stacking = x.Stacking();
+        const auto level = [&](xcb_window_t w) {
+          return std::find(stacking.begin(), stacking.end(), x.TopLevelOf(w).value_or(w)) -
+                 stacking.begin();
+        };
+        return level(cover) > level(game);
       };
-      EXPECT_GT(level(cover), level(game)) << "the window manager left the cover below the game";
+      EXPECT_TRUE(WaitUntil(cover_on_top, seconds(2)))
+          << "the window manager left the cover below the game";
       return [&x, cover] { x.Destroy(cover); };
     }
     case Disturbance::kIconified:
@@ -120,7 +125,14 @@ TEST_P(GameWindowDisturbed, DealsEndAsTheTruthSays) {
   for (std::size_t i = 0; i < truth["deals"].size(); ++i) {
     const nlohmann::json& deal = followed["deals"][i];
     const nlohmann::json& want = truth["deals"][i];
-    EXPECT_EQ(deal["end"], want["end"]) << "deal " << i + 1;
+    const bool unseen = std::any_of(deal["warnings"].begin(), deal["warnings"].end(),
+                                    [](const nlohmann::json& w) { return w["check"] == "unseen"; });
+    // A deal that missed plays may not see its last play empty a seat, whose count it got
+    // wrong; it then ends on the end screen, which shows at every deal's end.
+    if (!(unseen && want["end"] == "hand_empty" && deal["end"] == "game_end_screen")) {
+      EXPECT_EQ(deal["end"], want["end"]) << "deal " << i + 1;
+    }
+    EXPECT_EQ(unseen, i == 0) << "deal " << i + 1 << ": marked for the turns it could not see";
     for (const char* key : {"landlord", "face_up", "base"}) {
       EXPECT_EQ(deal[key], want[key]) << "deal " << i + 1 << ": " << key;
     }

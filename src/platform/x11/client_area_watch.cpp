@@ -37,7 +37,7 @@ std::optional<ClientArea> ClientAreaWatch::Locate(xcb_window_t window) {
   if (!connection_.Alive()) return std::nullopt;
   if (watch_ && window == window_ && answered_) return answer_;
   // Events first: a change after they are selected is reported, one before shows in the answer.
-  if (watch_ && (window != window_ || watched_.empty())) Watch(window);
+  if (watch_ && (window != window_ || watched_.empty() || !holders_known_)) Watch(window);
   xcb_connection_t* c = connection_.get();
   ++queries_;
   const auto geometry_cookie = xcb_get_geometry(c, window);
@@ -55,9 +55,12 @@ std::optional<ClientArea> ClientAreaWatch::Locate(xcb_window_t window) {
     return std::nullopt;
   }
   answered_ = watch_;
+  const bool was_shown = answer_.has_value();
   answer_.reset();
   if (attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
     answer_ = ClientArea{{origin->dst_x, origin->dst_y}, {geometry->width, geometry->height}};
+    // Shown again since it was last seen hidden: the server has given it a new picture.
+    if (!was_shown) ++shown_changes_;
   }
   outer_rect_.reset();
   if (outer) outer_rect_ = RectWithBorder(*outer);
@@ -77,36 +80,40 @@ bool ClientAreaWatch::Take(const xcb_generic_event_t& event) {
     return false;
   }
   // Any of them may have moved the client area, shown or hidden it, or changed which windows
-  // hold it: everything is asked again.
-  if ((event.response_type & 0x7f) != XCB_CONFIGURE_NOTIFY &&
-      (event.response_type & 0x7f) != XCB_GRAVITY_NOTIFY) {
-    ++shown_changes_;
-  }
+  // hold it: everything is asked again. The windows stay watched meanwhile, so that the events
+  // that come with this one (a manager iconifying a window restacks, unmaps and maps several)
+  // are all heard.
+  const int type = event.response_type & 0x7f;
+  if (type != XCB_CONFIGURE_NOTIFY && type != XCB_GRAVITY_NOTIFY) ++shown_changes_;
+  if (type == XCB_REPARENT_NOTIFY || type == XCB_DESTROY_NOTIFY) holders_known_ = false;
   answered_ = false;
-  Unwatch();
   return true;
 }
 
 void ClientAreaWatch::Watch(xcb_window_t window) {
-  Unwatch();
   xcb_connection_t* c = connection_.get();
   window_ = window;
-  // The window itself first: a reparenting while its ancestors are looked up is reported.
+  outer_ = XCB_NONE;
+  holders_known_ = true;
+  // The window itself first: a reparenting while its ancestors are looked up is reported. Each
+  // is watched before the one it was watched as is given up, so that no event between goes
+  // unheard.
+  std::vector<xcb_window_t> now;
   for (int i = 0; i < kMaxNesting && window != XCB_NONE && window != connection_.root(); ++i) {
     connection_.SelectEvents(window, this, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    watched_.push_back(window);
+    now.push_back(window);
     ++queries_;
     auto tree = GetReply(xcb_query_tree_reply, c, xcb_query_tree(c, window));
     const xcb_window_t parent = tree ? tree->parent : XCB_NONE;
     if (parent == connection_.root()) outer_ = window;
     window = parent;
   }
-}
-
-void ClientAreaWatch::Unwatch() {
-  for (const xcb_window_t w : watched_) connection_.SelectEvents(w, this, XCB_EVENT_MASK_NO_EVENT);
-  watched_.clear();
-  outer_ = XCB_NONE;
+  for (const xcb_window_t w : watched_) {
+    if (std::find(now.begin(), now.end(), w) == now.end()) {
+      connection_.SelectEvents(w, this, XCB_EVENT_MASK_NO_EVENT);
+    }
+  }
+  watched_ = std::move(now);
 }
 
 }  // namespace ddz::platform::x11

@@ -48,7 +48,6 @@ class ClientAreaWatch {
  private:
   // Selects structure events on `window` and on each window holding it below the root.
   void Watch(xcb_window_t window);
-  void Unwatch();
 
   X11Connection& connection_;
   bool watch_;
@@ -56,6 +55,7 @@ class ClientAreaWatch {
   std::vector<xcb_window_t> watched_;  // below the root; empty when they are to be looked up
   xcb_window_t outer_ = XCB_NONE;      // the one of them that is a child of the root
   bool answered_ = false;              // the last answer holds: no event has made it doubtful
+  bool holders_known_ = false;         // watched_ holds the window's ancestors as they are
   std::optional<ClientArea> answer_;
   std::optional<Rect> outer_rect_;
   int queries_ = 0;

@@ -12,9 +12,9 @@ std::unique_ptr<WindowPixmap> WindowPixmap::Start(X11Connection& connection, std
     return nullptr;
   }
   // The server serves no other Composite request before the version is agreed.
-  auto version = GetReply(xcb_composite_query_version_reply, c,
-                          xcb_composite_query_version(c, XCB_COMPOSITE_MAJOR_VERSION,
-                                                      XCB_COMPOSITE_MINOR_VERSION));
+  auto version = GetReply(
+      xcb_composite_query_version_reply, c,
+      xcb_composite_query_version(c, XCB_COMPOSITE_MAJOR_VERSION, XCB_COMPOSITE_MINOR_VERSION));
   if (!version || (version->major_version == 0 && version->minor_version < 2)) {
     why = "the X server's Composite extension cannot name a window's picture (before 0.2)";
     return nullptr;
@@ -34,8 +34,8 @@ bool WindowPixmap::Redirect(xcb_window_t window) {
   Release();
   if (!connection_.Alive()) return false;
   // Redirection is kept per client: ours ends with our connection, or at Release.
-  if (!Succeeded(c, xcb_composite_redirect_window_checked(c, window,
-                                                          XCB_COMPOSITE_REDIRECT_AUTOMATIC))) {
+  if (!Succeeded(
+          c, xcb_composite_redirect_window_checked(c, window, XCB_COMPOSITE_REDIRECT_AUTOMATIC))) {
     return false;
   }
   window_ = window;

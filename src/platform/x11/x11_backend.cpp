@@ -26,11 +26,38 @@ using x11::GetReply;
 
 namespace {
 
-// X window ids are 32 bits wide; a larger handle names no window.
-std::optional<xcb_window_t> XWindow(std::uint64_t handle) {
-  if (handle == 0 || handle > std::numeric_limits<xcb_window_t>::max()) return std::nullopt;
-  return static_cast<xcb_window_t>(handle);
-}
+// The server gives a window's id to another window once it is destroyed (a program that ends
+// and starts again may get the same ids): a handle carries, above the 32 bits of the id, how many
+// times the window last found under that id has been seen destroyed, so that a game window
+// closed and opened again between two searches is another handle.
+class Handles {
+ public:
+  WindowHandle Of(xcb_window_t window) {
+    if (window == XCB_NONE) return kNoWindow;
+    if (window != found_) {
+      found_ = window;
+      destroyed_ = 0;
+    }
+    return (static_cast<WindowHandle>(destroyed_) << 32) | window;
+  }
+  // The window `handle` names, unless it has been destroyed since it was handed out.
+  std::optional<xcb_window_t> Window(WindowHandle handle) const {
+    const auto window = static_cast<xcb_window_t>(handle & 0xFFFFFFFFU);
+    const auto destroyed = static_cast<std::uint32_t>(handle >> 32);
+    if (window == XCB_NONE || destroyed != (window == found_ ? destroyed_ : 0U)) {
+      return std::nullopt;
+    }
+    return window;
+  }
+  void Take(const xcb_generic_event_t& event) {
+    if ((event.response_type & 0x7f) != XCB_DESTROY_NOTIFY) return;
+    if (reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == found_) ++destroyed_;
+  }
+
+ private:
+  xcb_window_t found_ = XCB_NONE;
+  std::uint32_t destroyed_ = 0;
+};
 
 // The bands of the area under capture, read from the window's own picture or from the screen.
 // Each read also asks whether the window is still there, in the same round trip, so that a
@@ -227,6 +254,7 @@ struct X11Backend::State {
   bool changed = true;       // since the last bracket: drawn over, moved, or not known to be still
   ReadProblem problem = ReadProblem::kNone;
   bool last_failed = false;  // a band of the last bracket could not be read
+  Handles handles;
   Point cursor;
 };
 
@@ -289,16 +317,17 @@ WindowHandle X11Backend::FindTopLevelWindowWhere(std::string_view caption,
   x11::X11Connection& c = *state_->connection;
   if (!c.Alive()) return kNoWindow;
   TakeEvents();
-  if (!accept) return state_->search.Find(caption);
-  return state_->search.Find(caption, [&](xcb_window_t window) {
+  State& s = *state_;
+  if (!accept) return s.handles.Of(s.search.Find(caption));
+  return s.handles.Of(s.search.Find(caption, [&](xcb_window_t window) {
     xcb_connection_t* xc = c.get();
     auto geometry = GetReply(xcb_get_geometry_reply, xc, xcb_get_geometry(xc, window));
     return geometry && accept(window, Size{geometry->width, geometry->height});
-  });
+  }));
 }
 
 std::optional<Rect> X11Backend::WindowRect(WindowHandle window) {
-  const auto w = XWindow(window);
+  const auto w = state_->handles.Window(window);
   if (!w || !state_->connection->Alive()) return std::nullopt;
   TakeEvents();
   return state_->placement.OuterRect(*w);
@@ -306,7 +335,7 @@ std::optional<Rect> X11Backend::WindowRect(WindowHandle window) {
 
 void X11Backend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
   x11::X11Connection& c = *state_->connection;
-  const auto w = XWindow(window);
+  const auto w = state_->handles.Window(window);
   if (!w || !c.Alive()) return;
   const x11::WindowManager wm = x11::DetectWindowManager(c);
   if (wm.present && !wm.state_above) {
@@ -331,6 +360,7 @@ void X11Backend::TakeEvents() {
   bool window_drawn = false;
   s.connection->DrainEvents([&s, &drawn, &window_drawn](const xcb_generic_event_t& event) {
     if (!s.damage) return;
+    s.handles.Take(event);
     s.search.Take(event);
     if (s.placement.Take(event)) {
       s.changed = true;
@@ -359,7 +389,7 @@ void X11Backend::TakeEvents() {
 void X11Backend::BeginCapture(WindowHandle window) {
   State& s = *state_;
   x11::X11Connection& c = *s.connection;
-  const auto w = XWindow(window);
+  const auto w = state_->handles.Window(window);
   s.changed = true;
   s.problem = ReadProblem::kNone;
   if (!c.Alive() || (window != kNoWindow && !w)) {
