@@ -152,8 +152,9 @@ struct X11Backend::State {
         reader(*connection, o.use_shm, o.band_rows * kBandsPerRoundTrip),
         source(*connection, reader),
         damage(o.use_damage ? x11::DamageWatch::Start(*connection) : nullptr),
-        placement(*connection, damage != nullptr),
-        search(*connection, damage != nullptr) {
+        events(damage != nullptr),
+        placement(*connection, events),
+        search(*connection, events) {
     if (o.use_composite) picture = x11::WindowPixmap::Start(*connection, no_picture_why);
   }
 
@@ -183,6 +184,9 @@ struct X11Backend::State {
   // Opens the cache over `aim`, keeping the bands held for it when nothing moved and drawings
   // over it are reported.
   void OpenOver(const Aim& aim) {
+    const bool screen = aim.from == connection->root();
+    if (events && screen && !damage) damage = x11::DamageWatch::Start(*connection, XCB_NONE, true);
+    if (!screen) damage.reset();
     const bool watched = Watched(aim);
     if (watched && held == aim) {
       cache.Resume();
@@ -204,13 +208,13 @@ struct X11Backend::State {
     if (!picture) return std::nullopt;
     const int border = picture->border();
     const Size inside{picture->size().width - 2 * border, picture->size().height - 2 * border};
-    if (!damage || picture->window() != window || picture->pixmap() == XCB_NONE ||
+    if (!events || picture->window() != window || picture->pixmap() == XCB_NONE ||
         inside != area.size || named_at_changes != placement.shown_changes()) {
       named_at_changes = placement.shown_changes();
       // Drawings are watched from the redirection on, so that none after the picture is read
       // goes unseen; redirecting repaints the whole window, which is not watched.
       const bool redirected = picture->window() == window || picture->Redirect(window);
-      if (redirected && damage && window_damage_on != window) {
+      if (redirected && events && window_damage_on != window) {
         window_damage = x11::DamageWatch::Start(*connection, window, true);
         window_damage_on = window;
       }
@@ -240,7 +244,10 @@ struct X11Backend::State {
   x11::ScreenReader reader;
   CaptureSource source;
   BandCache cache;
-  std::unique_ptr<x11::DamageWatch> damage;    // on the screen; null: every bracket reads afresh
+  // On the screen, while the screen is read: reading the game window's own picture, it would
+  // only report every drawing twice.
+  std::unique_ptr<x11::DamageWatch> damage;
+  bool events;  // DAMAGE is to be had: what changed is learnt from events, else read afresh
   x11::ClientAreaWatch placement;              // with DAMAGE, from events between round trips
   x11::WindowSearchWatch search;               // with DAMAGE, kept while events say it holds
   std::unique_ptr<x11::WindowPixmap> picture;  // null: no Composite, the screen is read
@@ -294,7 +301,7 @@ bool X11Backend::UsesSharedMemory() const {
   return state_->reader.uses_shm();
 }
 bool X11Backend::UsesDamage() const {
-  return state_->damage != nullptr;
+  return state_->events;
 }
 bool X11Backend::ReadsWindowPictures() const {
   return state_->picture != nullptr;
@@ -359,14 +366,14 @@ void X11Backend::TakeEvents() {
   bool drawn = false;
   bool window_drawn = false;
   s.connection->DrainEvents([&s, &drawn, &window_drawn](const xcb_generic_event_t& event) {
-    if (!s.damage) return;
+    if (!s.events) return;
     s.handles.Take(event);
     s.search.Take(event);
     if (s.placement.Take(event)) {
       s.changed = true;
       return;
     }
-    if (const std::optional<Rect> rect = s.damage->Changed(event)) {
+    if (const std::optional<Rect> rect = s.damage ? s.damage->Changed(event) : std::nullopt) {
       drawn = true;
       s.ForgetDrawn(s.connection->root(), *rect);
       return;
@@ -382,7 +389,7 @@ void X11Backend::TakeEvents() {
       }
     }
   });
-  if (drawn) s.damage->Clear();
+  if (drawn && s.damage) s.damage->Clear();
   if (window_drawn) s.window_damage->Clear();
 }
 
@@ -448,7 +455,7 @@ ReadProblem X11Backend::CaptureProblem() const {
 
 bool X11Backend::ScreenChangedSinceCapture() {
   State& s = *state_;
-  if (!s.damage || !s.held || !s.connection->Alive()) return true;
+  if (!s.events || !s.held || !s.connection->Alive()) return true;
   TakeEvents();
   return s.changed;
 }
