@@ -81,6 +81,7 @@ void BoardView::ShowReadProblem(platform::ReadProblem problem) {
   const char* why = "";
   switch (problem) {
     case platform::ReadProblem::kNone:
+    case platform::ReadProblem::kGone:
       break;
     case platform::ReadProblem::kNotShown:
       why = "游戏窗口已最小化或被隐藏，记牌暂停；窗口恢复后接着记。";
@@ -96,7 +97,7 @@ void BoardView::ShowReadProblem(platform::ReadProblem problem) {
       break;
   }
   scene_.SetTooltip(line, why);
-  scene_.SetShown(line, problem != platform::ReadProblem::kNone);
+  scene_.SetShown(line, *why != '\0');
 }
 
 void BoardView::ShowFirstTurn(int seat) {

@@ -9,6 +9,8 @@ const char* ReadProblemText(platform::ReadProblem problem) {
   switch (problem) {
     case platform::ReadProblem::kNone:
       return "it can be read";
+    case platform::ReadProblem::kGone:
+      return "it has gone";
     case platform::ReadProblem::kNotShown:
       return "it is minimised or hidden";
     case platform::ReadProblem::kOffScreen:
@@ -29,6 +31,8 @@ bool Tracker::PictureReadable() {
       problem = platform::ReadProblem::kAllBlack;
     }
   }
+  // A window gone is the search's to find out within a second: nothing to tell the player.
+  if (problem == platform::ReadProblem::kGone) return false;
   if (problem != read_problem_) ReadProblemChanged(problem);
   return problem == platform::ReadProblem::kNone;
 }

@@ -19,7 +19,8 @@ inline constexpr WindowHandle kNoWindow = 0;
 // Why a capture bracket over a window cannot read the window's picture.
 enum class ReadProblem : int {
   kNone,
-  kNotShown,   // minimised, withdrawn or gone
+  kGone,       // the window has gone: it will not be found again
+  kNotShown,   // minimised or withdrawn
   kOffScreen,  // partly off the screen, where only what the screen shows can be read
   kFailed,     // the system refused the pixels
   kAllBlack,   // read, but black all over: what is read holds no picture of it

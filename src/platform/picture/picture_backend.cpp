@@ -48,6 +48,7 @@ void PictureBackend::BeginCapture(WindowHandle window) {
     problem_ = ReadProblem::kNotShown;
   } else if (!IsGameWindow(window)) {
     source_ = nullptr;  // a window that has gone: nothing new to read
+    problem_ = ReadProblem::kGone;
   } else if (const Picture* shown = timeline_.At(now_())) {
     source_ = shown;
   } else {

@@ -50,7 +50,8 @@ std::optional<ClientArea> ClientAreaWatch::Locate(xcb_window_t window) {
   auto attributes = GetReply(xcb_get_window_attributes_reply, c, attributes_cookie);
   auto outer = outer_cookie ? GetReply(xcb_get_geometry_reply, c, *outer_cookie) : nullptr;
   // A window that has gone is not remembered as such: its id may name another one later.
-  if (!geometry || !origin || !attributes || (outer_cookie && !outer)) {
+  gone_ = !geometry || !origin || !attributes || (outer_cookie && !outer);
+  if (gone_) {
     answered_ = false;
     return std::nullopt;
   }

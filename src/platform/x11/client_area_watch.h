@@ -39,6 +39,9 @@ class ClientAreaWatch {
   // asked again by the next Locate.
   bool Take(const xcb_generic_event_t& event);
 
+  // Whether the window the last Locate asked about had gone (else it did not show).
+  bool gone() const { return gone_; }
+
   // Round trips made so far to learn where a client area is.
   int queries() const { return queries_; }
   // Events so far that showed, hid, reparented or destroyed a watched window: after any of them
@@ -60,6 +63,7 @@ class ClientAreaWatch {
   std::optional<Rect> outer_rect_;
   int queries_ = 0;
   int shown_changes_ = 0;
+  bool gone_ = false;
 };
 
 }  // namespace ddz::platform::x11

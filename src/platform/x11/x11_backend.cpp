@@ -402,7 +402,7 @@ void X11Backend::BeginCapture(WindowHandle window) {
   if (!c.Alive() || (window != kNoWindow && !w)) {
     s.held.reset();
     s.cache.Start({}, s.options.band_rows);
-    if (window != kNoWindow) s.problem = ReadProblem::kNotShown;
+    if (window != kNoWindow) s.problem = ReadProblem::kGone;
     return;
   }
   TakeEvents();
@@ -421,7 +421,7 @@ void X11Backend::BeginCapture(WindowHandle window) {
   if (!area) {
     s.held.reset();
     s.cache.Start({}, s.options.band_rows);
-    s.problem = ReadProblem::kNotShown;
+    s.problem = s.placement.gone() ? ReadProblem::kGone : ReadProblem::kNotShown;
     return;
   }
   const xcb_pixmap_t named_before = s.picture ? s.picture->pixmap() : XCB_NONE;
