@@ -15,6 +15,9 @@ namespace ddz {
 
 // A window found at this spot is put back at the remembered place.
 inline constexpr platform::Point kSendBackPosition = {237, 164};
+// The top of the game window that must show on a monitor, in screen pixels: its frame's title
+// bar, by which the player moves it. A place that shows less is brought back onto a monitor.
+inline constexpr int kGameTitleStrip = 30;
 
 class GameWindowTracker {
  public:
@@ -34,8 +37,16 @@ class GameWindowTracker {
   // Saves the last sample as the remembered place; a run that never sampled keeps the old one.
   void SavePosition();
 
+  // The monitors changed: a game window whose title bar no longer shows whole on them is brought
+  // back onto the nearest, and that place is the one kept.
+  void FitToMonitors();
+
  private:
+  // Puts the window at the remembered place, brought onto the monitors present when it would
+  // not show there.
   void PlaceFromSettings();
+  // Moves the window to `place` and keeps that as the sample when it differs from `from`.
+  void MoveCorrected(platform::Point from, platform::Point place);
 
   platform::Platform& platform_;
   SettingsStore& settings_;

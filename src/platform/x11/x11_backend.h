@@ -50,6 +50,8 @@ class X11Backend : public Platform {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
+  // RandR's monitors, each less the window manager's panels.
+  std::vector<Rect> MonitorWorkAreas() override;
   // A bracket reads what the screen shows over the window's client area (windows covering it
   // included), in bands read when first needed. With DAMAGE, a band read in an earlier bracket
   // serves again while the area stays in place and nothing has drawn over the band's rows, and
