@@ -10,6 +10,7 @@
 #include "settings/settings_file.h"
 #include "ui/qt/qt_clock.h"
 #include "ui/qt/scene_widget.h"
+#include "ui/qt/screen_watch.h"
 #include "ui/qt/single_instance.h"
 #include "ui/qt/stop_signals.h"
 
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
   });
   app.Load();
   clock.Sync();
+  // A monitor unplugged or a panel moved: windows left off every screen come back onto one.
+  ddz::ui::ScreenWatch screens([&] {
+    app.FitToMonitors();
+    clock.Sync();
+  });
 
   instance.SetRaiseHandler([&] { app.BringToFront(); });
   return QApplication::exec();

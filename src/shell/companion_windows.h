@@ -21,6 +21,8 @@ class CompanionWindows : public DealWindows {
   virtual void ToggleInsight() = 0;
   // Brings every open one to the front.
   virtual void Raise() = 0;
+  // The monitors changed: each loaded window that no longer shows on them is brought back.
+  virtual void FitToMonitors() {}
   // At the program's end: the history window unloads (saving its record), then the replay window,
   // then the insight window (whose preferences keep that it was open).
   virtual void UnloadAll() = 0;

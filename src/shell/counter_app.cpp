@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "layout/main_window_layout.h"
+#include "shell/first_places.h"
+#include "shell/onto_monitors.h"
+
 namespace ddz {
 
 PosRecord TwipsRecordOf(scene::Point pixels) {
@@ -31,11 +35,33 @@ void CounterApp::Load() {
   loaded_ = true;
   scene::WindowHost& host = main_window_.host();
   host.MakeLayered();
+  const bool first_start = !settings_.HasRecords();
   settings_.CreateIfMissing();
+  if (first_start) KeepFirstPlaces();
   companions_.LoadAtStart();
-  host.MoveTo(PixelsOf(settings_.Read(SettingsRecord::kMainWindow)));
+  host.MoveTo(OntoMonitors(host, PixelsOf(settings_.Read(SettingsRecord::kMainWindow)),
+                           layout::main_window::kSize, layout::main_window::kTitleHeight));
   host.Show();
   main_window_.tips().SetRollTips();
+}
+
+void CounterApp::KeepFirstPlaces() {
+  const FirstPlaces first = LayOutFirstPlaces(main_window_.host());
+  settings_.Write(SettingsRecord::kMainWindow, TwipsRecordOf(first.main));
+  settings_.Write(SettingsRecord::kHistoryWindow, TwipsRecordOf(first.history));
+  settings_.Write(SettingsRecord::kReplayWindow, TwipsRecordOf(first.replay));
+  settings_.Write(SettingsRecord::kGameWindow, ClampedRecord(first.game.x, first.game.y));
+}
+
+void CounterApp::FitToMonitors() {
+  if (!loaded_ || closed_) return;
+  scene::WindowHost& host = main_window_.host();
+  const scene::Point at = host.Position();
+  const scene::Point place =
+      OntoMonitors(host, at, layout::main_window::kSize, layout::main_window::kTitleHeight);
+  if (place != at) host.MoveTo(place);
+  companions_.FitToMonitors();
+  core_.window.FitToMonitors();
 }
 
 journal::DealJournal& CounterApp::KeepJournal(std::optional<std::filesystem::path> folder) {

@@ -33,10 +33,15 @@ class CounterApp : public board::MainWindowActions {
   CounterCore& core() { return core_; }
   const DealModel& model() const { return core_.tracker.model(); }
 
-  // Start-up, once the main window has its host: the settings file is created when missing, the
-  // history and replay windows load, the main window takes its remembered place and shows, and the
-  // tips begin.
+  // Start-up, once the main window has its host: the settings file is created when missing, with
+  // the windows' first places laid out on the main window's monitor (FirstPlaces), the history
+  // and replay windows load, the main window takes its remembered place and shows, and the tips
+  // begin. Every window's place is brought onto the monitors present when it would not show.
   void Load();
+
+  // The monitors changed (one added or taken away, a panel moved): every window of the counter,
+  // and the game window, that no longer shows on them is brought back onto the nearest.
+  void FitToMonitors();
 
   // Timers due at the same moment fire in this order: game window, deal, then the main window's.
   template <typename Clock>
@@ -63,6 +68,9 @@ class CounterApp : public board::MainWindowActions {
   bool Closed() const { return closed_; }
 
  private:
+  // Writes the windows' first places into the settings file of a first start.
+  void KeepFirstPlaces();
+
   SettingsStore& settings_;
   CompanionWindows& companions_;
   std::function<void()> quit_;
