@@ -4,6 +4,8 @@
 #include <limits>
 #include <vector>
 
+#include "screens/free_spot.h"
+
 namespace ddz::screens {
 namespace {
 
@@ -98,6 +100,16 @@ Point FitPlace(const Rect& window, int title_height, std::span<const Rect> work_
   const Point place{window.left, window.top};
   if (work_areas.empty() || ShowsTitleStrip(window, title_height, work_areas)) return place;
   return InsideArea(place, {window.width(), window.height()}, NearestArea(window, work_areas));
+}
+
+Point FitPlaceClear(const Rect& window, int title_height, std::span<const Rect> work_areas,
+                    std::span<const Rect> others, int gap) {
+  const Point place{window.left, window.top};
+  if (work_areas.empty() || ShowsTitleStrip(window, title_height, work_areas)) return place;
+  const platform::Size size{window.width(), window.height()};
+  const Rect& area = NearestArea(window, work_areas);
+  const Point fitted = InsideArea(place, size, area);
+  return NearestFreeSpot(fitted, size, area, others, gap).value_or(fitted);
 }
 
 }  // namespace ddz::screens

@@ -28,4 +28,10 @@ platform::Point InsideArea(platform::Point place, platform::Size size, const pla
 platform::Point FitPlace(const platform::Rect& window, int title_height,
                          std::span<const platform::Rect> work_areas);
 
+// FitPlace, and a window brought back lies over none of `others` (each kept `gap` away) where its
+// work area has room for that: moved on from the fitted place as little as it takes.
+platform::Point FitPlaceClear(const platform::Rect& window, int title_height,
+                              std::span<const platform::Rect> work_areas,
+                              std::span<const platform::Rect> others, int gap);
+
 }  // namespace ddz::screens

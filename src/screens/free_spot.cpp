@@ -53,4 +53,34 @@ std::optional<Point> FreeSpot(Point wanted, platform::Size size, const Rect& are
   return std::nullopt;
 }
 
+std::optional<Point> NearestFreeSpot(Point wanted, platform::Size size, const Rect& area,
+                                     std::span<const Rect> taken, int gap) {
+  // A nearest clear spot has each edge at the wanted one, at the area's, or against a taken
+  // rectangle's far side.
+  std::vector<int> xs{wanted.x, area.left, area.right - size.width};
+  std::vector<int> ys{wanted.y, area.top, area.bottom - size.height};
+  for (const Rect& t : taken) {
+    xs.push_back(t.right + gap);
+    xs.push_back(t.left - gap - size.width);
+    ys.push_back(t.bottom + gap);
+    ys.push_back(t.top - gap - size.height);
+  }
+  std::optional<Point> best;
+  long long best_distance = 0;
+  for (const int y : ys) {
+    for (const int x : xs) {
+      const Rect r = At({x, y}, size);
+      if (!Within(r, area) || !Clear(r, taken, gap)) continue;
+      const long long dx = x - wanted.x;
+      const long long dy = y - wanted.y;
+      const long long distance = dx * dx + dy * dy;
+      if (!best || distance < best_distance) {
+        best = Point{x, y};
+        best_distance = distance;
+      }
+    }
+  }
+  return best;
+}
+
 }  // namespace ddz::screens

@@ -18,6 +18,13 @@ std::optional<platform::Point> FreeSpot(platform::Point wanted, platform::Size s
                                         const platform::Rect& area,
                                         std::span<const platform::Rect> taken, int gap);
 
+// The top-left corner nearest to `wanted` for a window of `size` within `area` that keeps it `gap`
+// away from every rectangle of `taken`: for a window brought back onto a monitor, moved on as
+// little as it takes to lie over none of the others. Nothing when no such spot is clear.
+std::optional<platform::Point> NearestFreeSpot(platform::Point wanted, platform::Size size,
+                                               const platform::Rect& area,
+                                               std::span<const platform::Rect> taken, int gap);
+
 // Whether two rectangles share any pixel.
 bool Overlap(const platform::Rect& a, const platform::Rect& b);
 

@@ -42,8 +42,23 @@ Companions::Companion Companions::PlaceInPreferences(hover::SkinnedWindow& windo
 
 scene::Point Companions::OnMonitors(const Companion& c, scene::Point place) {
   const scene::Size size = c.window.scene().size();
-  return c.fit_on_screen ? WhollyOnMonitor(*c.host, place, size)
-                         : OntoMonitors(*c.host, place, size, c.title_height);
+  std::vector<scene::Rect> others = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
+  const std::vector<scene::Rect> shown = ShownPlacesBut(&c);
+  others.insert(others.end(), shown.begin(), shown.end());
+  return c.fit_on_screen ? WhollyOnMonitor(*c.host, place, size, others)
+                         : OntoMonitors(*c.host, place, size, c.title_height, others);
+}
+
+std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except) {
+  std::vector<scene::Rect> places;
+  for (const Companion* c :
+       {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+    if (c == except || !c->loaded || c->host == nullptr || !c->host->IsShown()) continue;
+    const scene::Point p = c->host->Position();
+    const scene::Size s = c->window.scene().size();
+    places.push_back({p.x, p.y, p.x + s.width, p.y + s.height});
+  }
+  return places;
 }
 
 Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)

@@ -94,6 +94,10 @@ class Companions : public CompanionWindows,
   void Raise() override;
   void UnloadAll() override;
   void FitToMonitors() override;
+  std::vector<scene::Rect> ShownPlaces() override { return ShownPlacesBut(nullptr); }
+  void SetWindowsToKeepClear(std::function<std::vector<scene::Rect>()> windows) override {
+    keep_clear_ = std::move(windows);
+  }
 
   // The deal's calls.
   void ShowDetail() override;
@@ -126,8 +130,10 @@ class Companions : public CompanionWindows,
   // A companion whose place and open flag are in the preferences.
   Companion PlaceInPreferences(hover::SkinnedWindow& window, const char* x_key, const char* y_key,
                                scene::Point first_place, int title_height);
-  // Where a loaded window goes on the monitors present, from `place`.
-  static scene::Point OnMonitors(const Companion& c, scene::Point place);
+  // Where a loaded window goes on the monitors present, from `place`: clear of the other windows
+  // shown when it must be brought back.
+  scene::Point OnMonitors(const Companion& c, scene::Point place);
+  std::vector<scene::Rect> ShownPlacesBut(const Companion* except);
   void CloseWindow(hover::SkinnedWindow& window) override;
   bool ReplayPastDeal(std::size_t index, std::string& error) override;
   // Shows the record once the journal has been read; until then the poll runs while the window
@@ -155,6 +161,7 @@ class Companions : public CompanionWindows,
   RecordKeeper keeper_;
   std::function<std::string()> today_;
   journal::Statistics stats_;
+  std::function<std::vector<scene::Rect>()> keep_clear_;
   // The past deal the replay window shows, while it shows one.
   std::optional<DealModel> past_deal_;
 };

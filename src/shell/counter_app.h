@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/main_window.h"
 #include "journal/deal_journal.h"
@@ -70,7 +71,17 @@ class CounterApp : public board::MainWindowActions {
  private:
   // Writes the windows' first places into the settings file of a first start.
   void KeepFirstPlaces();
+  // The main window's rectangle, and the game window's where it is (or, before it is found, where
+  // it will go), in the main window's host's units.
+  scene::Rect MainRect();
+  std::optional<scene::Rect> GameRect();
+  // What a window of the counter brought back onto a monitor must keep clear of, besides the
+  // companion windows: the main window once placed, and the game window.
+  std::vector<scene::Rect> MainAndGame();
+  // The counter's shown windows in screen pixels, which a game window brought back keeps clear of.
+  std::vector<scene::Rect> CounterWindowsOnScreen();
 
+  platform::Platform& platform_;
   SettingsStore& settings_;
   CompanionWindows& companions_;
   std::function<void()> quit_;
@@ -78,6 +89,7 @@ class CounterApp : public board::MainWindowActions {
   CounterCore core_;
   std::unique_ptr<journal::DealJournal> journal_;
   bool loaded_ = false;
+  bool main_placed_ = false;
   bool closed_ = false;
 };
 

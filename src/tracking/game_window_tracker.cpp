@@ -17,6 +17,9 @@ std::string PlaceOf(platform::Platform& platform, platform::WindowHandle window)
          std::to_string(r->right - r->left) + "x" + std::to_string(r->bottom - r->top);
 }
 
+// How far a game window brought back is kept from the counter's windows, in screen pixels.
+constexpr int kClearGap = 6;
+
 // Where Windows puts a minimised window: no place of the player's, nothing to bring back.
 constexpr int kMinimisedCorner = -32000;
 
@@ -35,7 +38,7 @@ void GameWindowTracker::PlaceFromSettings() {
   const platform::Point kept{record.x, record.y};
   platform::Point place = kept;
   if (const std::optional<platform::Rect> now = platform_.WindowRect(game_wnd_)) {
-    place = screens::FitPlace(At(kept, *now), kGameTitleStrip, platform_.MonitorWorkAreas());
+    place = OnMonitors(At(kept, *now));
   }
   MoveCorrected(kept, place);
 }
@@ -45,9 +48,18 @@ void GameWindowTracker::FitToMonitors() {
   const std::optional<platform::Rect> now = platform_.WindowRect(game_wnd_);
   if (!now || (now->left == kMinimisedCorner && now->top == kMinimisedCorner)) return;
   const platform::Point at{now->left, now->top};
-  const platform::Point place =
-      screens::FitPlace(*now, kGameTitleStrip, platform_.MonitorWorkAreas());
+  const platform::Point place = OnMonitors(*now);
   if (place != at) MoveCorrected(at, place);
+}
+
+platform::Point GameWindowTracker::OnMonitors(const platform::Rect& window) {
+  const std::vector<platform::Rect> areas = platform_.MonitorWorkAreas();
+  if (areas.empty() || screens::ShowsTitleStrip(window, kGameTitleStrip, areas)) {
+    return {window.left, window.top};
+  }
+  const std::vector<platform::Rect> others =
+      keep_clear_ ? keep_clear_() : std::vector<platform::Rect>{};
+  return screens::FitPlaceClear(window, kGameTitleStrip, areas, others, kClearGap);
 }
 
 void GameWindowTracker::MoveCorrected(platform::Point from, platform::Point place) {

@@ -3,7 +3,9 @@
 // and goes. Two timers: the search every second, and the position sample while the window is up.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "clock/timer.h"
 #include "game/tracker.h"
@@ -40,11 +42,18 @@ class GameWindowTracker {
   // The monitors changed: a game window whose title bar no longer shows whole on them is brought
   // back onto the nearest, and that place is the one kept.
   void FitToMonitors();
+  // The windows a game window brought back must not lie over (the counter's own, in screen
+  // pixels), where its monitor has room: it is kept above them and would hide them.
+  void SetWindowsToKeepClear(std::function<std::vector<platform::Rect>()> windows) {
+    keep_clear_ = std::move(windows);
+  }
 
  private:
   // Puts the window at the remembered place, brought onto the monitors present when it would
   // not show there.
   void PlaceFromSettings();
+  // Where the window at `window` goes on the monitors present.
+  platform::Point OnMonitors(const platform::Rect& window);
   // Moves the window to `place` and keeps that as the sample when it differs from `from`.
   void MoveCorrected(platform::Point from, platform::Point place);
 
@@ -54,6 +63,7 @@ class GameWindowTracker {
   platform::WindowHandle game_wnd_ = platform::kNoWindow;
   bool game_found_ = false;
   std::optional<PosRecord> last_sample_;
+  std::function<std::vector<platform::Rect>()> keep_clear_;
 };
 
 }  // namespace ddz

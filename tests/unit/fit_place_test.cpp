@@ -88,6 +88,37 @@ TEST(FitPlace, AMonitorOfNoSizeTakesNoWindow) {
   EXPECT_EQ(FitPlace(At({5000, 5000}, kMain), kTitle, areas), (Point{1759, 446}));
 }
 
+// The game window (kept above the others) brought back onto the one monitor left, with the
+// counter's main window already at the monitor's right edge.
+TEST(FitPlaceClear, AWindowBroughtBackMovesOnUntilItLiesOverNoneOfTheOthers) {
+  constexpr Size kGame{1006, 629};
+  const std::vector<Rect> main_at_the_edge{At({1759, 8}, kMain)};
+  struct Case {
+    const char* what;
+    Point place;
+    std::vector<Rect> others;
+    Point fitted;
+  };
+  const Case cases[] = {
+      {"nothing in the way", {2300, 8}, {}, {914, 8}},
+      // Left of the main window, 6 pixels away.
+      {"the main window in the way", {2300, 8}, main_at_the_edge, {747, 8}},
+      {"no room beside the others: brought on all the same",
+       {2300, 8},
+       {At({0, 0}, {900, 1080}), At({1000, 0}, {920, 1080})},
+       {914, 8}},
+      {"title bar showing: left where it is, over the others too",
+       {800, 8},
+       main_at_the_edge,
+       {800, 8}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FitPlaceClear(At(c.place, kGame), 30, std::vector<Rect>{kLeft}, c.others, 6),
+              c.fitted)
+        << c.what;
+  }
+}
+
 TEST(InsideArea, MovesAWindowAsLittleAsItTakesToLieInTheArea) {
   constexpr Rect kArea{0, 20, 1000, 700};
   constexpr Size kSize{300, 200};
@@ -131,6 +162,28 @@ TEST(FreeSpot, AWindowGoesWhereItIsWantedWhenThatIsClearElseToTheFirstClearSpot)
   for (const Case& c : cases) {
     EXPECT_EQ(FreeSpot(c.wanted, kSize, c.area, taken, 6), c.spot) << c.what;
   }
+}
+
+TEST(NearestFreeSpot, TheClearSpotNearestToTheWantedOne) {
+  constexpr Rect kArea{0, 0, 1000, 700};
+  constexpr Size kSize{100, 100};
+  const std::vector<Rect> taken{{300, 300, 500, 500}};
+  struct Case {
+    const char* what;
+    Point wanted;
+    std::optional<Point> spot;
+  };
+  const Case cases[] = {
+      {"clear already", {100, 100}, Point{100, 100}},
+      {"over its left side: out to the left", {220, 350}, Point{194, 350}},
+      {"over its foot: down below it", {350, 450}, Point{350, 506}},
+      {"against the area's edge and the taken one", {900, 650}, Point{900, 600}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NearestFreeSpot(c.wanted, kSize, kArea, taken, 6), c.spot) << c.what;
+  }
+  EXPECT_EQ(NearestFreeSpot({0, 0}, kSize, kArea, std::vector<Rect>{kArea}, 6), std::nullopt)
+      << "no room";
 }
 
 }  // namespace

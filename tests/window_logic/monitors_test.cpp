@@ -42,6 +42,18 @@ bool Overlap(const Rect& a, const Rect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// Each window lies wholly on `monitor`, and none over another.
+void ExpectOnAndApart(const std::vector<std::pair<std::string, Rect>>& windows,
+                      const Rect& monitor) {
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    const auto& [name, r] = windows[i];
+    EXPECT_TRUE(Within(r, monitor)) << name << " at " << r.left << "," << r.top;
+    for (std::size_t j = i + 1; j < windows.size(); ++j) {
+      EXPECT_FALSE(Overlap(r, windows[j].second)) << name << " over " << windows[j].first;
+    }
+  }
+}
+
 // The whole counter on fake toolkit windows that all see the same monitors.
 class MonitorsTest : public ::testing::Test {
  protected:
@@ -96,7 +108,8 @@ class MonitorsTest : public ::testing::Test {
 };
 
 // The player's places on the right of two monitors, the counter started again with the left one
-// alone: each window comes onto it whole, and those places are what the close saves.
+// alone: each window comes onto it whole, none over another nor under the game window, and those
+// places are what the close saves.
 TEST_F(MonitorsTest, PlacesKeptOnAMonitorThatHasGoneComeOntoTheOneLeftAndAreSavedSo) {
   settings.Write(SettingsRecord::kMainWindow, TwipsRecordOf({2184, 8}));  // the records' limit
   settings.Write(SettingsRecord::kHistoryWindow, TwipsRecordOf({2100, 650}));
@@ -107,26 +120,28 @@ TEST_F(MonitorsTest, PlacesKeptOnAMonitorThatHasGoneComeOntoTheOneLeftAndAreSave
   preferences.SetInt(kInsightOpenKey, 1);
   SetMonitors({kLeft});
   Start();
-  for (const auto& [name, rect] : ShownWindows()) {
-    EXPECT_TRUE(Within(rect, kLeft)) << name << " at " << rect.left << "," << rect.top;
-  }
-  EXPECT_EQ(main_host.position, (Point{1920 - 161, 8}));
-  EXPECT_EQ(history_host.position, (Point{1920 - 460, 650}));
+  const auto shown = ShownWindows();
+  ASSERT_EQ(shown.size(), 5U);
+  ExpectOnAndApart(shown, kLeft);
+  const Rect game = *backend.WindowRect(core().window.GameWnd());
 
   app.CloseProgram();
-  EXPECT_EQ(Kept(SettingsRecord::kMainWindow), (Point{1920 - 161, 8}));
-  EXPECT_EQ(Kept(SettingsRecord::kHistoryWindow), (Point{1920 - 460, 650}));
-  EXPECT_EQ(Kept(SettingsRecord::kReplayWindow), (Point{1920 - 460, 760}));
-  EXPECT_EQ(settings.Read(SettingsRecord::kGameWindow), (PosRecord{1920 - 1006, 8}));
-  EXPECT_EQ(preferences.GetInt(kInsightXKey), 1920 - 320);
+  EXPECT_EQ(Kept(SettingsRecord::kMainWindow), main_host.position);
+  EXPECT_EQ(Kept(SettingsRecord::kHistoryWindow), history_host.position);
+  EXPECT_EQ(Kept(SettingsRecord::kReplayWindow), replay_host.position);
+  EXPECT_EQ(settings.Read(SettingsRecord::kGameWindow), ClampedRecord(game.left, game.top));
+  EXPECT_EQ(preferences.GetInt(kInsightXKey), insight_host.position.x);
+  EXPECT_EQ(preferences.GetInt(kInsightYKey), insight_host.position.y);
 }
 
-// Sixteen random bytes for a settings file: wherever they put the windows, each shows whole.
+// Sixteen random bytes for a settings file: wherever they put the windows, each shows whole on a
+// laptop's screen; one whose title strip shows (the second file's replay window) stays.
 TEST_F(MonitorsTest, ASettingsFileOfRandomBytesLeavesEveryWindowOnTheScreen) {
   const PosRecord records[][4] = {
       {{-6210, -1110}, {-31000, 32000}, {32767, -32768}, {-414, -74}},
       {{24000, 700}, {-15, 16000}, {9000, 9000}, {30000, -30000}},
   };
+  constexpr Rect kScreen{0, 0, 1366, 768};
   for (const auto& r : records) {
     MemorySettings memory;
     for (int n = 0; n < kSettingsRecords; ++n) {
@@ -134,10 +149,10 @@ TEST_F(MonitorsTest, ASettingsFileOfRandomBytesLeavesEveryWindowOnTheScreen) {
     }
     VirtualClock virtual_clock;
     platform::PictureBackend screen([&virtual_clock] { return virtual_clock.Now(); });
-    screen.SetMonitorWorkAreas({{0, 0, 1366, 768}});
+    screen.SetMonitorWorkAreas({kScreen});
     FakeWindowHost main, history, replay, insight, record;
     for (FakeWindowHost* h : {&main, &history, &replay, &insight, &record}) {
-      h->work_areas = {{0, 0, 1366, 768}};
+      h->work_areas = {kScreen};
     }
     MemoryPreferences prefs;
     Companions windows(memory, prefs);
@@ -148,13 +163,19 @@ TEST_F(MonitorsTest, ASettingsFileOfRandomBytesLeavesEveryWindowOnTheScreen) {
     counter.Load();
     screen.ShowGameWindow(kGameCaption, {0, 0, 1006, 629});
     virtual_clock.AdvanceTo(1000);
-    constexpr Rect kScreen{0, 0, 1366, 768};
-    EXPECT_TRUE(Within(At(main.position, layout::main_window::kSize), kScreen));
-    EXPECT_TRUE(Within(At(history.position, layout::history_window::kSize), kScreen));
-    EXPECT_TRUE(Within(At(replay.position, layout::replay_window::kSize), kScreen));
     const auto game = screen.WindowRect(counter.core().window.GameWnd());
     ASSERT_TRUE(game);
-    EXPECT_TRUE(Within(*game, kScreen)) << game->left << "," << game->top;
+    const std::pair<const char*, Rect> placed[] = {
+        {"main", At(main.position, layout::main_window::kSize)},
+        {"history", At(history.position, layout::history_window::kSize)},
+        {"replay", At(replay.position, layout::replay_window::kSize)},
+        {"game", *game}};
+    for (const auto& [name, rect] : placed) {
+      EXPECT_TRUE(Within(rect, kScreen)) << name << " at " << rect.left << "," << rect.top;
+    }
+    if (r[2] == PosRecord{9000, 9000}) {
+      EXPECT_EQ(replay.position, (Point{600, 600}));
+    }
   }
 }
 
@@ -171,13 +192,14 @@ TEST_F(MonitorsTest, AMonitorTakenAwayWhileTheCounterRunsBringsItsWindowsBack) {
 
   SetMonitors({kLeft});
   app.FitToMonitors();
+  ExpectOnAndApart(ShownWindows(), kLeft);
   EXPECT_EQ(main_host.position, (Point{1920 - 161, 8}));
-  EXPECT_EQ(history_host.position, (Point{1920 - 460, 650}));
   EXPECT_EQ(replay_host.position, (Point{100, 650})) << "on the monitor left: stays";
-  EXPECT_EQ(backend.WindowRect(core().window.GameWnd())->left, 1920 - 1006);
+  const Rect game = *backend.WindowRect(core().window.GameWnd());
   app.CloseProgram();
-  EXPECT_EQ(Kept(SettingsRecord::kMainWindow), (Point{1920 - 161, 8}));
-  EXPECT_EQ(settings.Read(SettingsRecord::kGameWindow), (PosRecord{1920 - 1006, 8}));
+  EXPECT_EQ(Kept(SettingsRecord::kMainWindow), main_host.position);
+  EXPECT_EQ(Kept(SettingsRecord::kHistoryWindow), history_host.position);
+  EXPECT_EQ(settings.Read(SettingsRecord::kGameWindow), ClampedRecord(game.left, game.top));
 }
 
 // A monitor at a display scale, as the Windows host sees it: the logic's units are the screen's
@@ -217,23 +239,14 @@ TEST(FirstPlaces, NoWindowLiesOverAnotherOrUnderTheGameWindowAtAnyScale) {
     ScaledHost host(c.screen, c.dpi, c.panel);
     const FirstPlaces first = LayOutFirstPlaces(host);
     const Rect screen{0, 0, c.screen.width, c.screen.height - c.panel};
-    // The stand-in's window with its frame, where the game window is put.
-    const std::pair<const char*, Rect> windows[] = {
-        {"main", host.DeviceRect(first.main, layout::main_window::kSize)},
-        {"history", host.DeviceRect(first.history, layout::history_window::kSize)},
-        {"replay", host.DeviceRect(first.replay, layout::replay_window::kSize)},
-        {"game", At(first.game, {1006, 629})},
-    };
-    const std::string where = std::to_string(c.screen.width) + "x" +
-                              std::to_string(c.screen.height) + " less " + std::to_string(c.panel) +
-                              " at " + std::to_string(c.dpi) + " dpi: ";
-    for (std::size_t i = 0; i < std::size(windows); ++i) {
-      EXPECT_TRUE(Within(windows[i].second, screen)) << where << windows[i].first << " off it";
-      for (std::size_t j = i + 1; j < std::size(windows); ++j) {
-        EXPECT_FALSE(Overlap(windows[i].second, windows[j].second))
-            << where << windows[i].first << " over " << windows[j].first;
-      }
-    }
+    // The game window as large as the stand-in's with its frame.
+    SCOPED_TRACE(std::to_string(c.screen.width) + "x" + std::to_string(c.screen.height) + " less " +
+                 std::to_string(c.panel) + " at " + std::to_string(c.dpi) + " dpi");
+    ExpectOnAndApart({{"main", host.DeviceRect(first.main, layout::main_window::kSize)},
+                      {"history", host.DeviceRect(first.history, layout::history_window::kSize)},
+                      {"replay", host.DeviceRect(first.replay, layout::replay_window::kSize)},
+                      {"game", At(first.game, {1006, 629})}},
+                     screen);
   }
 }
 
