@@ -42,9 +42,12 @@ Companions::Companion Companions::PlaceInPreferences(hover::SkinnedWindow& windo
 
 scene::Point Companions::OnMonitors(const Companion& c, scene::Point place) {
   const scene::Size size = c.window.scene().size();
-  std::vector<scene::Rect> others = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
-  const std::vector<scene::Rect> shown = ShownPlacesBut(&c);
-  others.insert(others.end(), shown.begin(), shown.end());
+  const OtherWindows others = [this, &c] {
+    std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
+    const std::vector<scene::Rect> shown = ShownPlacesBut(&c);
+    windows.insert(windows.end(), shown.begin(), shown.end());
+    return windows;
+  };
   return c.fit_on_screen ? WhollyOnMonitor(*c.host, place, size, others)
                          : OntoMonitors(*c.host, place, size, c.title_height, others);
 }

@@ -44,9 +44,9 @@ void CounterApp::Load() {
   if (first_start) KeepFirstPlaces();
   // Placed first, so that the windows brought back onto a monitor after it keep clear of it; it
   // shows once they have loaded.
-  const std::vector<scene::Rect> others = MainAndGame();
   host.MoveTo(OntoMonitors(host, PixelsOf(settings_.Read(SettingsRecord::kMainWindow)),
-                           layout::main_window::kSize, layout::main_window::kTitleHeight, others));
+                           layout::main_window::kSize, layout::main_window::kTitleHeight,
+                           [this] { return MainAndGame(); }));
   main_placed_ = true;
   companions_.LoadAtStart();
   host.Show();
@@ -108,10 +108,12 @@ void CounterApp::FitToMonitors() {
   if (!loaded_ || closed_) return;
   scene::WindowHost& host = main_window_.host();
   const scene::Point at = host.Position();
-  std::vector<scene::Rect> others = companions_.ShownPlaces();
-  if (const std::optional<scene::Rect> game = GameRect()) others.push_back(*game);
   const scene::Point place =
-      OntoMonitors(host, at, layout::main_window::kSize, layout::main_window::kTitleHeight, others);
+      OntoMonitors(host, at, layout::main_window::kSize, layout::main_window::kTitleHeight, [this] {
+        std::vector<scene::Rect> others = companions_.ShownPlaces();
+        if (const std::optional<scene::Rect> game = GameRect()) others.push_back(*game);
+        return others;
+      });
   if (place != at) host.MoveTo(place);
   companions_.FitToMonitors();
   core_.window.FitToMonitors();
