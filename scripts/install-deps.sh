@@ -8,7 +8,7 @@ packages=(
   libpng-dev zlib1g-dev nlohmann-json3-dev libspdlog-dev libfmt-dev qt6-base-dev qt6-qpa-plugins
   fonts-wqy-microhei fonts-dejavu-core
   libxcb1-dev libxcb-shm0-dev libxcb-damage0-dev libxcb-composite0-dev libxcb-randr0-dev libxcb-ewmh-dev
-  libxcb-icccm4-dev xvfb openbox weston xwayland picom qt6-wayland
+  libxcb-icccm4-dev xvfb openbox x11-xserver-utils weston xwayland picom qt6-wayland
   xdotool wmctrl x11-utils procps xrestop
   dpkg-dev file desktop-file-utils man-db
   python3 python3-jsonschema

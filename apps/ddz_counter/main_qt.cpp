@@ -11,6 +11,7 @@
 #include "settings/settings_file.h"
 #include "ui/qt/qt_clock.h"
 #include "ui/qt/scene_widget.h"
+#include "ui/qt/screen_watch.h"
 #include "ui/qt/single_instance.h"
 #include "ui/qt/stop_signals.h"
 #include "ui/qt/x11_session.h"
@@ -110,6 +111,11 @@ int main(int argc, char** argv) {
   });
   app.Load();
   clock.Sync();
+  // A monitor unplugged or a panel moved: windows left off every screen come back onto one.
+  ddz::ui::ScreenWatch screens([&] {
+    app.FitToMonitors();
+    clock.Sync();
+  });
 
   instance.SetRaiseHandler([&] { app.BringToFront(); });
   return QApplication::exec();

@@ -125,6 +125,8 @@ int main(int argc, char** argv) {
   });
   stops_ptr = &stops;
   main_window.SetEndSessionHandler([&] { app.CloseProgram(); });
+  // A monitor unplugged or a task bar moved: windows left off every monitor come back onto one.
+  main_window.SetMonitorChangeHandler([&] { app.FitToMonitors(); });
   main_window.SetMessageHandler(ddz::ui::Win32SingleInstance::RaiseMessage(),
                                 [&] { app.BringToFront(); });
   app.Load();

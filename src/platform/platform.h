@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -45,6 +46,10 @@ class Platform {
   // Moves the window's outer top-left corner to (x, y), keeps its size and keeps it above others.
   virtual void MoveAndKeepOnTop(WindowHandle window, int x, int y) = 0;
   virtual Point CursorPos() = 0;
+  // The work areas of the monitors present (each monitor less the panels on it), the primary
+  // first, in the screen pixels of WindowRect; empty when the backend cannot tell. Asked when the
+  // game window is placed and when the monitors change, not on every tick.
+  virtual std::vector<Rect> MonitorWorkAreas() { return {}; }
 
   // Capture bracket of one timer tick. Between Begin and End, Capture reads the client area of
   // `window` (the whole screen for kNoWindow) as it stands; a backend may take one snapshot at

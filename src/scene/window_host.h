@@ -3,7 +3,7 @@
 // skinned window (opaque layered look, a drag started from a press on its body).
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "scene/picture_id.h"
 
@@ -18,12 +18,13 @@ class WindowHost {
   // The window's top-left corner on the screen.
   virtual Point Position() = 0;
   virtual void MoveTo(Point top_left) = 0;
-  // The part of the screen at `p` that windows may take (the screen less its panels), in the
-  // units of Position; nothing when the host cannot tell.
-  virtual std::optional<Rect> ScreenArea(Point p) {
-    (void)p;
-    return std::nullopt;
-  }
+  // The parts of the monitors present that windows may take (each monitor less its panels), the
+  // primary first, in the units of Position; empty when the host cannot tell.
+  virtual std::vector<Rect> WorkAreas() { return {}; }
+  // A point of the screen in these units as the screen's own pixels, those the game window is
+  // placed in (they differ on a scaled screen), and back.
+  virtual Point ToScreenPixels(Point p) { return p; }
+  virtual Point FromScreenPixels(Point p) { return p; }
 
   virtual void Show() = 0;
   virtual void Hide() = 0;

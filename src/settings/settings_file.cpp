@@ -80,6 +80,11 @@ PosRecord ClampedRecord(long long x, long long y) {
           static_cast<std::int16_t>(std::clamp(y, kLow, kHigh))};
 }
 
+bool SettingsFile::HasRecords() {
+  std::error_code ec;
+  return std::filesystem::exists(path_, ec);
+}
+
 bool SettingsFile::CreateIfMissing() {
   std::error_code ec;
   if (std::filesystem::exists(path_, ec)) return true;
@@ -156,7 +161,7 @@ bool SettingsFile::WriteRecord(SettingsRecord record, PosRecord value, std::stri
   return true;
 }
 
-MemorySettings::MemorySettings() {
+MemorySettings::MemorySettings(bool held) : held_(held) {
   for (int n = 1; n <= kSettingsRecords; ++n) {
     records_[n - 1] = DefaultRecord(static_cast<SettingsRecord>(n));
   }
@@ -166,7 +171,13 @@ PosRecord MemorySettings::Read(SettingsRecord record) {
   return records_[static_cast<int>(record) - 1];
 }
 
+bool MemorySettings::CreateIfMissing() {
+  held_ = true;
+  return true;
+}
+
 void MemorySettings::Write(SettingsRecord record, PosRecord value) {
+  held_ = true;
   records_[static_cast<int>(record) - 1] = value;
 }
 

@@ -35,6 +35,8 @@ PosRecord ClampedRecord(long long x, long long y);
 class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
+  // Whether any records are kept yet: false at a first start, before CreateIfMissing.
+  virtual bool HasRecords() { return true; }
   // Writes all four defaults when there are no records yet. False when that failed.
   virtual bool CreateIfMissing() { return true; }
   virtual PosRecord Read(SettingsRecord record) = 0;
@@ -47,6 +49,8 @@ class SettingsFile : public SettingsStore {
   explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
 
   const std::filesystem::path& path() const { return path_; }
+  // Whether the file is there.
+  bool HasRecords() override;
   // Writes all four defaults when there is no file yet. False when it cannot be created.
   bool CreateIfMissing() override;
   // A record the file does not hold (missing or short file) reads as its default.
@@ -67,12 +71,17 @@ class SettingsFile : public SettingsStore {
 // Records held in memory only (offline tracking, tests).
 class MemorySettings : public SettingsStore {
  public:
-  MemorySettings();
+  // Holding the defaults; with `held` false, as a first start finds them: none yet until
+  // CreateIfMissing or a write.
+  explicit MemorySettings(bool held = true);
+  bool HasRecords() override { return held_; }
+  bool CreateIfMissing() override;
   PosRecord Read(SettingsRecord record) override;
   void Write(SettingsRecord record, PosRecord value) override;
 
  private:
   PosRecord records_[kSettingsRecords];
+  bool held_ = true;
 };
 
 // The settings file's place: beside the executable when that folder is the program's own and can

@@ -2,8 +2,12 @@
 // them. They also follow the deal (DealWindows).
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "game/deal_display.h"
 #include "game/deal_model.h"
+#include "scene/picture_id.h"
 
 namespace ddz {
 
@@ -21,6 +25,13 @@ class CompanionWindows : public DealWindows {
   virtual void ToggleInsight() = 0;
   // Brings every open one to the front.
   virtual void Raise() = 0;
+  // The monitors changed: each loaded window that no longer shows on them is brought back.
+  virtual void FitToMonitors() {}
+  // Where the shown ones are, in the hosts' units.
+  virtual std::vector<scene::Rect> ShownPlaces() { return {}; }
+  // The other windows (the main window, the game window) that one brought back onto a monitor
+  // must not lie over, in the hosts' units.
+  virtual void SetWindowsToKeepClear(std::function<std::vector<scene::Rect>()> /*windows*/) {}
   // At the program's end: the history window unloads (saving its record), then the replay window,
   // then the insight window (whose preferences keep that it was open).
   virtual void UnloadAll() = 0;

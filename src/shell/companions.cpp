@@ -4,18 +4,27 @@
 
 #include "diagnostics/diagnostics.h"
 #include "journal/deal_model_of.h"
+#include "layout/history_window_layout.h"
+#include "layout/insight_window_layout.h"
+#include "layout/record_window_layout.h"
+#include "layout/replay_window_layout.h"
 #include "shell/counter_app.h"
+#include "shell/onto_monitors.h"
 
 namespace ddz {
 Companions::Companion Companions::PlaceInSettings(hover::SkinnedWindow& window,
-                                                  SettingsStore& settings, SettingsRecord record) {
-  return {window, [&settings, record] { return PixelsOf(settings.Read(record)); },
-          [&settings, record](scene::Point p) { settings.Write(record, TwipsRecordOf(p)); }};
+                                                  SettingsStore& settings, SettingsRecord record,
+                                                  int title_height) {
+  return {.window = window,
+          .read_place = [&settings, record] { return PixelsOf(settings.Read(record)); },
+          .save_place = [&settings,
+                         record](scene::Point p) { settings.Write(record, TwipsRecordOf(p)); },
+          .title_height = title_height};
 }
 
 Companions::Companion Companions::PlaceInPreferences(hover::SkinnedWindow& window,
                                                      const char* x_key, const char* y_key,
-                                                     scene::Point first_place) {
+                                                     scene::Point first_place, int title_height) {
   return {.window = window,
           .read_place =
               [this, x_key, y_key, first_place] {
@@ -27,16 +36,32 @@ Companions::Companion Companions::PlaceInPreferences(hover::SkinnedWindow& windo
                 preferences_.SetInt(x_key, p.x);
                 preferences_.SetInt(y_key, p.y);
               },
+          .title_height = title_height,
           .fit_on_screen = true};
 }
 
-scene::Point FitOnScreen(scene::Point place, scene::Size size, std::optional<scene::Rect> area) {
-  if (!area) return place;
-  const auto fit = [](int at, int length, int low, int high) {
-    return std::max(low, std::min(at, high - length));
+scene::Point Companions::OnMonitors(const Companion& c, scene::Point place) {
+  const scene::Size size = c.window.scene().size();
+  const OtherWindows others = [this, &c] {
+    std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
+    const std::vector<scene::Rect> shown = ShownPlacesBut(&c);
+    windows.insert(windows.end(), shown.begin(), shown.end());
+    return windows;
   };
-  return {fit(place.x, size.width, area->left, area->right),
-          fit(place.y, size.height, area->top, area->bottom)};
+  return c.fit_on_screen ? WhollyOnMonitor(*c.host, place, size, others)
+                         : OntoMonitors(*c.host, place, size, c.title_height, others);
+}
+
+std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except) {
+  std::vector<scene::Rect> places;
+  for (const Companion* c :
+       {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+    if (c == except || !c->loaded || c->host == nullptr || !c->host->IsShown()) continue;
+    const scene::Point p = c->host->Position();
+    const scene::Size s = c->window.scene().size();
+    places.push_back({p.x, p.y, p.x + s.width, p.y + s.height});
+  }
+  return places;
 }
 
 Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)
@@ -46,11 +71,14 @@ Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)
       replay_(*this),
       insight_(*this),
       record_(*this, *this),
-      history_record_(PlaceInSettings(history_, settings, SettingsRecord::kHistoryWindow)),
-      replay_record_(PlaceInSettings(replay_, settings, SettingsRecord::kReplayWindow)),
-      insight_record_(
-          PlaceInPreferences(insight_, kInsightXKey, kInsightYKey, kInsightDefaultPlace)),
-      record_record_(PlaceInPreferences(record_, kRecordXKey, kRecordYKey, kRecordDefaultPlace)) {
+      history_record_(PlaceInSettings(history_, settings, SettingsRecord::kHistoryWindow,
+                                      layout::history_window::kTitleHeight)),
+      replay_record_(PlaceInSettings(replay_, settings, SettingsRecord::kReplayWindow,
+                                     layout::replay_window::kTitleHeight)),
+      insight_record_(PlaceInPreferences(insight_, kInsightXKey, kInsightYKey, kInsightDefaultPlace,
+                                         layout::insight_window::kTitleHeight)),
+      record_record_(PlaceInPreferences(record_, kRecordXKey, kRecordYKey, kRecordDefaultPlace,
+                                        layout::record_window::kTitleHeight)) {
   insight_.SetRecordAction([this] { ToggleRecord(); });
 }
 
@@ -180,6 +208,15 @@ void Companions::UnloadAll() {
   tmrBook.enabled = false;
 }
 
+void Companions::FitToMonitors() {
+  for (Companion* c : {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+    if (!c->loaded || c->host == nullptr) continue;
+    const scene::Point at = c->host->Position();
+    const scene::Point place = OnMonitors(*c, at);
+    if (place != at) c->host->MoveTo(place);
+  }
+}
+
 void Companions::ShowDetail() {
   if (DetailOpen()) history_.ShowDetail();
 }
@@ -215,11 +252,7 @@ void Companions::Load(Companion& c) {
   c.loaded = true;
   if (c.host) {
     c.host->MakeLayered();
-    scene::Point place = c.read_place();
-    if (c.fit_on_screen) {
-      place = FitOnScreen(place, c.window.scene().size(), c.host->ScreenArea(place));
-    }
-    c.host->MoveTo(place);
+    c.host->MoveTo(OnMonitors(c, c.read_place()));
   }
   c.window.Load();
 }

@@ -42,10 +42,6 @@ inline constexpr scene::Point kRecordDefaultPlace{8, 741};
 // How often an open record window asks whether the journal has been read.
 inline constexpr int kBookPollMs = 200;
 
-// `place` moved as little as it takes for a window of `size` to lie within `area` (its top-left
-// corner kept inside when the window is larger than the area); unchanged without an area.
-scene::Point FitOnScreen(scene::Point place, scene::Size size, std::optional<scene::Rect> area);
-
 class Companions : public CompanionWindows,
                    private hover::CloseRequests,
                    private record_window::PastDeals {
@@ -97,6 +93,11 @@ class Companions : public CompanionWindows,
   void ToggleRecord();
   void Raise() override;
   void UnloadAll() override;
+  void FitToMonitors() override;
+  std::vector<scene::Rect> ShownPlaces() override { return ShownPlacesBut(nullptr); }
+  void SetWindowsToKeepClear(std::function<std::vector<scene::Rect>()> windows) override {
+    keep_clear_ = std::move(windows);
+  }
 
   // The deal's calls.
   void ShowDetail() override;
@@ -114,6 +115,8 @@ class Companions : public CompanionWindows,
     hover::SkinnedWindow& window;
     std::function<scene::Point()> read_place;
     std::function<void(scene::Point)> save_place;
+    // The rows of its title strip, which must show on a monitor.
+    int title_height = 0;
     scene::WindowHost* host = nullptr;
     bool loaded = false;
     // Brought wholly onto the screen when it loads: a place of the counter's own choosing (or
@@ -123,10 +126,14 @@ class Companions : public CompanionWindows,
 
   // A companion whose place is a record of the settings file (in twips).
   static Companion PlaceInSettings(hover::SkinnedWindow& window, SettingsStore& settings,
-                                   SettingsRecord record);
+                                   SettingsRecord record, int title_height);
   // A companion whose place and open flag are in the preferences.
   Companion PlaceInPreferences(hover::SkinnedWindow& window, const char* x_key, const char* y_key,
-                               scene::Point first_place);
+                               scene::Point first_place, int title_height);
+  // Where a loaded window goes on the monitors present, from `place`: clear of the other windows
+  // shown when it must be brought back.
+  scene::Point OnMonitors(const Companion& c, scene::Point place);
+  std::vector<scene::Rect> ShownPlacesBut(const Companion* except);
   void CloseWindow(hover::SkinnedWindow& window) override;
   bool ReplayPastDeal(std::size_t index, std::string& error) override;
   // Shows the record once the journal has been read; until then the poll runs while the window
@@ -154,6 +161,7 @@ class Companions : public CompanionWindows,
   RecordKeeper keeper_;
   std::function<std::string()> today_;
   journal::Statistics stats_;
+  std::function<std::vector<scene::Rect>()> keep_clear_;
   // The past deal the replay window shows, while it shows one.
   std::optional<DealModel> past_deal_;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "board/main_window.h"
 #include "journal/deal_journal.h"
@@ -33,10 +34,15 @@ class CounterApp : public board::MainWindowActions {
   CounterCore& core() { return core_; }
   const DealModel& model() const { return core_.tracker.model(); }
 
-  // Start-up, once the main window has its host: the settings file is created when missing, the
-  // history and replay windows load, the main window takes its remembered place and shows, and the
-  // tips begin.
+  // Start-up, once the main window has its host: the settings file is created when missing, with
+  // the windows' first places laid out on the main window's monitor (FirstPlaces), the history
+  // and replay windows load, the main window takes its remembered place and shows, and the tips
+  // begin. Every window's place is brought onto the monitors present when it would not show.
   void Load();
+
+  // The monitors changed (one added or taken away, a panel moved): every window of the counter,
+  // and the game window, that no longer shows on them is brought back onto the nearest.
+  void FitToMonitors();
 
   // Timers due at the same moment fire in this order: game window, deal, then the main window's.
   template <typename Clock>
@@ -63,6 +69,19 @@ class CounterApp : public board::MainWindowActions {
   bool Closed() const { return closed_; }
 
  private:
+  // Writes the windows' first places into the settings file of a first start.
+  void KeepFirstPlaces();
+  // The main window's rectangle, and the game window's where it is (or, before it is found, where
+  // it will go), in the main window's host's units.
+  scene::Rect MainRect();
+  std::optional<scene::Rect> GameRect();
+  // What a window of the counter brought back onto a monitor must keep clear of, besides the
+  // companion windows: the main window once placed, and the game window.
+  std::vector<scene::Rect> MainAndGame();
+  // The counter's shown windows in screen pixels, which a game window brought back keeps clear of.
+  std::vector<scene::Rect> CounterWindowsOnScreen();
+
+  platform::Platform& platform_;
   SettingsStore& settings_;
   CompanionWindows& companions_;
   std::function<void()> quit_;
@@ -70,6 +89,7 @@ class CounterApp : public board::MainWindowActions {
   CounterCore core_;
   std::unique_ptr<journal::DealJournal> journal_;
   bool loaded_ = false;
+  bool main_placed_ = false;
   bool closed_ = false;
 };
 

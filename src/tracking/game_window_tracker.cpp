@@ -3,6 +3,7 @@
 #include <string>
 
 #include "diagnostics/diagnostics.h"
+#include "screens/fit_place.h"
 
 namespace ddz {
 namespace {
@@ -16,6 +17,16 @@ std::string PlaceOf(platform::Platform& platform, platform::WindowHandle window)
          std::to_string(r->right - r->left) + "x" + std::to_string(r->bottom - r->top);
 }
 
+// How far a game window brought back is kept from the counter's windows, in screen pixels.
+constexpr int kClearGap = 6;
+
+// Where Windows puts a minimised window: no place of the player's, nothing to bring back.
+constexpr int kMinimisedCorner = -32000;
+
+platform::Rect At(platform::Point place, const platform::Rect& window) {
+  return {place.x, place.y, place.x + window.width(), place.y + window.height()};
+}
+
 }  // namespace
 
 GameWindowTracker::GameWindowTracker(platform::Platform& platform, SettingsStore& settings,
@@ -23,9 +34,46 @@ GameWindowTracker::GameWindowTracker(platform::Platform& platform, SettingsStore
     : platform_(platform), settings_(settings), tracker_(tracker) {}
 
 void GameWindowTracker::PlaceFromSettings() {
-  const PosRecord place = settings_.Read(SettingsRecord::kGameWindow);
+  const PosRecord record = settings_.Read(SettingsRecord::kGameWindow);
+  const platform::Point kept{record.x, record.y};
+  platform::Point place = kept;
+  if (const std::optional<platform::Rect> now = platform_.WindowRect(game_wnd_)) {
+    place = OnMonitors(At(kept, *now));
+  }
+  MoveCorrected(kept, place);
+}
+
+void GameWindowTracker::FitToMonitors() {
+  if (!game_found_) return;
+  const std::optional<platform::Rect> now = platform_.WindowRect(game_wnd_);
+  if (!now || (now->left == kMinimisedCorner && now->top == kMinimisedCorner)) return;
+  const platform::Point at{now->left, now->top};
+  const platform::Point place = OnMonitors(*now);
+  if (place != at) MoveCorrected(at, place);
+}
+
+platform::Point GameWindowTracker::OnMonitors(const platform::Rect& window) {
+  const std::vector<platform::Rect> areas = platform_.MonitorWorkAreas();
+  if (areas.empty() || screens::ShowsTitleStrip(window, kGameTitleStrip, areas)) {
+    return {window.left, window.top};
+  }
+  const std::vector<platform::Rect> others =
+      keep_clear_ ? keep_clear_() : std::vector<platform::Rect>{};
+  return screens::FitPlaceClear(window, kGameTitleStrip, areas, others, kClearGap);
+}
+
+void GameWindowTracker::MoveCorrected(platform::Point from, platform::Point place) {
   platform_.MoveAndKeepOnTop(game_wnd_, place.x, place.y);
-  asked_place_ = platform::Point{place.x, place.y};
+  asked_place_ = place;
+  if (place == from) return;
+  // The sample skips a window at the left edge of the screen: the place it was brought to is
+  // kept all the same, so the next start does not find it off the monitors again.
+  last_sample_ = ClampedRecord(place.x, place.y);
+  if (diagnostics::Verbose()) {
+    diagnostics::Info("game window brought onto the monitors from " + std::to_string(from.x) + "," +
+                      std::to_string(from.y) + " to " + std::to_string(place.x) + "," +
+                      std::to_string(place.y));
+  }
 }
 
 void GameWindowTracker::SavePosition() {

@@ -4,8 +4,10 @@
 // timers: the search every second, and the position sample while the window is up.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "clock/timer.h"
 #include "game/tracker.h"
@@ -17,6 +19,9 @@ namespace ddz {
 
 // A window found at this spot is put back at the remembered place.
 inline constexpr platform::Point kSendBackPosition = {237, 164};
+// The top of the game window that must show on a monitor, in screen pixels: its frame's title
+// bar, by which the player moves it. A place that shows less is brought back onto a monitor.
+inline constexpr int kGameTitleStrip = 30;
 
 class GameWindowTracker {
  public:
@@ -36,12 +41,27 @@ class GameWindowTracker {
   // Saves the last sample as the remembered place; a run that never sampled keeps the old one.
   void SavePosition();
 
+  // The monitors changed: a game window whose title bar no longer shows whole on them is brought
+  // back onto the nearest, and that place is the one kept.
+  void FitToMonitors();
+  // The windows a game window brought back must not lie over (the counter's own, in screen
+  // pixels), where its monitor has room: it is kept above them and would hide them.
+  void SetWindowsToKeepClear(std::function<std::vector<platform::Rect>()> windows) {
+    keep_clear_ = std::move(windows);
+  }
+
  private:
+  // Puts the window at the remembered place, brought onto the monitors present when it would
+  // not show there.
   void PlaceFromSettings();
   // Whether a window of the caption is the game's; another is named once in the log.
   bool IsGameWindow(platform::WindowHandle window, platform::Size client);
   void Found();
   void Lost(const char* how);
+  // Where the window at `window` goes on the monitors present.
+  platform::Point OnMonitors(const platform::Rect& window);
+  // Moves the window to `place` and keeps that as the sample when it differs from `from`.
+  void MoveCorrected(platform::Point from, platform::Point place);
 
   platform::Platform& platform_;
   SettingsStore& settings_;
@@ -52,6 +72,7 @@ class GameWindowTracker {
   std::set<platform::WindowHandle> passed_over_;  // named in the log already
   std::optional<platform::Point> asked_place_;    // where the window was last sent
   bool placement_ignored_said_ = false;
+  std::function<std::vector<platform::Rect>()> keep_clear_;
 };
 
 }  // namespace ddz

@@ -156,5 +156,73 @@ TEST_F(GameWindowTrackingTest, AGameWindowReplacedBetweenTwoSearchesEndsTheDealA
   EXPECT_EQ(core_.tracker.game_window(), core_.window.GameWnd());
 }
 
+// The remembered place checked against the monitors as the window shows up: the right monitor
+// of two unplugged since, or a record of random bytes, would leave it off every monitor. The
+// place it is brought to is what the next start finds.
+TEST(GameWindowOnMonitors, ARememberedPlaceOffTheMonitorsIsBroughtOntoTheNearestAndKept) {
+  constexpr Rect kLeft{0, 0, 1920, 1080};
+  constexpr Rect kRight{1920, 0, 3840, 1080};
+  struct Case {
+    const char* what;
+    PosRecord remembered;
+    std::vector<Rect> monitors;
+    Point placed;
+  };
+  const Case cases[] = {
+      {"on the monitor there", {400, 50}, {kLeft}, {400, 50}},
+      {"on the right monitor, both there", {2500, 50}, {kLeft, kRight}, {2500, 50}},
+      {"on the right monitor, gone", {2500, 50}, {kLeft}, {1120, 50}},
+      {"a sliver at the right edge", {1904, 8}, {kLeft}, {1120, 8}},
+      {"random bytes, above and left", {-414, -74}, {kLeft}, {0, 0}},
+      {"random bytes, far below", {9000, 30000}, {kLeft}, {1120, 480}},
+      {"title bar under a panel at the top", {400, 10}, {{0, 32, 1920, 1080}}, {400, 32}},
+      {"no monitors known", {-414, -74}, {}, {-414, -74}},
+  };
+  for (const Case& c : cases) {
+    VirtualClock clock;
+    platform::PictureBackend backend([&clock] { return clock.Now(); });
+    backend.SetMonitorWorkAreas(c.monitors);
+    MemorySettings settings;
+    settings.Write(SettingsRecord::kGameWindow, c.remembered);
+    HeadlessDisplay display;
+    HeadlessWindows windows;
+    CounterCore core(backend, settings, display, windows);
+    core.AddTimersTo(clock);
+    backend.ShowGameWindow(kGameCaption, {700, 300, 1500, 900});
+    clock.Advance(1000);
+    EXPECT_EQ(backend.moves(), std::vector<Point>{c.placed}) << c.what;
+    core.window.SavePosition();  // as the counter closes, before any sample
+    const PosRecord kept = settings.Read(SettingsRecord::kGameWindow);
+    EXPECT_EQ((Point{kept.x, kept.y}), c.placed) << c.what;
+  }
+}
+
+TEST_F(GameWindowTrackingTest, AMonitorGoneWhileTheGameShowsOnItBringsTheWindowBack) {
+  backend_.SetMonitorWorkAreas({{0, 0, 1920, 1080}, {1920, 0, 3840, 1080}});
+  settings_.Write(SettingsRecord::kGameWindow, {2500, 100});
+  PutWindowAt(0, 0);
+  clock_.Advance(2000);
+  ASSERT_EQ(WindowAt(), (Point{2500, 100}));
+  core_.window.FitToMonitors();
+  EXPECT_EQ(WindowAt(), (Point{2500, 100})) << "both monitors still there";
+
+  backend_.SetMonitorWorkAreas({{0, 0, 1920, 1080}});
+  core_.window.FitToMonitors();
+  EXPECT_EQ(WindowAt(), (Point{1120, 100}));
+  backend_.CloseGameWindow();
+  clock_.Advance(1000);
+  EXPECT_EQ(settings_.Read(SettingsRecord::kGameWindow), (PosRecord{1120, 100}));
+}
+
+// Windows parks a minimised window at (-32000, -32000): that is no place to bring back.
+TEST_F(GameWindowTrackingTest, AMinimisedWindowIsLeftWhereTheSystemParkedIt) {
+  backend_.SetMonitorWorkAreas({{0, 0, 1920, 1080}});
+  PutWindowAt(0, 0);
+  clock_.Advance(1000);
+  PutWindowAt(-32000, -32000);
+  core_.window.FitToMonitors();
+  EXPECT_EQ(WindowAt(), (Point{-32000, -32000}));
+}
+
 }  // namespace
 }  // namespace ddz

@@ -31,6 +31,8 @@ class XTestDisplay {
   xcb_connection_t* get() const { return connection_; }
   xcb_window_t root() const { return screen_->root; }
   int depth() const { return screen_->root_depth; }
+  int screen_width() const { return screen_->width_in_pixels; }
+  int screen_height() const { return screen_->height_in_pixels; }
   platform::Size screen_size() const {
     return {screen_->width_in_pixels, screen_->height_in_pixels};
   }

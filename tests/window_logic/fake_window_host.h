@@ -14,8 +14,8 @@ class FakeWindowHost : public scene::WindowHost {
   bool layered = false;
   int drags = 0;
   int raises = 0;
-  int cursor_asks = 0;                     // how often the cursor's place was asked for
-  std::optional<scene::Rect> screen_area;  // what ScreenArea gives, wherever asked
+  int cursor_asks = 0;                  // how often the cursor's place was asked for
+  std::vector<scene::Rect> work_areas;  // what WorkAreas gives
 
   scene::Point CursorPos() override {
     ++cursor_asks;
@@ -23,7 +23,7 @@ class FakeWindowHost : public scene::WindowHost {
   }
   scene::Point Position() override { return position; }
   void MoveTo(scene::Point top_left) override { position = top_left; }
-  std::optional<scene::Rect> ScreenArea(scene::Point /*p*/) override { return screen_area; }
+  std::vector<scene::Rect> WorkAreas() override { return work_areas; }
   void Show() override { shown = true; }
   void Hide() override { shown = false; }
   bool IsShown() const override { return shown; }

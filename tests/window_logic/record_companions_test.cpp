@@ -182,7 +182,7 @@ TEST_F(RecordCompanionsTest, OnASmallScreenTheInsightAndRecordWindowsOpenWhollyO
   constexpr scene::Rect kArea{0, 0, 1366, 736};
   for (FakeWindowHost* host :
        {&main_host, &history_host, &replay_host, &insight_host, &record_host}) {
-    host->screen_area = kArea;
+    host->work_areas = {kArea};
   }
   Start();
   OpenInsight();
@@ -196,29 +196,6 @@ TEST_F(RecordCompanionsTest, OnASmallScreenTheInsightAndRecordWindowsOpenWhollyO
   preferences.SetInt(kRecordYKey, 120);
   ClickRecordButton();
   EXPECT_EQ(record_host.position, (scene::Point{100, 120}));
-}
-
-TEST(FitOnScreen, MovesAWindowAsLittleAsItTakesToLieOnTheScreen) {
-  constexpr scene::Rect kArea{0, 20, 1000, 700};
-  constexpr scene::Size kSize{300, 200};
-  struct Case {
-    const char* what;
-    scene::Point place;
-    std::optional<scene::Rect> area;
-    scene::Point fitted;
-  };
-  const Case cases[] = {
-      {"inside", {100, 100}, kArea, {100, 100}},
-      {"past the right edge", {900, 100}, kArea, {700, 100}},
-      {"below the foot", {100, 650}, kArea, {100, 500}},
-      {"above the top, left of the left edge", {-50, 0}, kArea, {0, 20}},
-      {"far off, right and below", {5000, 5000}, kArea, {700, 500}},
-      {"larger than the screen", {50, 50}, scene::Rect{0, 0, 200, 100}, {0, 0}},
-      {"no screen known", {5000, -30}, std::nullopt, {5000, -30}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FitOnScreen(c.place, kSize, c.area), c.fitted) << c.what;
-  }
 }
 
 // A player who never opens the record keeps deals all evening: once the journal has been read,

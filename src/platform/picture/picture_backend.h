@@ -30,6 +30,8 @@ class PictureBackend : public Platform {
   void SetCursorPos(Point p) { cursor_ = p; }
   // Client-area size used before the first picture (when the window shows black).
   void SetClientSize(Size size) { client_size_ = size; }
+  // The monitors' work areas MonitorWorkAreas gives; none at first.
+  void SetMonitorWorkAreas(std::vector<Rect> areas) { work_areas_ = std::move(areas); }
 
   // What the counter asked of the window system, for checks.
   const std::vector<Point>& moves() const { return moves_; }
@@ -46,6 +48,7 @@ class PictureBackend : public Platform {
   Size CaptureArea() const override;
   ReadProblem CaptureProblem() const override { return problem_; }
   void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
+  std::vector<Rect> MonitorWorkAreas() override { return work_areas_; }
 
  private:
   bool IsGameWindow(WindowHandle window) const { return present_ && window == handle_; }
@@ -65,6 +68,7 @@ class PictureBackend : public Platform {
   Size client_size_{960, 600};
   Point cursor_;
   std::vector<Point> moves_;
+  std::vector<Rect> work_areas_;
   // The picture read by the open bracket.
   const Picture* source_ = nullptr;
   bool bracket_open_ = false;

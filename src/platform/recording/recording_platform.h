@@ -52,6 +52,7 @@ class RecordingPlatform final : public Platform {
   void EndCapture() override;
   Size CaptureArea() const override { return inner_.CaptureArea(); }
   void Capture(int x, int y, int w, int h, std::uint8_t* bgra) override;
+  std::vector<Rect> MonitorWorkAreas() override { return inner_.MonitorWorkAreas(); }
   bool ScreenChangedSinceCapture() override { return inner_.ScreenChangedSinceCapture(); }
   void WaitForScreenChange(int timeout_ms) override { inner_.WaitForScreenChange(timeout_ms); }
 

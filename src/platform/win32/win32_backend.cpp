@@ -7,7 +7,9 @@
 
 #include "platform/bands/band_cache.h"
 #include "platform/win32/client_area_source.h"
+#include "platform/win32/monitor_work_areas.h"
 #include "platform/win32/window_dpi_scope.h"
+#include "platform/win32/window_move.h"
 #include "win32/wide_text.h"
 
 namespace ddz::platform {
@@ -96,7 +98,11 @@ std::optional<Rect> Win32Backend::WindowRect(WindowHandle window) {
 
 void Win32Backend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
   if (Gone(window)) return;
-  SetWindowPos(ToHwnd(window), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE);
+  win32::MoveAndKeepOnTop(ToHwnd(window), x, y);
+}
+
+std::vector<Rect> Win32Backend::MonitorWorkAreas() {
+  return win32::MonitorWorkAreas();
 }
 
 Point Win32Backend::CursorPos() {

@@ -38,6 +38,8 @@ class Win32Backend : public Platform {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
+  // Each monitor's work area (less its task bar).
+  std::vector<Rect> MonitorWorkAreas() override;
   // A bracket reads the window's client area as the window draws it, through the window's DC:
   // one BitBlt copies each band of the area a capture needs into memory (or the whole area), and
   // every capture of the bracket is served from there. The DC is taken at the first capture and

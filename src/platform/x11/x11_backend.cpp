@@ -12,6 +12,7 @@
 #include "platform/bands/band_cache.h"
 #include "platform/x11/client_area_watch.h"
 #include "platform/x11/damage_watch.h"
+#include "platform/x11/monitors.h"
 #include "platform/x11/screen_reader.h"
 #include "platform/x11/window_manager.h"
 #include "platform/x11/window_pixmap.h"
@@ -351,6 +352,10 @@ void X11Backend::MoveAndKeepOnTop(WindowHandle window, int x, int y) {
         "game window is raised, not kept on top; counting goes on");
   }
   x11::MoveAndRaise(c, wm, *w, x, y);
+}
+
+std::vector<Rect> X11Backend::MonitorWorkAreas() {
+  return x11::MonitorWorkAreas(*state_->connection);
 }
 
 Point X11Backend::CursorPos() {

@@ -56,6 +56,8 @@ class X11Backend : public Platform {
   std::optional<Rect> WindowRect(WindowHandle window) override;
   void MoveAndKeepOnTop(WindowHandle window, int x, int y) override;
   Point CursorPos() override;
+  // RandR's monitors, each less the window manager's panels.
+  std::vector<Rect> MonitorWorkAreas() override;
   // A bracket reads the window's own picture under Composite (covered, off the screen or on a
   // rootless Xwayland alike), else what the screen shows over its client area (windows covering
   // it included), in bands read when first needed. With DAMAGE, a band read in an earlier

@@ -203,13 +203,49 @@ void SceneWidget::MoveTo(scene::Point top_left) {
   move(top_left.x, top_left.y);
 }
 
-std::optional<scene::Rect> SceneWidget::ScreenArea(scene::Point p) {
-  QScreen* screen = QGuiApplication::screenAt(QPoint(p.x, p.y));
+std::vector<scene::Rect> SceneWidget::WorkAreas() {
+  std::vector<scene::Rect> areas;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect a = screen->availableGeometry();
+    const scene::Rect area{a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
+    if (screen == primary) {
+      areas.insert(areas.begin(), area);
+    } else {
+      areas.push_back(area);
+    }
+  }
+  return areas;
+}
+
+scene::Point SceneWidget::ToScreenPixels(scene::Point p) {
+  const QScreen* screen = QGuiApplication::screenAt(QPoint(p.x, p.y));
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return std::nullopt;
-  const QRect area = screen->availableGeometry();
-  return scene::Rect{area.left(), area.top(), area.left() + area.width(),
-                     area.top() + area.height()};
+  if (screen == nullptr) return p;
+  const QPoint origin = screen->geometry().topLeft();
+  const qreal scale = screen->devicePixelRatio();
+  return {origin.x() + static_cast<int>(std::lround((p.x - origin.x()) * scale)),
+          origin.y() + static_cast<int>(std::lround((p.y - origin.y()) * scale))};
+}
+
+scene::Point SceneWidget::FromScreenPixels(scene::Point p) {
+  // The screen whose pixels hold the point: its corner, and its size scaled up.
+  const QScreen* found = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect g = screen->geometry();
+    const qreal scale = screen->devicePixelRatio();
+    const QRect pixels(g.topLeft(), QSize(static_cast<int>(std::lround(g.width() * scale)),
+                                          static_cast<int>(std::lround(g.height() * scale))));
+    if (pixels.contains(p.x, p.y)) {
+      found = screen;
+      break;
+    }
+  }
+  if (found == nullptr) return p;
+  const QPoint origin = found->geometry().topLeft();
+  const qreal scale = found->devicePixelRatio();
+  return {origin.x() + static_cast<int>(std::lround((p.x - origin.x()) / scale)),
+          origin.y() + static_cast<int>(std::lround((p.y - origin.y()) / scale))};
 }
 
 void SceneWidget::Show() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "scene/scene_window.h"
 #include "scene/window_host.h"
@@ -30,7 +31,11 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   scene::Point CursorPos() override;
   scene::Point Position() override;
   void MoveTo(scene::Point top_left) override;
-  std::optional<scene::Rect> ScreenArea(scene::Point p) override;
+  // Each screen's available geometry, the primary first.
+  std::vector<scene::Rect> WorkAreas() override;
+  // A screen keeps its corner where X has it and scales distances from there.
+  scene::Point ToScreenPixels(scene::Point p) override;
+  scene::Point FromScreenPixels(scene::Point p) override;
   void Show() override;
   void Hide() override;
   bool IsShown() const override;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "ui/raster/device_scale.h"
 #include "ui/raster/scene_painter.h"
@@ -26,6 +27,12 @@ bool AnyButtonDown() {
   return false;
 }
 
+// A monitor of the desktop: its rectangle and dpi, and the part the task bar leaves free.
+struct DesktopMonitor {
+  MonitorArea area;
+  scene::Rect work;  // device pixels
+};
+
 BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM out) {
   MONITORINFO info{};
   info.cbSize = sizeof(info);
@@ -33,27 +40,52 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM out) {
   UINT dpi_x = raster::kBaseDpi;
   UINT dpi_y = raster::kBaseDpi;
   if (FAILED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpi_x, &dpi_y))) dpi_x = 96;
-  auto& monitors = *reinterpret_cast<std::vector<MonitorArea>*>(out);
-  const MonitorArea area{
-      {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom},
-      static_cast<int>(dpi_x)};
+  auto& monitors = *reinterpret_cast<std::vector<DesktopMonitor>*>(out);
+  const DesktopMonitor m{
+      {{info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom},
+       static_cast<int>(dpi_x)},
+      {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom}};
   // The primary monitor first: a point on no monitor goes to the nearest, else to it.
   if ((info.dwFlags & MONITORINFOF_PRIMARY) != 0) {
-    monitors.insert(monitors.begin(), area);
+    monitors.insert(monitors.begin(), m);
   } else {
-    monitors.push_back(area);
+    monitors.push_back(m);
   }
   return TRUE;
 }
 
-std::vector<MonitorArea> AllMonitors() {
-  std::vector<MonitorArea> monitors;
+std::vector<DesktopMonitor> DesktopMonitors() {
+  std::vector<DesktopMonitor> monitors;
   EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&monitors));
   if (monitors.empty()) {
-    monitors.push_back({{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-                        static_cast<int>(GetDpiForSystem())});
+    const scene::Rect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    monitors.push_back({{screen, static_cast<int>(GetDpiForSystem())}, screen});
   }
   return monitors;
+}
+
+std::vector<MonitorArea> AllMonitors() {
+  std::vector<MonitorArea> areas;
+  for (const DesktopMonitor& m : DesktopMonitors()) areas.push_back(m.area);
+  return areas;
+}
+
+// The monitor whose device pixels hold `device`, else the nearest to it.
+const MonitorArea& MonitorAtDevice(scene::Point device, std::span<const MonitorArea> monitors) {
+  const MonitorArea* nearest = &monitors.front();
+  long long best = -1;
+  for (const MonitorArea& m : monitors) {
+    const scene::Rect& r = m.device;
+    const long long dx = std::max({0, r.left - device.x, device.x - (r.right - 1)});
+    const long long dy = std::max({0, r.top - device.y, device.y - (r.bottom - 1)});
+    const long long d = dx * dx + dy * dy;
+    if (d == 0) return m;
+    if (best < 0 || d < best) {
+      best = d;
+      nearest = &m;
+    }
+  }
+  return *nearest;
 }
 
 }  // namespace
@@ -180,9 +212,24 @@ scene::Point Win32SceneHost::Position() {
   return LogicalOf({r.left, r.top}, WindowMonitor());
 }
 
-std::optional<scene::Rect> Win32SceneHost::ScreenArea(scene::Point p) {
+std::vector<scene::Rect> Win32SceneHost::WorkAreas() {
+  std::vector<scene::Rect> areas;
+  for (const DesktopMonitor& m : DesktopMonitors()) {
+    const scene::Point top_left = LogicalOf({m.work.left, m.work.top}, m.area);
+    const scene::Point bottom_right = LogicalOf({m.work.right, m.work.bottom}, m.area);
+    areas.push_back({top_left.x, top_left.y, bottom_right.x, bottom_right.y});
+  }
+  return areas;
+}
+
+scene::Point Win32SceneHost::ToScreenPixels(scene::Point p) {
   const std::vector<MonitorArea> monitors = AllMonitors();
-  return LogicalArea(MonitorAt(p, monitors));
+  return DeviceOf(p, MonitorAt(p, monitors));
+}
+
+scene::Point Win32SceneHost::FromScreenPixels(scene::Point p) {
+  const std::vector<MonitorArea> monitors = AllMonitors();
+  return LogicalOf(p, MonitorAtDevice(p, monitors));
 }
 
 void Win32SceneHost::MoveTo(scene::Point top_left) {
@@ -391,6 +438,19 @@ LRESULT Win32SceneHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       window_.OnCloseRequest();
       AfterEvent();
       return 0;
+    case WM_DISPLAYCHANGE:
+      if (on_monitors_changed_) {
+        on_monitors_changed_();
+        AfterEvent();
+      }
+      return 0;
+    case WM_SETTINGCHANGE:
+      // A task bar moved or resized changes a monitor's work area.
+      if (wparam == SPI_SETWORKAREA && on_monitors_changed_) {
+        on_monitors_changed_();
+        AfterEvent();
+      }
+      break;
     case WM_QUERYENDSESSION:
       return TRUE;
     case WM_ENDSESSION:

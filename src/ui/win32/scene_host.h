@@ -46,6 +46,11 @@ class Win32SceneHost : public scene::WindowHost {
   // Called when the session ends (log off, shut down) while this window is up: the program's
   // close steps must run before the call returns.
   void SetEndSessionHandler(std::function<void()> on_end) { on_end_session_ = std::move(on_end); }
+  // Called when the monitors change (WM_DISPLAYCHANGE) or a task bar moves (the work area's
+  // WM_SETTINGCHANGE): top-level windows are told each, so one window's handler serves all.
+  void SetMonitorChangeHandler(std::function<void()> on_change) {
+    on_monitors_changed_ = std::move(on_change);
+  }
   // Called when this window receives `message` (a registered window message).
   void SetMessageHandler(UINT message, std::function<void()> handler);
 
@@ -53,7 +58,11 @@ class Win32SceneHost : public scene::WindowHost {
   scene::Point CursorPos() override;
   scene::Point Position() override;
   void MoveTo(scene::Point top_left) override;
-  std::optional<scene::Rect> ScreenArea(scene::Point p) override;
+  // Each monitor's work area (less its task bar), the primary first.
+  std::vector<scene::Rect> WorkAreas() override;
+  // Device pixels of the monitor the point lies on, and back.
+  scene::Point ToScreenPixels(scene::Point p) override;
+  scene::Point FromScreenPixels(scene::Point p) override;
   void Show() override;
   void Hide() override;
   bool IsShown() const override;
@@ -92,6 +101,7 @@ class Win32SceneHost : public scene::WindowHost {
   raster::PictureSource& pictures_;
   std::function<void()> after_event_;
   std::function<void()> on_end_session_;
+  std::function<void()> on_monitors_changed_;
   std::vector<std::pair<UINT, std::function<void()>>> message_handlers_;
   HWND hwnd_ = nullptr;
   HWND tooltip_ = nullptr;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # ddz-counter.exe under Wine at a display scaling: it starts in a folder of its own, shows its
 # three windows at their sizes for that scaling (161 x 634, 460 x 83 and 460 x 83 at 96 dpi) and
-# writes the default settings file beside itself; a second start leaves it alone and ends with
+# writes a first start's settings file beside itself (the game window's first place right of the
+# main window as the scaling widens it); a second start leaves it alone and ends with
 # status 0; its main window is dragged by its body (with the left button unless --button says
 # another: 2 middle, 3 right), and when it is stopped (STOP: "close", the
 # window manager closes its main window; "sigint", Ctrl+C as a console sends it; "end-session",
@@ -66,11 +67,27 @@ check_size VexoMain 161 634
 check_size VexoDetail 460 83
 check_size VexoPlayer 460 83
 
-# The default records, beside the program: 120,120 / 120,9750 / 7140,9750 twips, 175,8 pixels.
-defaults='7800780078001626e41b1626af000800'
+# A first start's records, beside the program: the main window at 120,120 twips (8, 8), the game
+# window's first place (pixels) right of the main window as the scaling widens it, level with
+# it, and the history and replay windows where they show, in the logic's twips.
 [ -f "$work/app/DDZsetup.qrt" ] || fail "no settings file beside the program"
-[ "$(hex "$work/app/DDZsetup.qrt" 2>/dev/null)" = "$defaults" ] ||
-  fail "the settings file is not the default one: $(hex "$work/app/DDZsetup.qrt" 2>/dev/null)"
+[ "$(stat -c %s "$work/app/DDZsetup.qrt" 2>/dev/null)" = 16 ] || fail "the settings file is not 16 bytes"
+[ "$(hex "$work/app/DDZsetup.qrt" 4)" = 78007800 ] ||
+  fail "main window's first record is $(hex "$work/app/DDZsetup.qrt" 4), not 120,120"
+main_at=$(corner VexoMain)
+main_right=$(( ${main_at%,*} + $(scaled 161) ))
+pixels_hex() { printf '%02x%02x' $(($1 & 255)) $(($1 >> 8)); }
+game_record=$(pixels_hex $((main_right + 6)))$(pixels_hex "${main_at#*,}")
+[ "$(hex "$work/app/DDZsetup.qrt" 4 12)" = "$game_record" ] ||
+  fail "game window's first record is $(hex "$work/app/DDZsetup.qrt" 4 12), not $game_record"
+for record in 2:VexoDetail 3:VexoPlayer; do
+  at=$(corner "${record#*:}")
+  expected=$(twips_hex "${at%,*}")$(twips_hex "${at#*,}")
+  [ "$(hex "$work/app/DDZsetup.qrt" 4 $(( (${record%:*} - 1) * 4 )))" = "$expected" ] ||
+    fail "record ${record%:*} does not hold where ${record#*:} shows ($at)"
+done
+[ "$dpi" -ne 96 ] || [ "$(hex "$work/app/DDZsetup.qrt")" = 7800780078001626e41b1626af000800 ] ||
+  fail "at 100% the first records are not the classic 120,120 / 120,9750 / 7140,9750 / 175,8"
 
 # The Linux build's grabber, when it has been built.
 if [ -n "$grab" ] && [ -x "$grab" ]; then
@@ -122,7 +139,7 @@ fi
 record1=$(twips_hex 300)$(twips_hex 200)
 [ "$(hex "$work/app/DDZsetup.qrt" 4)" = "$record1" ] ||
   fail "main window's record is $(hex "$work/app/DDZsetup.qrt" 4), not $record1"
-[ "$(hex "$work/app/DDZsetup.qrt" 4 12)" = "af000800" ] || fail "game window's record lost"
+[ "$(hex "$work/app/DDZsetup.qrt" 4 12)" = "$game_record" ] || fail "game window's record lost"
 
 if [ "$failed" -ne 0 ]; then
   echo "--- counter's output" >&2
