@@ -184,7 +184,7 @@ TEST_P(CaptureTest, AWindowGoneMidTickReadsWhiteAndTheNextTickReadsNothing) {
   platform::CaptureBracket bracket(*backend_, game);
   EXPECT_EQ(backend_->CaptureArea(), (platform::Size{}));
   EXPECT_EQ(ReadPixel(5, 5), kWhite);
-  EXPECT_EQ(backend_->CaptureProblem(), platform::ReadProblem::kNotShown);
+  EXPECT_EQ(backend_->CaptureProblem(), platform::ReadProblem::kGone);
 }
 
 TEST_P(CaptureTest, AnUnmappedWindowReadsNothing) {
@@ -192,6 +192,7 @@ TEST_P(CaptureTest, AnUnmappedWindowReadsNothing) {
   platform::CaptureBracket bracket(*backend_, hidden);
   EXPECT_EQ(backend_->CaptureArea(), (platform::Size{}));
   EXPECT_EQ(ReadPixel(5, 5), kWhite);
+  EXPECT_EQ(backend_->CaptureProblem(), platform::ReadProblem::kNotShown);
 }
 
 TEST_P(CaptureTest, WithoutAWindowTheWholeScreenIsRead) {
