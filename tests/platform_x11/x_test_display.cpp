@@ -9,14 +9,12 @@
 #include <memory>
 #include <thread>
 
+#include "platform/x11/xcb_reply.h"
+
 namespace ddz::testing {
 namespace {
 
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, FreeDeleter>;
+using platform::x11::Owned;
 
 std::uint32_t Channel(std::uint8_t value, std::uint32_t mask) {
   const int bits = std::popcount(mask);

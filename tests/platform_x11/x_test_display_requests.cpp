@@ -1,19 +1,13 @@
 // Requests of the window manager for a window, and the search for another program's windows.
 #include <xcb/xcb_icccm.h>
 
-#include <cstdlib>
-#include <memory>
-
+#include "platform/x11/xcb_reply.h"
 #include "x_test_display.h"
 
 namespace ddz::testing {
 namespace {
 
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Owned = std::unique_ptr<T, FreeDeleter>;
+using platform::x11::Owned;
 
 // Client messages to the root window, which managers listen for (EWMH and ICCCM).
 void SendToManager(XTestDisplay& x, xcb_window_t window, xcb_atom_t type,

@@ -40,6 +40,7 @@ std::unique_ptr<DamageWatch> DamageWatch::Start(X11Connection& connection, xcb_d
     return without("the X server refused to watch the screen for DAMAGE");
   }
   watch->damage_ = damage;
+  watch->drawable_ = drawable;
   return watch;
 }
 

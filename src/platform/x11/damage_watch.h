@@ -29,6 +29,9 @@ class DamageWatch {
   // the root), when it is one of this watch's reports.
   std::optional<Rect> Changed(const xcb_generic_event_t& event) const;
 
+  // The drawable watched.
+  xcb_drawable_t drawable() const { return drawable_; }
+
   // Empties the server's record of what changed. Reports do not depend on it (every drawing is
   // reported as it happens); emptying it keeps the server's bookkeeping small.
   void Clear();
@@ -38,6 +41,7 @@ class DamageWatch {
 
   X11Connection& connection_;
   xcb_damage_damage_t damage_ = XCB_NONE;
+  xcb_drawable_t drawable_ = XCB_NONE;
   std::uint8_t notify_event_ = 0;  // the response type of this extension's notify event
 };
 

@@ -156,13 +156,20 @@ struct X11Backend::State {
         events(damage != nullptr),
         placement(*connection, events),
         search(*connection, events) {
-    if (o.use_composite) picture = x11::WindowPixmap::Start(*connection, no_picture_why);
+    if (!o.use_composite) return;
+    std::string why;
+    picture = x11::WindowPixmap::Start(*connection, why);
+    if (!picture) {
+      diagnostics::Warn(why +
+                        ": the game window is read from the screen, so counting stops while it is "
+                        "covered, minimised or partly off the screen");
+    }
   }
 
   // Whether drawings over what `aim` reads are reported, so that its bands may serve again.
   bool Watched(const Aim& aim) const {
     if (aim.from == connection->root()) return damage != nullptr;
-    return window_damage != nullptr && window_damage_on == aim.window;
+    return window_damage != nullptr && window_damage->drawable() == aim.window;
   }
 
   // Drops the held bands whose rows `drawn` (in the coordinates of `from`) crosses. A drawing
@@ -215,9 +222,8 @@ struct X11Backend::State {
       // Drawings are watched from the redirection on, so that none after the picture is read
       // goes unseen; redirecting repaints the whole window, which is not watched.
       const bool redirected = picture->window() == window || picture->Redirect(window);
-      if (redirected && events && window_damage_on != window) {
+      if (redirected && events && (!window_damage || window_damage->drawable() != window)) {
         window_damage = x11::DamageWatch::Start(*connection, window, true);
-        window_damage_on = window;
       }
       if (!redirected || !picture->Name()) {
         picture_refused.Warn(
@@ -252,11 +258,9 @@ struct X11Backend::State {
   x11::ClientAreaWatch placement;              // with DAMAGE, from events between round trips
   x11::WindowSearchWatch search;               // with DAMAGE, kept while events say it holds
   std::unique_ptr<x11::WindowPixmap> picture;  // null: no Composite, the screen is read
-  std::string no_picture_why;
   diagnostics::WarnOnce picture_refused;
   diagnostics::WarnOnce no_keep_above;
   std::unique_ptr<x11::DamageWatch> window_damage;  // on the window read through its picture
-  xcb_window_t window_damage_on = XCB_NONE;
   int named_at_changes = 0;  // the placement's shown_changes() when the picture was named
   std::optional<Aim> held;   // the area the cache's bands were read over
   bool changed = true;       // since the last bracket: drawn over, moved, or not known to be still
@@ -283,12 +287,6 @@ std::unique_ptr<X11Backend> X11Backend::Connect(const std::string& display_name,
                     (backend->ReadsWindowPictures()
                          ? "the game window's own picture read (Composite)"
                          : "the game window read from the screen"));
-  const State& s = *backend->state_;
-  if (options.use_composite && !s.picture) {
-    diagnostics::Warn(s.no_picture_why +
-                      ": the game window is read from the screen, so counting stops while it is "
-                      "covered, minimised or partly off the screen");
-  }
   return backend;
 }
 
@@ -387,7 +385,7 @@ void X11Backend::TakeEvents() {
     if (const std::optional<Rect> rect = s.window_damage->Changed(event)) {
       window_drawn = true;
       // The window's reports are of its inside; its picture holds its border too.
-      if (s.picture && s.picture->window() == s.window_damage_on) {
+      if (s.picture && s.picture->window() == s.window_damage->drawable()) {
         const int b = s.picture->border();
         s.ForgetDrawn(s.picture->pixmap(),
                       {rect->left + b, rect->top + b, rect->right + b, rect->bottom + b});
