@@ -188,12 +188,13 @@ void Catalogue(Sheet& sheet, QPointF at) {
   sheet.Place({Art::kMainButtonHover, 5}, {x + 308, y});
   sheet.Place({Art::kMainButtonPressed, 5}, {x + 358, y});
   y += 40;
-  sheet.Label("kTip 0, 1, kWarningLine 0, 1", {x, y});
+  sheet.Label("kTip 0, 1, kWarningLine 0, 1, 2", {x, y});
   y += 14;
   sheet.Place({Art::kTip, 0}, {x, y});
   sheet.Place({Art::kTip, 1}, {x + 150, y});
   sheet.Place({Art::kWarningLine, 0}, {x + 300, y});
   sheet.Place({Art::kWarningLine, 1}, {x + 450, y});
+  sheet.Place({Art::kWarningLine, 2}, {x + 600, y});
 }
 
 // The history window in play order: each opponent's plays with dividers between them, a toggle

@@ -128,7 +128,9 @@ void DrawMoreWarnings(QPainter& painter, const QRectF& box, int more) {
 void DrawWarningLine(QPainter& painter, const QRectF& box, int index) {
   DrawWarningMark(painter, QRectF(box.left() + 1, box.top() + 0.5, 12, 12));
   DrawText(painter, box.adjusted(17, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-           index == 1 ? QStringLiteral("读不到游戏窗口") : QStringLiteral("本局读牌可疑"),
+           index == 2   ? QStringLiteral("无法保存文件")
+           : index == 1 ? QStringLiteral("读不到游戏窗口")
+                        : QStringLiteral("本局读牌可疑"),
            CjkFont(12), pal::kWarning);
 }
 

@@ -82,13 +82,14 @@ void ReportDeals(ddz::journal::DealJournal& journal) {
   journal.SetOnDealStart([](const ddz::DealModel& model) {
     ddz::diagnostics::Info("deal started, face-up card " + ddz::CardName(model.KnownCards[0]));
   });
-  journal.AddKeptListener([](const ddz::journal::JournalDeal& deal) {
+  journal.AddKeptListener([](const ddz::journal::JournalDeal& deal, bool written) {
     const ddz::DealReport& report = deal.report;
     const std::string landlord = report.landlord
                                      ? ", landlord seat " + std::to_string(*report.landlord)
                                      : std::string(", no landlord yet");
     ddz::diagnostics::Info("deal ended after " + std::to_string(report.turns.size()) + " turns" +
-                           landlord + ": " + EndText(report.end));
+                           landlord + ": " + EndText(report.end) +
+                           (written ? "" : " (not in the journal: it could not be written)"));
   });
 }
 
@@ -107,8 +108,10 @@ ddz::journal::DealJournal& StartJournal(ddz::CounterApp& app, ddz::Companions& c
   }
   companions.ReadRecord(folder, [] { return ddz::journal::LocalDay(std::time(nullptr)); });
   ddz::journal::DealJournal& journal = app.KeepJournal(std::move(folder));
-  journal.AddKeptListener(
-      [&companions](const ddz::journal::JournalDeal& deal) { companions.KeepDeal(deal); });
+  // The record lists the deals the journal holds, as it will after a restart.
+  journal.AddKeptListener([&companions](const ddz::journal::JournalDeal& deal, bool written) {
+    if (written) companions.KeepDeal(deal);
+  });
   ReportDeals(journal);
   return journal;
 }

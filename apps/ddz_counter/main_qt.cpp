@@ -1,14 +1,18 @@
 // ddz-counter on Linux: the card counter a player runs beside the game client's window, its
 // windows shown by the Qt host on X11.
+#include <QtGui/qguiapplication_platform.h>
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <csignal>
 #include <filesystem>
 
 #include "counter_start.h"
 #include "diagnostics/diagnostics.h"
 #include "platform/x11/x11_backend.h"
 #include "settings/settings_file.h"
+#include "ui/qt/display_loss.h"
 #include "ui/qt/qt_clock.h"
 #include "ui/qt/scene_widget.h"
 #include "ui/qt/screen_watch.h"
@@ -24,6 +28,24 @@ constexpr ddzcounter::PlatformNotes kNotes = {
     "~/.config/ddz-counter/), as always for a program installed in a bin folder",
     "$XDG_DATA_HOME/ddz-counter/journal/\n(else ~/.local/share/ddz-counter/journal/)",
     "ddz-counter.log in $XDG_STATE_HOME/ddz-counter/\n(else ~/.local/state/ddz-counter/)"};
+
+// Whether the toolkit's own connection to the X server has broken.
+bool QtConnectionBroken() {
+  const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 == nullptr || ddz::platform::XcbConnectionBroken(x11->connection());
+}
+
+// What a stop signal is said to have been, in the log.
+std::string StopText(int signal) {
+  switch (signal) {
+    case SIGHUP:
+      return "the terminal the counter was started from hung up (SIGHUP)";
+    case SIGINT:
+      return "interrupted (SIGINT)";
+    default:
+      return "asked to stop (SIGTERM)";
+  }
+}
 
 }  // namespace
 
@@ -90,10 +112,22 @@ int main(int argc, char** argv) {
   // counter's own included) do not wake the program then.
   QSocketNotifier display_events(backend->EventFd(), QSocketNotifier::Read);
   display_events.setEnabled(false);
+  // The display lost: what it showed is kept, and the program ends with status 1 (Qt ends it so
+  // when its own connection broke).
+  ddz::ui::DisplayLoss display_loss(QtConnectionBroken, [&] {
+    ddz::diagnostics::Warn(
+        "the X display was lost (the connection to the X server broke): the windows' places and "
+        "the deal being followed are kept, and the counter ends");
+    app.CloseForLostDisplay();
+    QCoreApplication::exit(1);
+  });
   QObject::connect(&display_events, &QSocketNotifier::activated, [&] {
     backend->TakeEvents();  // read, or the socket stays readable
     // A broken stream reads as readable for ever: nothing more will come from it.
-    if (!backend->Connected()) display_events.setEnabled(false);
+    if (!backend->Connected()) {
+      display_events.setEnabled(false);
+      display_loss.Lost();
+    }
     clock.Sync();
   });
   ddz::CounterCore& core = app.core();
@@ -105,7 +139,13 @@ int main(int argc, char** argv) {
       [&](bool resting) { display_events.setEnabled(resting && backend->Connected()); });
   // Before anything is shown or written: a stop signal from then on closes the program its own
   // way, once the event loop runs.
-  ddz::ui::StopSignals stop_signals([&](int) {
+  ddz::ui::StopSignals stop_signals([&](int signal) {
+    const std::string why = StopText(signal);
+    if (signal == SIGHUP) {
+      ddz::diagnostics::Warn(why + ": the counter closes, keeping its places and the deal");
+    } else {
+      ddz::diagnostics::Info(why + ": the counter closes");
+    }
     app.CloseProgram();
     clock.Sync();
   });

@@ -94,9 +94,15 @@ bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
         return !options.deals || static_cast<int>(recorder.reports().size()) < *options.deals;
       },
       &rest);
-  recorder.Finish();
+  const bool lost = !backend->Connected();
+  // With the display went the game window: the deal being followed ends as its loss.
+  recorder.Finish(lost ? ddz::DealEnd::kWindowLost : ddz::DealEnd::kInputEnd);
   deals = recorder.reports();
-  if (!backend->Connected()) error = "the connection to the window system was lost";
+  if (lost) {
+    error = "the connection to the window system was lost";
+  } else if (recording && !recording->failure().empty()) {
+    error = "the recording stopped: " + recording->failure();
+  }
   return true;
 }
 

@@ -31,9 +31,10 @@ struct LiveOptions {
 // Follows deals until the options say stop or `stop_requested` turns true. What goes wrong on the
 // way is reported to ddz-track.log in the user's log folder, and to standard error when that is
 // a terminal. Fills `deals` with
-// every deal begun (one still open at the stop ends as input_end). False, with a reason in
-// `error`, when the window system cannot be used or the folder to record into already holds
-// pictures.
+// every deal begun (one still open at the stop ends as input_end, or as window_lost when the
+// display went away). False, with a reason in `error`, when the window system cannot be used or
+// the folder to record into cannot be written or already holds pictures. True, with a reason
+// in `error`, when the display was lost or the recording failed on the way.
 bool FollowLive(const LiveOptions& options, const volatile int& stop_requested,
                 std::vector<ddz::DealReport>& deals, std::string& error);
 

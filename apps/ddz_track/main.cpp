@@ -60,7 +60,9 @@ constexpr const char* kUsage =
     "               error and to the log, ddz-track.log in the counter's log folder\n"
     "  --help       show this text\n"
     "\n"
-    "Exit status: 0 on success, 2 on bad input.\n";
+    "Exit status: 0 on success; 1 when, following live, the display was lost or the\n"
+    "recording failed (the deals followed are printed all the same); 2 on bad input, or when\n"
+    "following live cannot begin (no display, a folder that cannot be recorded into).\n";
 
 volatile int g_stop = 0;
 void OnStopSignal(int) {
@@ -115,8 +117,9 @@ int Live(const ddztrack::LiveOptions& options, bool json) {
   std::string error;
   if (!ddztrack::FollowLive(options, g_stop, deals, error)) return Fail(error);
   Print(deals, json);
-  if (!error.empty()) std::cerr << "ddz-track: " << error << "\n";
-  return 0;
+  if (error.empty()) return 0;
+  std::cerr << "ddz-track: " << error << "\n";
+  return 1;
 }
 
 // Appends the deals followed over recorded pictures to a journal: each started as long after

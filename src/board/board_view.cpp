@@ -1,6 +1,7 @@
 #include "board/board_view.h"
 
 #include "board/main_scene.h"
+#include "board/write_trouble_text.h"
 #include "recognition/card_names.h"
 
 namespace ddz::board {
@@ -98,6 +99,12 @@ void BoardView::ShowReadProblem(platform::ReadProblem problem) {
   }
   scene_.SetTooltip(line, why);
   scene_.SetShown(line, *why != '\0');
+}
+
+void BoardView::ShowWriteTroubles(const std::vector<diagnostics::WriteTrouble>& troubles) {
+  const scene::ImageId line = scene_.Get(kImgUnwritable);
+  scene_.SetTooltip(line, WriteTroubleText(troubles));
+  scene_.SetShown(line, !troubles.empty());
 }
 
 void BoardView::ShowFirstTurn(int seat) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board/tips_banner.h"
+#include "diagnostics/write_troubles.h"
 #include "game/deal_display.h"
 #include "scene/scene.h"
 
@@ -25,6 +26,9 @@ class BoardView : public DealDisplay {
   void StartTips() override { tips_.Start(); }
   void ShowWarnings(const std::vector<guard::Warning>& warnings) override;
   void ShowReadProblem(platform::ReadProblem problem) override;
+  // The line over the tips while any file kept for the player cannot be written; its tooltip
+  // says which and why.
+  void ShowWriteTroubles(const std::vector<diagnostics::WriteTrouble>& troubles);
 
  private:
   void HideWarningLine();

@@ -37,6 +37,8 @@ scene::Scene BuildMainScene() {
   s.Add(kImgPinkLong, 0, lay::kPinkBarCell, {Art::kPinkLong, 0}, true);
   s.Add(kImgStar, 0, lay::kStarCell, {Art::kStar, 0}, true);
   s.Add(kImgWarning, 0, {lay::kTipsBand.left, lay::kTipsBand.top}, {Art::kWarningLine, 0}, false);
+  s.Add(kImgUnwritable, 0, {lay::kTipsBand.left, lay::kTipsBand.top}, {Art::kWarningLine, 2},
+        false);
   s.Add(kImgUnreadable, 0, {lay::kTipsBand.left, lay::kTipsBand.top}, {Art::kWarningLine, 1},
         false);
   for (const layout::ButtonPlace& b : lay::kButtons) {

@@ -29,6 +29,9 @@ inline constexpr const char* kImgPinkShort = "imgPinkShort";
 inline constexpr const char* kImgWarning = "imgWarning";  // over the tips: the deal has a warning
 // Over the tips and the warning line: the game window is found but cannot be read.
 inline constexpr const char* kImgUnreadable = "imgUnreadable";
+// Over the tips and the warning line, under the one above: a file kept for the player (the
+// journal, the log, the settings, a recording) cannot be written.
+inline constexpr const char* kImgUnwritable = "imgUnwritable";
 
 // The main window's scene as it first shows: all 54 board cards, no lights, no counts, empty
 // known-card slots, both first-turn bars, the red star, no tip yet, no warning line, every button

@@ -30,6 +30,9 @@ class MainWindow : public hover::SkinnedWindow {
   void OnCloseRequest() override { actions_.CloseProgram(); }
 
   DealDisplay& board() { return board_; }
+  void ShowWriteTroubles(const std::vector<diagnostics::WriteTrouble>& troubles) {
+    board_.ShowWriteTroubles(troubles);
+  }
   TipsBanner& tips() { return tips_; }
 
   template <typename Clock>

@@ -7,6 +7,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "diagnostics/user_state_folder.h"
+#include "diagnostics/write_troubles.h"
 
 namespace ddz::diagnostics {
 namespace {
@@ -52,16 +54,79 @@ spdlog::filename_t FileName(const std::filesystem::path& path) {
 #endif
 }
 
-// The rotating log in `folder`, made when missing; null when either cannot be made.
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The log file, written and flushed line by line. A line it cannot take (a full disk) goes to
+// standard error instead, unless the logger writes there anyway, and the log is told to the
+// player as a file that cannot be written until a line reaches it again.
+class LogFileSink final : public spdlog::sinks::sink {
+ public:
+  LogFileSink(std::shared_ptr<spdlog::sinks::sink> file, std::filesystem::path path,
+              std::string program, bool to_stderr)
+      : file_(std::move(file)),
+        path_(Utf8Path(path)),
+        program_(std::move(program)),
+        to_stderr_(to_stderr) {}
+
+  void log(const spdlog::details::log_msg& msg) override {
+    std::optional<std::error_code> failed;
+    bool worked_again = false;
+    {
+      const std::lock_guard lock(mutex_);
+      try {
+        file_->log(msg);
+        file_->flush();
+        worked_again = failing_;
+        failing_ = false;
+      } catch (const spdlog::spdlog_ex& e) {
+        const int error = errno;
+        failed = std::error_code(error != 0 ? error : EIO, std::generic_category());
+        if (!failing_) {
+          std::fprintf(stderr,
+                       "%s: warning: the log %s cannot be written (%s): its lines go here\n",
+                       program_.c_str(), path_.c_str(), e.what());
+        }
+        failing_ = true;
+        if (!to_stderr_) {
+          const spdlog::string_view_t level = spdlog::level::to_string_view(msg.level);
+          std::fprintf(stderr, "%s: %.*s: %.*s\n", program_.c_str(), static_cast<int>(level.size()),
+                       level.data(), static_cast<int>(msg.payload.size()), msg.payload.data());
+        }
+      }
+    }
+    // Outside the lock: whoever listens may write a line of its own.
+    if (failed) WriteFailed(KeptFile::kLog, path_, *failed);
+    if (worked_again) WriteWorked(KeptFile::kLog);
+  }
+  void flush() override {}  // each line is flushed as it is written
+  void set_pattern(const std::string& pattern) override { file_->set_pattern(pattern); }
+  void set_formatter(std::unique_ptr<spdlog::formatter> formatter) override {
+    file_->set_formatter(std::move(formatter));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::shared_ptr<spdlog::sinks::sink> file_;
+  std::string path_;
+  std::string program_;
+  bool to_stderr_;
+  bool failing_ = false;
+};
+
+// The rotating log in `folder`, made when missing; null, with `why`, when either cannot be made.
 std::shared_ptr<spdlog::sinks::sink> OpenLogFile(const std::filesystem::path& file,
-                                                 std::size_t max_bytes) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  if (ec) return nullptr;
+                                                 std::size_t max_bytes, std::error_code& why) {
+  std::filesystem::create_directories(file.parent_path(), why);
+  if (why) return nullptr;
   try {
     return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
         FileName(file), std::max<std::size_t>(max_bytes, 1), /*max_files=*/1);
   } catch (const spdlog::spdlog_ex&) {
+    const int error = errno;
+    why = std::error_code(error != 0 ? error : EIO, std::generic_category());
     return nullptr;
   }
 }
@@ -89,15 +154,25 @@ void Setup(const Options& options) {
   std::vector<spdlog::sink_ptr> sinks;
   std::optional<std::filesystem::path> file;
   const std::optional<std::filesystem::path> folder = options.folder ? options.folder : LogFolder();
+  const bool stderr_too = options.verbose || spdlog::details::os::in_terminal(stderr);
+  std::string unopened;  // why the log file could not be opened
   if (folder && !folder->empty()) {
     const std::filesystem::path path = *folder / (options.program + ".log");
-    if (spdlog::sink_ptr log = OpenLogFile(path, options.max_file_bytes)) {
+    std::error_code why;
+    if (spdlog::sink_ptr log = OpenLogFile(path, options.max_file_bytes, why)) {
       log->set_pattern("%Y-%m-%d %H:%M:%S.%e [%P] %l: %v");
-      sinks.push_back(std::move(log));
+      sinks.push_back(
+          std::make_shared<LogFileSink>(std::move(log), path, options.program, stderr_too));
       file = path;
+      WriteWorked(KeptFile::kLog);
+    } else {
+      // No log to be had: its lines go to standard error, and the player is told.
+      WriteFailed(KeptFile::kLog, Utf8Path(path), why);
+      unopened = "the log " + Utf8Path(path) + " cannot be written (" + why.message() +
+                 "): its lines go to standard error";
     }
   }
-  if (!file || options.verbose || spdlog::details::os::in_terminal(stderr)) {
+  if (!file || stderr_too) {
     auto to_stderr = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     // The pattern is spdlog's own text: a program name with a % in it must not become a flag.
     std::string program;
@@ -116,9 +191,10 @@ void Setup(const Options& options) {
   std::lock_guard lock(SinkMutex());
   Sink& sink = CurrentSink();
   sink.logger = std::move(logger);
-  sink.to_stderr = !file || options.verbose || spdlog::details::os::in_terminal(stderr);
+  sink.to_stderr = !file || stderr_too;
   sink.file = std::move(file);
   sink.verbose = options.verbose;
+  if (!unopened.empty()) sink.logger->warn(unopened);
 }
 
 std::optional<std::filesystem::path> LogFile() {

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include "journal/append_line.h"
@@ -11,35 +10,42 @@
 namespace ddz::journal {
 namespace {
 
-std::string Failed(const char* step) {
-  return std::string(step) + ": " + std::strerror(errno);
+AppendFailure Failed(const char* step) {
+  return {step, std::error_code(errno != 0 ? errno : EIO, std::generic_category())};
 }
 
 }  // namespace
 
-std::string AppendLine(const std::filesystem::path& file, std::string_view line) {
+std::optional<AppendFailure> AppendLine(const std::filesystem::path& file, std::string_view line) {
   // O_APPEND: every write lands at the end, whoever else appends.
   const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) return Failed("open");
   struct stat st {};
+  const bool sized = ::fstat(fd, &st) == 0;
   char last = '\n';
-  const bool torn = ::fstat(fd, &st) == 0 && st.st_size > 0 &&
-                    ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n';
+  const bool torn =
+      sized && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n';
   std::vector<char> bytes(torn ? 1 : 0, '\n');
   bytes.insert(bytes.end(), line.begin(), line.end());
-  std::string error;
-  for (std::size_t done = 0; done < bytes.size();) {
+  std::optional<AppendFailure> failure;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    errno = 0;
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      error = Failed("write");
+      failure = Failed("write");
       break;
     }
     done += static_cast<std::size_t>(n);
   }
-  if (error.empty() && ::fdatasync(fd) != 0) error = Failed("fdatasync");
-  if (::close(fd) != 0 && error.empty()) error = Failed("close");
-  return error;
+  // What got written of a failed line goes: the file ends as it did before.
+  if (failure && done > 0 && sized && S_ISREG(st.st_mode)) {
+    [[maybe_unused]] const int ignored = ::ftruncate(fd, st.st_size);
+  }
+  if (!failure && ::fdatasync(fd) != 0 && errno != EINVAL) failure = Failed("fdatasync");
+  if (::close(fd) != 0 && !failure) failure = Failed("close");
+  return failure;
 }
 
 }  // namespace ddz::journal

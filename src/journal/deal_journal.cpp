@@ -22,8 +22,8 @@ DealJournal::DealJournal(Tracker& tracker, std::optional<std::filesystem::path> 
 void DealJournal::Keep(const DealReport& report) {
   const auto started = static_cast<std::time_t>(report.start_ms / 1000);
   const JournalDeal deal = JournalDealOf(report, LocalIso8601(started));
-  if (writer_) writer_->Append(deal);
-  for (const KeptListener& listener : listeners_) listener(deal);
+  const bool written = !writer_ || writer_->Append(deal);
+  for (const KeptListener& listener : listeners_) listener(deal, written);
 }
 
 }  // namespace ddz::journal

@@ -24,16 +24,19 @@ class DealJournal {
   DealJournal(const DealJournal&) = delete;
   DealJournal& operator=(const DealJournal&) = delete;
 
-  using KeptListener = std::function<void(const JournalDeal&)>;
-  // Told of every deal as it is kept, after its line was written (or failed to be).
+  // Told of every deal as it ends, after its line was written or failed to be: `written` is
+  // false for a deal the journal does not hold (its line could not be written; always true
+  // when the journal writes nowhere by choice).
+  using KeptListener = std::function<void(const JournalDeal&, bool written)>;
   void AddKeptListener(KeptListener listener) { listeners_.push_back(std::move(listener)); }
   // Told of every deal as it begins.
   void SetOnDealStart(std::function<void(const DealModel&)> on_start) {
     recorder_.SetOnDealStart(std::move(on_start));
   }
 
-  // The program ends: an open deal is kept with the state the model holds now.
-  void Finish() { recorder_.Finish(); }
+  // The program ends: an open deal is kept with the state the model holds now, ended as `end`
+  // says (the display lost: the game window went with it).
+  void Finish(DealEnd end = DealEnd::kInputEnd) { recorder_.Finish(end); }
 
   bool Writes() const { return writer_.has_value(); }
 

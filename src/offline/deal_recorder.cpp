@@ -26,8 +26,8 @@ void DealRecorder::RecordInsight() {
   });
 }
 
-void DealRecorder::Finish() {
-  if (open_since_) Close(tracker_.model(), DealEnd::kInputEnd);
+void DealRecorder::Finish(DealEnd end) {
+  if (open_since_) Close(tracker_.model(), end);
 }
 
 void DealRecorder::Close(const DealModel& model, DealEnd end) {

@@ -24,7 +24,7 @@ class DealRecorder {
   void RecordInsight();
 
   // Ends an open deal at the end of the input, with the state the model holds now.
-  void Finish();
+  void Finish(DealEnd end = DealEnd::kInputEnd);
 
   const std::vector<DealReport>& reports() const { return reports_; }
   // Told of each deal as it begins, and as it ends.

@@ -82,7 +82,7 @@ Size PictureSize(PictureId id) {
     case Art::kMoreWarnings:
       return InRange(i, 1, 99) ? Size{64, 12} : Size{};
     case Art::kWarningLine:
-      return InRange(i, 0, 1) ? Size{142, 13} : Size{};
+      return InRange(i, 0, 2) ? Size{142, 13} : Size{};
     case Art::kRecordSkin:
       return {340, 276};
     case Art::kRecordMark:

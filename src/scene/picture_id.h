@@ -56,7 +56,8 @@ enum class Art : std::uint16_t {
   kNoWarning,     // the words 未见异常 (nothing amiss), 64 x 12
   kMoreWarnings,  // index 1..99: the words 另有 n 条 (n more), 64 x 12
   kWarningLine,   // the main window's bottom line, 142 x 13: index 0 the deal has a warning,
-                  // 1 the game window cannot be read
+                  // 1 the game window cannot be read, 2 a file kept for the player cannot be
+                  // written
   // The record window, and the button that opens it on the insight window's title strip.
   kRecordSkin,  // the record window's background, 340 x 276
   kRecordMark,  // index 0 the highlighted record button (a cup on a tab), 1 the pressed one, 20 x

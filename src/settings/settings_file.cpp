@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/write_troubles.h"
 #include "settings/user_config_folder.h"
 
 namespace ddz {
@@ -90,23 +91,26 @@ bool SettingsFile::CreateIfMissing() {
   if (std::filesystem::exists(path_, ec)) return true;
   std::ofstream out(path_, std::ios::binary);
   if (!out) {
-    ReportUnwritable(std::strerror(errno));
+    ReportUnwritable(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
     return false;
   }
   for (int n = 1; n <= kSettingsRecords; ++n) {
     const auto bytes = Encode(DefaultRecord(static_cast<SettingsRecord>(n)));
     out.write(bytes.data(), bytes.size());
   }
-  if (!out.flush()) ReportUnwritable("writing failed");
+  if (!out.flush()) {
+    ReportUnwritable(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+  }
   return static_cast<bool>(out);
 }
 
-void SettingsFile::ReportUnwritable(const std::string& why) {
+void SettingsFile::ReportUnwritable(const std::error_code& why) {
+  const std::u8string path = path_.u8string();  // any name, on either system
+  const std::string name(path.begin(), path.end());
+  diagnostics::WriteFailed(diagnostics::KeptFile::kSettings, name, why);
   if (unwritable_reported_) return;
   unwritable_reported_ = true;
-  const std::u8string path = path_.u8string();  // any name, on either system
-  diagnostics::Warn("the settings file " + std::string(path.begin(), path.end()) +
-                    " cannot be written (" + why +
+  diagnostics::Warn("the settings file " + name + " cannot be written (" + why.message() +
                     "): window positions will not be kept for the next run");
 }
 
@@ -120,30 +124,32 @@ PosRecord SettingsFile::Read(SettingsRecord record) {
 }
 
 void SettingsFile::Write(SettingsRecord record, PosRecord value) {
-  std::string why;
+  std::error_code why;
   if (WriteRecord(record, value, why)) {
     unwritable_reported_ = false;
+    diagnostics::WriteWorked(diagnostics::KeptFile::kSettings);
   } else {
     ReportUnwritable(why);
   }
 }
 
-bool SettingsFile::WriteRecord(SettingsRecord record, PosRecord value, std::string& why) {
+bool SettingsFile::WriteRecord(SettingsRecord record, PosRecord value, std::error_code& why) {
+  const auto failed = [&why] {
+    why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    return false;
+  };
+  errno = 0;
   std::error_code ec;
   if (!std::filesystem::exists(path_, ec) && !std::ofstream(path_, std::ios::binary)) {
-    why = std::strerror(errno);
-    return false;
+    return failed();
   }
   const auto size = static_cast<std::streamoff>(std::filesystem::file_size(path_, ec));
   if (ec) {
-    why = ec.message();
+    why = ec;
     return false;
   }
   std::fstream file(path_, std::ios::binary | std::ios::in | std::ios::out);
-  if (!file) {
-    why = std::strerror(errno);
-    return false;
-  }
+  if (!file) return failed();
   // Records before this one that the file lacks get their defaults, so they read back sanely.
   for (std::streamoff at = size / kRecordBytes * kRecordBytes; at < OffsetOf(record);
        at += kRecordBytes) {
@@ -154,10 +160,7 @@ bool SettingsFile::WriteRecord(SettingsRecord record, PosRecord value, std::stri
   const auto bytes = Encode(value);
   file.seekp(OffsetOf(record));
   file.write(bytes.data(), bytes.size());
-  if (!file.flush()) {
-    why = "writing failed";
-    return false;
-  }
+  if (!file.flush()) return failed();
   return true;
 }
 

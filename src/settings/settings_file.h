@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace ddz {
 
@@ -61,8 +62,8 @@ class SettingsFile : public SettingsStore {
 
  private:
   // False with the reason in `why` when the record could not be written.
-  bool WriteRecord(SettingsRecord record, PosRecord value, std::string& why);
-  void ReportUnwritable(const std::string& why);
+  bool WriteRecord(SettingsRecord record, PosRecord value, std::error_code& why);
+  void ReportUnwritable(const std::error_code& why);
 
   std::filesystem::path path_;
   bool unwritable_reported_ = false;

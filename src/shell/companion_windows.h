@@ -35,6 +35,8 @@ class CompanionWindows : public DealWindows {
   // At the program's end: the history window unloads (saving its record), then the replay window,
   // then the insight window (whose preferences keep that it was open).
   virtual void UnloadAll() = 0;
+  // The display is lost: each open window's place is saved as it stands, nothing more.
+  virtual void KeepPlaces() {}
 };
 
 }  // namespace ddz

@@ -208,6 +208,12 @@ void Companions::UnloadAll() {
   tmrBook.enabled = false;
 }
 
+void Companions::KeepPlaces() {
+  for (Companion* c : {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+    if (c->loaded && c->host != nullptr) c->save_place(c->host->Position());
+  }
+}
+
 void Companions::FitToMonitors() {
   for (Companion* c : {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
     if (!c->loaded || c->host == nullptr) continue;

@@ -93,6 +93,7 @@ class Companions : public CompanionWindows,
   void ToggleRecord();
   void Raise() override;
   void UnloadAll() override;
+  void KeepPlaces() override;
   void FitToMonitors() override;
   std::vector<scene::Rect> ShownPlaces() override { return ShownPlacesBut(nullptr); }
   void SetWindowsToKeepClear(std::function<std::vector<scene::Rect>()> windows) override {

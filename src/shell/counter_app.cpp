@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "diagnostics/write_troubles.h"
 #include "layout/main_window_layout.h"
 #include "screens/fit_place.h"
 #include "shell/first_places.h"
@@ -34,9 +35,14 @@ CounterApp::CounterApp(platform::Platform& platform, SettingsStore& settings,
   core_.window.SetWindowsToKeepClear([this] { return CounterWindowsOnScreen(); });
 }
 
+CounterApp::~CounterApp() {
+  if (listening_) diagnostics::OnWriteTroubles({});
+}
+
 void CounterApp::Load() {
   if (loaded_) return;
   loaded_ = true;
+  ListenForWriteTroubles();
   scene::WindowHost& host = main_window_.host();
   host.MakeLayered();
   const bool first_start = !settings_.HasRecords();
@@ -139,11 +145,30 @@ void CounterApp::CloseProgram() {
   if (closed_) return;
   closed_ = true;
   if (journal_) journal_->Finish();
-  settings_.Write(SettingsRecord::kMainWindow, TwipsRecordOf(main_window_.host().Position()));
-  core_.window.SavePosition();
+  KeepPlaces();
   companions_.UnloadAll();
   main_window_.host().Hide();
   if (quit_) quit_();
+}
+
+void CounterApp::ListenForWriteTroubles() {
+  const auto show = [this] { main_window_.ShowWriteTroubles(diagnostics::WriteTroubles()); };
+  diagnostics::OnWriteTroubles(show);
+  listening_ = true;
+  show();  // what failed before the windows were up (the log, a first settings file)
+}
+
+void CounterApp::CloseForLostDisplay() {
+  if (closed_) return;
+  closed_ = true;
+  if (journal_) journal_->Finish(DealEnd::kWindowLost);
+  KeepPlaces();
+  companions_.KeepPlaces();
+}
+
+void CounterApp::KeepPlaces() {
+  settings_.Write(SettingsRecord::kMainWindow, TwipsRecordOf(main_window_.host().Position()));
+  core_.window.SavePosition();
 }
 
 }  // namespace ddz

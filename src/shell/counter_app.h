@@ -29,6 +29,9 @@ class CounterApp : public board::MainWindowActions {
   // `quit` ends the program's event loop once the windows have closed.
   CounterApp(platform::Platform& platform, SettingsStore& settings, CompanionWindows& companions,
              std::function<void()> quit);
+  ~CounterApp() override;
+  CounterApp(const CounterApp&) = delete;
+  CounterApp& operator=(const CounterApp&) = delete;
 
   board::MainWindow& main_window() { return main_window_; }
   CounterCore& core() { return core_; }
@@ -66,9 +69,18 @@ class CounterApp : public board::MainWindowActions {
   // window's, then lets the other windows save theirs as they close; the program then ends. Runs
   // once, however often it is asked.
   void CloseProgram() override;
+  // The display is gone, and the windows with it: the deal being followed is kept as ended by
+  // the game window's loss, and every window's place is written as it stood. Nothing is asked
+  // of the windows' hosts beyond their places; the caller ends the program. Runs once, and
+  // CloseProgram after it does nothing.
+  void CloseForLostDisplay();
   bool Closed() const { return closed_; }
 
  private:
+  // The main window's line shows, from start-up on, the files that cannot be written.
+  void ListenForWriteTroubles();
+  // Writes the main window's place and the game window's into the settings file.
+  void KeepPlaces();
   // Writes the windows' first places into the settings file of a first start.
   void KeepFirstPlaces();
   // The main window's rectangle, and the game window's where it is (or, before it is found, where
@@ -91,6 +103,7 @@ class CounterApp : public board::MainWindowActions {
   bool loaded_ = false;
   bool main_placed_ = false;
   bool closed_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace ddz

@@ -39,14 +39,14 @@ bool AnyVisible(const QImage& image) {
 
 TEST(Catalogue, HoldsEveryRoleAndIndex) {
   // The main window: 1 skin, 15 rank faces, 54 + 54 card faces, 2 lights, 21 counts, 5 + 5 button
-  // looks, the star, 2 tips, 2 pink bars, the icon, 2 warning lines. The history and replay
+  // looks, the star, 2 tips, 2 pink bars, the icon, 3 warning lines. The history and replay
   // windows: 2 skins, 15 small rank faces, the pass mark, the divider, 2 notes, 2 + 2 toggle looks,
   // 2 close marks, 7 + 7 + 7 transport looks, the check mark. The insight window: its skin, the
   // landlord mark, 103 chances, 101 bars, the dash, 101 turn numbers, 5 check names, the warning
   // mark, the no-warning words, 99 counts of more warnings. The record window: its skin, 2 record
   // button looks, 13 glyphs, 3 role words, 3 result words, 4 notes, 2 + 2 + 2 + 2 page button
   // looks, the row's hover band.
-  EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 10 + 1 + 2 + 2 + 1 + 2 +   //
+  EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 10 + 1 + 2 + 2 + 1 + 3 +   //
                                       2 + 15 + 1 + 1 + 2 + 4 + 2 + 21 + 1 +           //
                                       1 + 1 + 103 + 101 + 1 + 101 + 5 + 1 + 1 + 99 +  //
                                       1 + 2 + 13 + 3 + 3 + 4 + 8 + 1);
@@ -96,7 +96,7 @@ TEST(Catalogue, NamesOutsideItRenderNull) {
                              PictureId{Art::kChanceBar, -1},
                              PictureId{Art::kTurnNumber, 0},
                              PictureId{Art::kCheckName, 5},
-                             PictureId{Art::kWarningLine, 2},
+                             PictureId{Art::kWarningLine, 3},
                              PictureId{Art::kMoreWarnings, 0},
                              PictureId{Art::kMoreWarnings, 100},
                              PictureId{Art::kRecordMark, 2},

@@ -6,7 +6,7 @@
 # (--xvfb-arg passes ARG on to Xvfb, e.g. "--xvfb-arg -extension --xvfb-arg DAMAGE" for a server
 # without that extension. --compositor picom composites with picom's xrender backend, picom-glx
 # with its glx one, which Xvfb's software GL runs; either starts after the window manager.)
-# The command sees DISPLAY, DDZ_X11_WM set to the window manager's name and DDZ_X11_COMPOSITOR to
+# The command sees DISPLAY, DDZ_XVFB_PID (the server's process, for a test that ends it), DDZ_X11_WM set to the window manager's name and DDZ_X11_COMPOSITOR to
 # the compositor's (each empty for none).
 set -euo pipefail
 
@@ -74,6 +74,7 @@ if [ -z "$display" ]; then
   exit 1
 fi
 export DISPLAY=":$display"
+export DDZ_XVFB_PID="${pids[0]}"
 
 export DDZ_X11_WM="$wm"
 if [ -n "$wm" ]; then

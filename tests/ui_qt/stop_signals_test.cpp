@@ -1,5 +1,5 @@
-// SIGINT and SIGTERM reach the program as a call on its event loop, and the handlers that were
-// there before come back afterwards.
+// SIGINT, SIGTERM and SIGHUP reach the program as a call on its event loop, and the handlers that
+// were there before come back afterwards. Hang-ups ignored from the start (nohup) stay ignored.
 #include "ui/qt/stop_signals.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ void (*CurrentHandler(int signal))(int) {
 }
 
 TEST(StopSignals, EachStopSignalIsCalledBackFromTheEventLoop) {
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     std::signal(signal, EarlierHandler);
     {
@@ -38,6 +38,16 @@ TEST(StopSignals, EachStopSignalIsCalledBackFromTheEventLoop) {
     EXPECT_EQ(CurrentHandler(signal), &EarlierHandler);
     std::signal(signal, SIG_DFL);
   }
+}
+
+TEST(StopSignals, HangUpsIgnoredFromTheStartStayIgnored) {
+  std::signal(SIGHUP, SIG_IGN);
+  {
+    StopSignals stop([](int) {});
+    EXPECT_EQ(CurrentHandler(SIGHUP), SIG_IGN);
+  }
+  EXPECT_EQ(CurrentHandler(SIGHUP), SIG_IGN);
+  std::signal(SIGHUP, SIG_DFL);
 }
 
 TEST(StopSignals, OneAtATime) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <system_error>
 
 #include "platform/utf8_path.h"
@@ -22,7 +24,18 @@ bool IsPng(const std::filesystem::path& path) {
 std::string PrepareRecordFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (!std::filesystem::is_directory(folder, ec)) return {};
+  if (ec) return "cannot record into " + Utf8Name(folder) + ": " + ec.message();
+  if (!std::filesystem::is_directory(folder, ec)) {
+    return "cannot record into " + Utf8Name(folder) + ": it is a file, not a folder";
+  }
+  // A folder that takes no file (read-only, or not the user's) is refused now, not after the
+  // first deal has gone by unrecorded.
+  const std::filesystem::path probe = folder / ".ddz-record-probe";
+  if (!std::ofstream(probe, std::ios::binary)) {
+    const std::error_code why(errno != 0 ? errno : EIO, std::generic_category());
+    return "cannot record into " + Utf8Name(folder) + ": " + why.message();
+  }
+  std::filesystem::remove(probe, ec);
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     if (IsPng(entry.path())) {
       return Utf8Name(folder) + " already holds pictures (" + Utf8Name(entry.path().filename()) +

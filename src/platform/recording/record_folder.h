@@ -9,8 +9,8 @@
 
 namespace ddz::platform {
 
-// Makes `folder` when missing. A one-line reason when it already holds PNG pictures; empty
-// otherwise, also when it cannot be made (the first picture's write then says so).
+// Makes `folder` when missing. A one-line reason when it cannot be made or written into, or
+// already holds PNG pictures; empty when it is ready.
 std::string PrepareRecordFolder(const std::filesystem::path& folder);
 
 // "000000.png", "001250.png": at least six digits, so that a listing sorts them in time order

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/write_troubles.h"
 #include "platform/png/png_file.h"
 #include "platform/recording/record_folder.h"
 #include "platform/utf8_path.h"
@@ -113,15 +114,22 @@ bool RecordingPlatform::Write(const Picture& picture, std::int64_t ms) {
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   out.close();
   if (!out) {
-    const std::string reason = std::generic_category().message(errno);
+    const std::error_code error(errno != 0 ? errno : EIO, std::generic_category());
     std::error_code ec;
     std::filesystem::remove(path, ec);  // a torn picture would stop ddz-track reading the folder
-    Stop("cannot write " + Utf8Name(path) + " (" + reason + ")");
+    Fail(path, error, "cannot write " + Utf8Name(path) + " (" + error.message() + ")");
     return false;
   }
   ++pictures_;
   bytes_ += png.size();
   return true;
+}
+
+void RecordingPlatform::Fail(const std::filesystem::path& path, std::error_code error,
+                             const std::string& why) {
+  failure_ = why;
+  diagnostics::WriteFailed(diagnostics::KeptFile::kRecording, Utf8Name(path), error);
+  Stop(why);
 }
 
 void RecordingPlatform::Stop(const std::string& why) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/picture/picture.h"
@@ -36,6 +37,8 @@ class RecordingPlatform final : public Platform {
 
   // False once the cap or a failed write has stopped the recording (said once, as a warning).
   bool recording() const { return recording_; }
+  // Why a failed write stopped the recording; empty while it records, and when the cap stopped it.
+  const std::string& failure() const { return failure_; }
   int pictures_written() const { return pictures_; }
   std::uint64_t bytes_written() const { return bytes_; }
 
@@ -61,6 +64,8 @@ class RecordingPlatform final : public Platform {
   void RecordBracket();
   bool Write(const Picture& picture, std::int64_t ms);
   void Stop(const std::string& why);
+  // A picture that cannot be written: the recording stops, and the player is told.
+  void Fail(const std::filesystem::path& path, std::error_code error, const std::string& why);
 
   Platform& inner_;
   RecordingOptions options_;
@@ -77,6 +82,7 @@ class RecordingPlatform final : public Platform {
   std::int64_t last_ms_ = -1;  // the last picture's name
   int pictures_ = 0;
   std::uint64_t bytes_ = 0;
+  std::string failure_;
 };
 
 }  // namespace ddz::platform

@@ -1,6 +1,7 @@
 #include "platform/x11/x11_backend.h"
 
 #include <poll.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
 #include <limits>
@@ -292,6 +293,10 @@ std::unique_ptr<X11Backend> X11Backend::Connect(const std::string& display_name,
 
 X11Backend::X11Backend(std::unique_ptr<State> state) : state_(std::move(state)) {}
 X11Backend::~X11Backend() = default;
+
+bool XcbConnectionBroken(xcb_connection_t* connection) {
+  return connection == nullptr || xcb_connection_has_error(connection) != 0;
+}
 
 bool X11Backend::Connected() const {
   return state_->connection->Alive();

@@ -8,7 +8,12 @@
 
 #include "platform/platform.h"
 
+struct xcb_connection_t;
+
 namespace ddz::platform {
+
+// Whether another client's connection to the X server (the toolkit's) has broken.
+bool XcbConnectionBroken(xcb_connection_t* connection);
 
 struct X11Options {
   // Read pixels through MIT-SHM where the server offers it; false always reads them in replies.

@@ -13,7 +13,8 @@
 namespace ddz::ui {
 namespace {
 
-constexpr std::array<int, 2> kStopSignals{SIGINT, SIGTERM};
+// A hang-up (the terminal closed, the session ended) closes the program as a stop does.
+constexpr std::array<int, 3> kStopSignals{SIGINT, SIGTERM, SIGHUP};
 
 std::atomic<int> g_write_fd{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
@@ -47,6 +48,10 @@ StopSignals::StopSignals(std::function<void(int)> on_stop) : on_stop_(std::move(
   action.sa_flags = SA_RESTART;  // other system calls carry on as if nothing came
   for (size_t i = 0; i < kStopSignals.size(); ++i) {
     ::sigaction(kStopSignals[i], &action, &g_previous[i]);
+    // Started with hang-ups ignored (nohup): the user asked the program to outlive its terminal.
+    if (kStopSignals[i] == SIGHUP && g_previous[i].sa_handler == SIG_IGN) {
+      ::sigaction(SIGHUP, &g_previous[i], nullptr);
+    }
   }
 }
 

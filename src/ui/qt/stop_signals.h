@@ -1,5 +1,5 @@
-// SIGINT and SIGTERM as a call on the Qt event loop, so that the program ends as from its own
-// quit: the signal handler only writes the signal's number into a socket pair, whose other end
+// SIGINT, SIGTERM and SIGHUP as a call on the Qt event loop, so that the program ends as from its
+// own quit: the signal handler only writes the signal's number into a socket pair, whose other end
 // wakes the loop. Nothing runs while no signal comes.
 #pragma once
 
