@@ -2,6 +2,8 @@
 # A live ddz-counter mid-deal beside ddz-table keeps what it knows when its session goes away:
 #   counter_keeps_on_loss.sh display-lost COUNTER TABLE   the X server ends under it
 #   counter_keeps_on_loss.sh hang-up COUNTER TABLE        SIGHUP, as when its terminal closes
+#   counter_keeps_on_loss.sh track-display-lost TRACK TABLE
+#                                       ddz-track --live, the X server ending under it
 # Run under tests/platform_x11/with_xvfb.sh. Checks that the main window's place, moved just
 # before, is in the settings file; that the deal being followed is in the journal with its
 # turns, ended as the case says; that the log says what happened; and the exit status (1 for a
@@ -34,6 +36,7 @@ fail() {
 case "$case_name" in
   display-lost) end=window_lost; expected_status=1; said="the X display was lost" ;;
   hang-up) end=input_end; expected_status=0; said="hung up (SIGHUP)" ;;
+  track-display-lost) end=window_lost; expected_status=1; said="was lost" ;;
   *) echo "unknown case $case_name" >&2; exit 2 ;;
 esac
 
@@ -45,6 +48,27 @@ cp "$counter" "$work/program/ddz-counter"
 
 "$table" --seed 5 --hold-after-turns 6 >/dev/null 2>&1 &
 pids+=($!)
+
+if [ "$case_name" = track-display-lost ]; then
+  # The deal it followed is printed, ended by the loss, and the status says the run was cut.
+  "$counter" --live --json >"$work/stdout" 2>"$work/stderr" &
+  track_pid=$!
+  pids+=("$track_pid")
+  sleep 5
+  kill -0 "$track_pid" 2>/dev/null || fail "ddz-track ended early"
+  kill -KILL "$DDZ_XVFB_PID"
+  status=0
+  wait "$track_pid" || status=$?
+  [ "$status" = "$expected_status" ] || fail "exit status $status, not $expected_status"
+  grep -qF -- "$said" "$work/stderr" || fail "standard error does not say \"$said\""
+  python3 - "$work/stdout" "$end" <<'PY' || fail "the deal printed: $(cat "$work/stdout")"
+import json, sys
+deals = json.load(open(sys.argv[1]))["deals"]
+assert len(deals) == 1 and deals[0]["end"] == sys.argv[2] and deals[0]["turns"], deals
+PY
+  echo "ok ($case_name): the deal printed as $end, status $status"
+  exit 0
+fi
 "$work/program/ddz-counter" --verbose 2>"$work/stderr" &
 counter_pid=$!
 pids+=("$counter_pid")

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "diagnostics/write_troubles.h"
 #include "scoped_env.h"
 #include "test_dir.h"
 
@@ -81,7 +83,77 @@ TEST_F(DiagnosticsTest, ALogThatCannotBeMadeLeavesStandardError) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("probe: warning: the settings file cannot be written"), std::string::npos)
         << folder << ": " << said;
+    // Said too, and told to the player as a file that cannot be written.
+    EXPECT_NE(said.find("the log " + (folder / "probe.log").string() + " cannot be written"),
+              std::string::npos)
+        << said;
+    const std::vector<WriteTrouble> troubles = WriteTroubles();
+    ASSERT_EQ(troubles.size(), 1u);
+    EXPECT_EQ(troubles[0].file, KeptFile::kLog);
+    EXPECT_EQ(troubles[0].path, (folder / "probe.log").string());
+    EXPECT_TRUE(troubles[0].error);
   }
+  // A log that can be written again is no trouble.
+  diagnostics::Setup(LogIn(dir_ / "writable"));
+  EXPECT_TRUE(WriteTroubles().empty());
+}
+
+#ifndef _WIN32
+TEST_F(DiagnosticsTest, ALogOnAFullDiskSendsItsLinesToStandardErrorAndIsTold) {
+  // Every write to /dev/full fails as on a full disk.
+  fs::create_directories(dir_ / "full");
+  fs::create_symlink("/dev/full", dir_ / "full" / "probe.log");
+  ::testing::internal::CaptureStderr();
+  diagnostics::Setup(LogIn(dir_ / "full"));
+  ASSERT_EQ(LogFile(), dir_ / "full" / "probe.log");
+  Warn("the game window cannot be read");
+  Warn("the journal cannot be written");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Occurrences(said, "cannot be written (Failed"), 1) << said;
+  EXPECT_EQ(Occurrences(said, "probe: warning: the game window cannot be read\n"), 1) << said;
+  EXPECT_EQ(Occurrences(said, "probe: warning: the journal cannot be written\n"), 1) << said;
+  const std::vector<WriteTrouble> troubles = WriteTroubles();
+  ASSERT_EQ(troubles.size(), 1u);
+  EXPECT_EQ(troubles[0].file, KeptFile::kLog);
+  EXPECT_EQ(troubles[0].error, std::errc::no_space_on_device);
+}
+#endif
+
+TEST(WriteTroubles, AreKeptInOrderUntilTheSameFileWorksAndToldOnChangeOnly) {
+  for (KeptFile f : {KeptFile::kJournal, KeptFile::kLog, KeptFile::kSettings,
+                     KeptFile::kPreferences, KeptFile::kRecording}) {
+    WriteWorked(f);
+  }
+  int told = 0;
+  OnWriteTroubles([&told] { ++told; });
+  const std::error_code full = std::make_error_code(std::errc::no_space_on_device);
+  const std::error_code denied = std::make_error_code(std::errc::permission_denied);
+  WriteFailed(KeptFile::kSettings, "/c/DDZsetup.qrt", denied);
+  WriteFailed(KeptFile::kJournal, "/d/2027-01.jsonl", full);
+  WriteFailed(KeptFile::kJournal, "/d/2027-01.jsonl", full);  // the same again: no change
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(WriteTroubles(),
+            (std::vector<WriteTrouble>{{KeptFile::kJournal, "/d/2027-01.jsonl", full},
+                                       {KeptFile::kSettings, "/c/DDZsetup.qrt", denied}}));
+  WriteFailed(KeptFile::kJournal, "/d/2027-01.jsonl", denied);  // failing otherwise
+  EXPECT_EQ(told, 3);
+  WriteWorked(KeptFile::kJournal);
+  WriteWorked(KeptFile::kLog);  // was no trouble: no change
+  EXPECT_EQ(told, 4);
+  EXPECT_EQ(WriteTroubles(),
+            (std::vector<WriteTrouble>{{KeptFile::kSettings, "/c/DDZsetup.qrt", denied}}));
+
+  // A change on another thread is told with the next one on the listener's.
+  std::thread([full] { WriteFailed(KeptFile::kRecording, "/r/000001.png", full); }).join();
+  EXPECT_EQ(told, 4);
+  EXPECT_EQ(WriteTroubles().size(), 2u);
+  WriteWorked(KeptFile::kSettings);
+  EXPECT_EQ(told, 5);
+
+  OnWriteTroubles({});
+  WriteWorked(KeptFile::kRecording);
+  EXPECT_EQ(told, 5);
+  EXPECT_TRUE(WriteTroubles().empty());
 }
 
 TEST_F(DiagnosticsTest, InformationIsWrittenOnlyWhenVerbose) {

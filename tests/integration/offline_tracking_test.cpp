@@ -297,17 +297,20 @@ TEST_F(OfflineTrackingTest, BadInputGivesOneLineAndStatusTwo) {
   EXPECT_EQ(Track({"--help"}).status, 0);
 }
 
-// Refused before the screen is looked at: a second recording into a folder holding one, and
-// the recording's options out of place.
+// Refused before the screen is looked at: a second recording into a folder holding one, a
+// folder that cannot be written, and the recording's options out of place.
 TEST_F(OfflineTrackingTest, RecordingRefusesAFolderHoldingPicturesAndMisplacedOptions) {
   Save(0, Picture(800, 600));
   const std::string held = dir_.string();
   const std::string fresh = (dir_ / "fresh").string();
+  const std::string a_file = (dir_ / "000000.png").string();
   const struct {
     std::vector<std::string> args;
     std::string says;
   } cases[] = {
       {{"--live", "--record", held}, "already holds pictures (000000.png)"},
+      {{"--live", "--record", a_file}, "cannot record into " + a_file + ": it is a file"},
+      {{"--live", "--record", a_file + "/rec"}, "cannot record into " + a_file + "/rec: "},
       {{"--record", fresh, held}, "--record goes with --live"},
       {{"--live", "--record-cap", "5"}, "--record-cap goes with --record"},
       {{"--live", "--record", fresh, "--record-cap", "0"}, "--record-cap takes a number"},

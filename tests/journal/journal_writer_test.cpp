@@ -1,5 +1,6 @@
 // The writer: whole lines, in the month's file, valid against the schema; a torn last line ended
-// before the next; a journal that cannot be written said once, the caller going on.
+// before the next; a line that fails part way taken back; a journal that cannot be written said
+// once and told to the player until it works again, the caller going on.
 #include "journal/journal_writer.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/write_troubles.h"
 #include "journal/journal_folder.h"
 #include "journal/journal_reader.h"
 #include "sample_journal_deals.h"
@@ -16,6 +18,11 @@
 #include "test_dir.h"
 #ifdef DDZ_JOURNAL_VALIDATOR
 #include "child_process.h"
+#endif
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
 #endif
 
 namespace ddz::testing {
@@ -130,13 +137,49 @@ TEST_F(JournalWriterTest, AnUnwritableFolderIsSaidOnceUntilItWorksAgain) {
     return n;
   };
   EXPECT_EQ(said(), 1) << Log();
+  const auto troubles = diagnostics::WriteTroubles();
+  ASSERT_EQ(troubles.size(), 1u);
+  EXPECT_EQ(troubles[0].file, diagnostics::KeptFile::kJournal);
+  EXPECT_EQ(troubles[0].error, std::errc::not_a_directory);
   fs::remove(blocker);
   EXPECT_TRUE(writer.Append(deals[0]));
+  EXPECT_TRUE(diagnostics::WriteTroubles().empty());
   fs::remove_all(blocker);
   std::ofstream(blocker) << "not a folder";
   EXPECT_FALSE(writer.Append(deals[0]));
   EXPECT_EQ(said(), 2) << Log();
 }
+
+#ifndef _WIN32
+// A file size limit fails a write part way, as a disk filling up under it does: the line's
+// start must not stay, or the next line would be glued to it and both lost.
+TEST_F(JournalWriterTest, ALineThatFailsPartWayIsTakenBack) {
+  const fs::path file = dir_ / "full.jsonl";
+  const std::vector<JournalDeal> deals = SampleDeals();
+  const std::string first = journal::JournalLine(deals[0]);
+  JournalWriter writer(file, JournalWriter::Target::kOneFile);
+  ASSERT_TRUE(writer.Append(deals[0]));
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  // Room for the first line and part of the second.
+  rlimit small = saved;
+  small.rlim_cur = first.size() + 100;
+  void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = writer.Append(deals[1]);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadAll(file), first);
+  ASSERT_TRUE(writer.Append(deals[2]));
+  const ReadBack back = Read(file);
+  EXPECT_TRUE(back.skipped.empty());
+  ASSERT_EQ(back.deals.size(), 2U);
+  EXPECT_EQ(back.deals[1].started, deals[2].started);
+}
+#endif
 
 TEST(JournalFolder, FollowsTheUsersDataFolder) {
 #ifdef _WIN32

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -11,11 +12,15 @@
 #include <vector>
 
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/write_troubles.h"
 #include "offline/recorded_frames.h"
 #include "platform/picture/picture_backend.h"
 #include "platform/png/png_file.h"
 #include "platform/recording/record_folder.h"
 #include "test_dir.h"
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace ddz::platform {
 namespace {
@@ -234,6 +239,14 @@ TEST_P(RecordingStops, WithOneWarningWhileTheCountersCapturesGoOn) {
   EXPECT_EQ(Occurrences(log, "recording stopped"), 1) << log;
   EXPECT_EQ(Occurrences(log, GetParam().warning), 1) << log;
   EXPECT_NE(log.find(folder.string()), std::string::npos) << "the warning says where: " << log;
+  // A failed write is the recording's failure, told to the player; the cap is no failure.
+  EXPECT_EQ(recording.failure().empty(), GetParam().cap) << recording.failure();
+  const auto troubles = ddz::diagnostics::WriteTroubles();
+  const bool told = std::any_of(troubles.begin(), troubles.end(), [](const auto& t) {
+    return t.file == ddz::diagnostics::KeptFile::kRecording;
+  });
+  EXPECT_EQ(told, !GetParam().cap);
+  ddz::diagnostics::WriteWorked(ddz::diagnostics::KeptFile::kRecording);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordingStops,
@@ -254,6 +267,38 @@ TEST(RecordFolder, IsMadeWhenMissingAndRefusedWhenItHoldsPictures) {
   const std::string refusal = PrepareRecordFolder(dir / "new");
   EXPECT_NE(refusal.find("already holds pictures"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("000000.PNG"), std::string::npos) << refusal;
+}
+
+#ifdef _WIN32
+constexpr const char* kThroughAFile = "";
+#else
+constexpr const char* kThroughAFile = "Not a directory";
+#endif
+
+TEST(RecordFolder, OneThatCannotBeWrittenIsRefusedWithTheCause) {
+  const fs::path dir = ddz::testing::FreshTestDir(DDZ_TEST_TMP);
+  std::ofstream(dir / "a-file") << "not a folder";
+  struct Case {
+    fs::path folder;
+    const char* cause;
+  };
+  // The system's own words for a path through a file (Windows says it otherwise).
+  std::vector<Case> cases = {{dir / "a-file", "it is a file, not a folder"},
+                             {dir / "a-file" / "rec", kThroughAFile}};
+#ifndef _WIN32
+  // Root writes into any folder: only another user meets a read-only one.
+  if (::geteuid() != 0) {
+    fs::create_directories(dir / "read-only");
+    fs::permissions(dir / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+    cases.push_back({dir / "read-only", "Permission denied"});
+  }
+#endif
+  for (const Case& c : cases) {
+    const std::string refusal = PrepareRecordFolder(c.folder);
+    EXPECT_NE(refusal.find("cannot record into " + c.folder.string()), std::string::npos)
+        << refusal;
+    EXPECT_NE(refusal.find(c.cause), std::string::npos) << refusal;
+  }
 }
 
 TEST(RecordFolder, NamesSortAsTimesForAQuarterOfAnHour) {

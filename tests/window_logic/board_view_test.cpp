@@ -6,6 +6,7 @@
 #include <set>
 
 #include "board/main_scene.h"
+#include "board/write_trouble_text.h"
 #include "button_points.h"
 #include "counter_app_rig.h"
 #include "recognition/card_names.h"
@@ -170,6 +171,34 @@ TEST(BoardWarningLine, SaysTheDealHasAWarningUntilTheNextDealStarts) {
   board.StopTips();
   EXPECT_FALSE(rig.Shown(board::kImgWarning));
   EXPECT_EQ(rig.scene.image(rig.scene.Get(board::kImgWarning)).tooltip, "");
+}
+
+TEST(WriteTroubleText, SaysWhichFileWhereAndWhyInThePlayersWords) {
+  using diagnostics::KeptFile;
+  struct Case {
+    KeptFile file;
+    std::error_code error;
+    const char* file_words;
+    const char* cause_words;
+  };
+  const Case cases[] = {
+      {KeptFile::kJournal, std::make_error_code(std::errc::no_space_on_device), "牌局记录",
+       "磁盘已满"},
+      {KeptFile::kLog, std::make_error_code(std::errc::permission_denied), "日志", "没有写入权限"},
+      {KeptFile::kSettings, std::make_error_code(std::errc::read_only_file_system), "窗口位置",
+       "磁盘只读"},
+      {KeptFile::kPreferences, std::make_error_code(std::errc::not_a_directory), "窗口设置",
+       "同名的文件"},
+      {KeptFile::kRecording, std::make_error_code(std::errc::io_error), "录像", "写入出错（"},
+      {KeptFile::kJournal, {}, "牌局记录", "写入出错"},
+  };
+  EXPECT_EQ(WriteTroubleText({}), "");
+  for (const Case& c : cases) {
+    const std::string text = WriteTroubleText({{c.file, "/where/it/is", c.error}});
+    EXPECT_NE(text.find(c.file_words), std::string::npos) << text;
+    EXPECT_NE(text.find(c.cause_words), std::string::npos) << text;
+    EXPECT_NE(text.find("/where/it/is"), std::string::npos) << text;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ class RecordingCompanions : public CompanionWindows {
   void ToggleInsight() override { calls.push_back("ToggleInsight"); }
   void Raise() override { calls.push_back("Raise"); }
   void UnloadAll() override;
+  void KeepPlaces() override { calls.push_back("KeepPlaces"); }
   void ShowDetail() override { calls.push_back("ShowDetail"); }
   void Play() override { calls.push_back("Play"); }
   void ShowTurnAgain(int turn) override {

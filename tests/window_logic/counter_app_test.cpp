@@ -1,11 +1,14 @@
 // The program's start and end: the settings file created, read and written in the right order,
-// and what the main window's place becomes in it.
+// and what the main window's place becomes in it; the display lost; the files that cannot be
+// written, on the main window's line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 
+#include "board/main_scene.h"
 #include "counter_app_rig.h"
+#include "diagnostics/write_troubles.h"
 #include "test_dir.h"
 
 namespace ddz::testing {
@@ -93,6 +96,54 @@ TEST_F(CounterAppTest, CloseRunsOnceHoweverOftenItIsAsked) {
   rig.app.main_window().OnCloseRequest();
   EXPECT_EQ(rig.quits, 1);
   EXPECT_EQ(std::count(rig.companions.calls.begin(), rig.companions.calls.end(), "UnloadAll"), 1);
+}
+
+TEST_F(CounterAppTest, ALostDisplayKeepsThePlacesAndAsksNothingMoreOfTheWindows) {
+  LoggedSettings settings;
+  CounterAppRig rig(&settings);
+  rig.companions.settings = &settings;
+  rig.ShowGameWindow();
+  rig.clock.AdvanceTo(2000);
+  rig.host.position = {300, 200};
+  settings.writes.clear();
+  rig.app.CloseForLostDisplay();
+  EXPECT_EQ(settings.writes, (std::vector<int>{1, 4}));
+  EXPECT_EQ(settings.Read(SettingsRecord::kMainWindow), (PosRecord{4500, 3000}));
+  EXPECT_EQ(rig.companions.calls.back(), "KeepPlaces");
+  // Nothing is hidden and nothing quits: the caller ends the program. A close after it is none.
+  EXPECT_TRUE(rig.host.shown);
+  rig.app.CloseProgram();
+  EXPECT_EQ(rig.quits, 0);
+  EXPECT_EQ(std::count(rig.companions.calls.begin(), rig.companions.calls.end(), "UnloadAll"), 0);
+}
+
+TEST_F(CounterAppTest, AFileThatCannotBeWrittenIsOnTheMainWindowsLineUntilItWorksAgain) {
+  using diagnostics::KeptFile;
+  const auto tooltip = [](CounterAppRig& rig) {
+    return rig.scene.image(rig.scene.Get(board::kImgUnwritable)).tooltip;
+  };
+  // What failed before the windows were up shows once they are.
+  diagnostics::WriteFailed(KeptFile::kLog, "/state/ddz-counter.log",
+                           std::make_error_code(std::errc::read_only_file_system));
+  {
+    CounterAppRig rig;
+    EXPECT_TRUE(rig.Shown(board::kImgUnwritable));
+    EXPECT_NE(tooltip(rig).find("日志"), std::string::npos) << tooltip(rig);
+    EXPECT_NE(tooltip(rig).find("磁盘只读"), std::string::npos) << tooltip(rig);
+    diagnostics::WriteFailed(KeptFile::kJournal, "/data/journal/2027-01.jsonl",
+                             std::make_error_code(std::errc::no_space_on_device));
+    diagnostics::WriteWorked(KeptFile::kLog);
+    EXPECT_TRUE(rig.Shown(board::kImgUnwritable));
+    EXPECT_NE(tooltip(rig).find("牌局记录"), std::string::npos) << tooltip(rig);
+    EXPECT_NE(tooltip(rig).find("/data/journal/2027-01.jsonl"), std::string::npos);
+    EXPECT_EQ(tooltip(rig).find("日志"), std::string::npos) << tooltip(rig);
+    diagnostics::WriteWorked(KeptFile::kJournal);
+    EXPECT_FALSE(rig.Shown(board::kImgUnwritable));
+    EXPECT_EQ(tooltip(rig), "");
+    diagnostics::WriteFailed(KeptFile::kSettings, "/c/DDZsetup.qrt", {});
+  }
+  // The program's windows gone, a failure tells no one.
+  diagnostics::WriteWorked(KeptFile::kSettings);
 }
 
 TEST_F(CounterAppTest, FarOffPositionsAreClampedNotWrapped) {

@@ -23,11 +23,11 @@ bool IsPng(const std::filesystem::path& path) {
 
 std::string PrepareRecordFolder(const std::filesystem::path& folder) {
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  if (ec) return "cannot record into " + Utf8Name(folder) + ": " + ec.message();
-  if (!std::filesystem::is_directory(folder, ec)) {
+  if (std::filesystem::exists(folder, ec) && !std::filesystem::is_directory(folder, ec)) {
     return "cannot record into " + Utf8Name(folder) + ": it is a file, not a folder";
   }
+  std::filesystem::create_directories(folder, ec);
+  if (ec) return "cannot record into " + Utf8Name(folder) + ": " + ec.message();
   // A folder that takes no file (read-only, or not the user's) is refused now, not after the
   // first deal has gone by unrecorded.
   const std::filesystem::path probe = folder / ".ddz-record-probe";
