@@ -50,8 +50,9 @@ const char* const kUsageFromLog =
     "  --help       show this text\n"
     "  --version    show the version\n"
     "\n"
-    "Exit status: 0 when closed normally, 1 when the display cannot be used, 2 on a bad "
-    "argument.\n";
+    "Exit status: 0 when closed normally (also by SIGINT, SIGTERM or SIGHUP), 1 when the\n"
+    "display cannot be used or is lost (the places and the deal are kept all the same),\n"
+    "2 on a bad argument.\n";
 
 }  // namespace
 
