@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 .PHONY: all deps build build-san art-pack-tool windows windows-zip test test-plain test-san test-windows \
-  run-tests-plain run-tests-san run-tests-windows bench bench-counter soak soak-live demo package format clean
+  run-tests-plain run-tests-san run-tests-windows bench bench-counter soak soak-live signature demo package format clean
 
 all: build
 
@@ -89,6 +89,11 @@ bench-counter: build
 
 soak: build
 	build/tests/exactness/ddz_soak 10000
+
+# One digest of what the counter makes of 100 fixed seeded deals (reports, figures, journal
+# lines): a change meant to keep behaviour leaves it as it was.
+signature: build
+	build/tests/exactness/ddz_signature
 
 # The counter live beside the stand-in for 200 deals, each checked through its journal, with what
 # it holds after the 20th and the last (bench/README.md); not part of `make test`.
