@@ -13,7 +13,7 @@ namespace {
 // 54) the landlord's; the own hand has every third card from 1 to 49, so every rank is split.
 DealModel FreshDeal(int landlord) {
   DealModel m;
-  m.TableSeen = m.TurnMarkSeen = m.BaseCardsRead = m.LandlordFound = m.HandRead = true;
+  m.Phase = DealPhase::kHandRead;
   m.LandlordSeat = landlord;
   m.FirstTurnSeat = 1;
   m.CardsLeft = {17, 17, 17};

@@ -1,5 +1,6 @@
-// The model of one deal as the counter follows it: phase flags, seats and counts, the unseen
-// cards, the known cards, the rank lights and the turn log.
+// The model of one deal as the counter follows it: how far its start has come, seats and counts,
+// the unseen cards, the known cards, the rank lights and the turn log. A reset makes it afresh:
+// nothing of one deal outlives it.
 #pragma once
 
 #include <array>
@@ -37,13 +38,25 @@ enum class Light : std::uint8_t { kOff, kRed, kYellow };
 inline constexpr CardRank kFirstLight = 3;
 inline constexpr CardRank kLastLight = 16;  // both jokers share one light
 
+// How far the game start of the deal has come: each phase of it in turn, the last once the own
+// hand is read and the play is followed.
+enum class DealPhase : std::uint8_t {
+  kNoTable,
+  kTableSeen,      // the table and its face-up card
+  kTurnMarkSeen,   // the first turn mark
+  kBaseCardsRead,  // the base cards, face up
+  kLandlordFound,  // the landlord's mark
+  kHandRead,       // the own hand
+};
+
 struct DealModel {
-  // Phase flags of the game start, in order.
-  bool TableSeen = false;
-  bool TurnMarkSeen = false;
-  bool BaseCardsRead = false;
-  bool LandlordFound = false;
-  bool HandRead = false;
+  DealPhase Phase = DealPhase::kNoTable;
+  // Whether the start of this deal has come so far.
+  bool TableSeen() const { return Phase >= DealPhase::kTableSeen; }
+  bool TurnMarkSeen() const { return Phase >= DealPhase::kTurnMarkSeen; }
+  bool BaseCardsRead() const { return Phase >= DealPhase::kBaseCardsRead; }
+  bool LandlordFound() const { return Phase >= DealPhase::kLandlordFound; }
+  bool HandRead() const { return Phase >= DealPhase::kHandRead; }
 
   int TurnSeat = 0;
   int FirstTurnSeat = -1;  // the seat that showed the first turn mark; -1 before
@@ -56,7 +69,6 @@ struct DealModel {
   // The own hand's codes as read at the start, left to right; empty until the hand is read.
   // The unseen cards keep only its ranks; the deal's record keeps the cards themselves.
   CardList OwnHand;
-  CardCode LastCard = kNoCard;
   // Per CardCode 1..54: not seen yet (neither in the own hand nor played by an opponent).
   std::array<bool, 55> Unseen = AllUnseen();
   std::array<Light, kLastLight + 1> Lights{};  // indexed by rank 3..16
@@ -64,7 +76,7 @@ struct DealModel {
   bool RocketHeld = false;
   bool GameOver = false;
 
-  // Read by the history and replay windows.
+  // Read by the history and replay windows; kept by a reset (the one thing that outlives a deal).
   int LandlordSeat = 0;
   std::array<TurnEntry, kTurnLogEntries> TurnLog{};
   // The checks of the deal that failed, in the order they were made.

@@ -7,7 +7,7 @@ void Tracker::WindowFound() {
 }
 
 void Tracker::WindowLost() {
-  ResetGame(false, ResetReason::kWindowLost);
+  ResetGame(false, DealEnd::kWindowLost);
   // Nothing is read until a game window is found again: nothing to say about reading it.
   if (read_problem_ != platform::ReadProblem::kNone)
     ReadProblemChanged(platform::ReadProblem::kNone);
@@ -15,11 +15,11 @@ void Tracker::WindowLost() {
 
 void Tracker::Restart() {
   tmrEmit.enabled = false;
-  ResetGame(true, ResetReason::kRestart);
+  ResetGame(true, DealEnd::kRestart);
 }
 
-void Tracker::ResetGame(bool startAgain, ResetReason reason) {
-  if (reason == ResetReason::kGameEndScreen) {
+void Tracker::ResetGame(bool startAgain, DealEnd reason) {
+  if (reason == DealEnd::kGameEndScreen) {
     std::vector<guard::Warning> warnings;
     guard::DealGuard::EndScreen(model_.CardsLeft, warnings);
     AddWarnings(warnings);
@@ -28,26 +28,12 @@ void Tracker::ResetGame(bool startAgain, ResetReason reason) {
   unseen_from_.reset();
   settle_.Restart();
   watch_.reset();
-  DealModel& m = model_;
-  m.TableSeen = false;
-  m.RocketHeld = false;
-  m.GameOver = false;
-  m.TurnSeat = 0;
-  m.FirstTurnSeat = -1;
+  // A deal afresh, but for the landlord's seat: the history and replay windows go on counting
+  // the last deal's seats from it until the next deal's landlord is found.
+  const int landlord = model_.LandlordSeat;
+  model_ = DealModel{};
+  model_.LandlordSeat = landlord;
   display_.ClearFirstTurn();
-  m.CardsLeft = {0, 0, 0};
-  // Entries past LogCount are empty already.
-  for (int n = 0; n <= m.LogCount && n < kTurnLogEntries; ++n) {
-    m.TurnLog[static_cast<std::size_t>(n)].Clear();
-  }
-  m.LogCount = 0;
-  m.Unseen = DealModel::AllUnseen();
-  m.Lights.fill(Light::kOff);
-  m.KnownCards.fill(kNoCard);
-  m.KnownPlayed.fill(false);
-  m.ReadCards.Clear();
-  m.OwnHand.Clear();
-  m.Warnings.clear();
   guard_.Reset();
   display_.ClearBoard();
   windows_.InitDetail();

@@ -10,16 +10,24 @@ void Tracker::StartTick() {
   platform::CaptureBracket bracket(platform_, game_window_);
   if (!PictureReadable()) return;
   const DealModel& m = model_;
-  if (!m.TableSeen) {
-    TablePhase();
-  } else if (!m.TurnMarkSeen) {
-    FirstTurnPhase();
-  } else if (!m.BaseCardsRead) {
-    BaseCardsPhase();
-  } else if (!m.LandlordFound) {
-    LandlordPhase();
-  } else if (!m.HandRead) {
-    OwnHandPhase();
+  switch (m.Phase) {
+    case DealPhase::kNoTable:
+      TablePhase();
+      break;
+    case DealPhase::kTableSeen:
+      FirstTurnPhase();
+      break;
+    case DealPhase::kTurnMarkSeen:
+      BaseCardsPhase();
+      break;
+    case DealPhase::kBaseCardsRead:
+      LandlordPhase();
+      break;
+    case DealPhase::kLandlordFound:
+      OwnHandPhase();
+      break;
+    case DealPhase::kHandRead:
+      break;
   }
 }
 
@@ -31,8 +39,7 @@ void Tracker::TablePhase() {
   Reading face_up;
   if (!SettledStartRead(kFaceUpGlyph.x, kFaceUpGlyph.y, RecogniseMode::kFaceUp, face_up)) return;
 
-  model_.TableSeen = true;
-  model_.TurnMarkSeen = false;
+  model_.Phase = DealPhase::kTableSeen;
   // A failed read has reset the deal; the rest of the phase would act on the cleared state.
   if (!ApplyRead(face_up, RecogniseMode::kFaceUp)) return;
   display_.StopTips();
@@ -42,8 +49,7 @@ void Tracker::TablePhase() {
 void Tracker::FirstTurnPhase() {
   for (int seat = 0; seat < kSeats; ++seat) {
     if (CheckTurnMark(capture_, seat)) {
-      model_.TurnMarkSeen = true;
-      model_.BaseCardsRead = false;
+      model_.Phase = DealPhase::kTurnMarkSeen;
       model_.FirstTurnSeat = seat;
       display_.ShowFirstTurn(seat);
       return;
@@ -61,8 +67,7 @@ void Tracker::BaseCardsPhase() {
     return;
   }
   if (!ApplyRead(base, RecogniseMode::kBaseCards)) return;
-  model_.BaseCardsRead = true;
-  model_.LandlordFound = false;
+  model_.Phase = DealPhase::kBaseCardsRead;
 }
 
 void Tracker::LandlordPhase() {
@@ -70,8 +75,7 @@ void Tracker::LandlordPhase() {
     if (!CheckLandlordMark(capture_, seat)) continue;
     DealModel& m = model_;
     m.LandlordSeat = seat;
-    m.LandlordFound = true;
-    m.HandRead = false;
+    m.Phase = DealPhase::kLandlordFound;
     m.CardsLeft = {17, 17, 17};
     m.CardsLeft[static_cast<std::size_t>(seat)] = 20;
     display_.ShowSeatCount(1, m.CardsLeft[1]);
@@ -90,7 +94,7 @@ void Tracker::OwnHandPhase() {
   if (!SettledStartRead(origin.x, origin.y, RecogniseMode::kOwnHand, hand)) return;
   if (!ApplyRead(hand, RecogniseMode::kOwnHand)) return;
   tally_.ArmLights();
-  model_.HandRead = true;
+  model_.Phase = DealPhase::kHandRead;
   model_.TurnSeat = model_.LandlordSeat;
   windows_.ShowInsight();
   tmrStart.enabled = false;

@@ -11,7 +11,7 @@ void Tracker::EmitTick() {
   platform::CaptureBracket bracket(platform_, game_window_);
   if (!PictureReadable()) return;
   if (CheckGameEnd(capture_)) {
-    ResetGame(true, ResetReason::kGameEndScreen);
+    ResetGame(true, DealEnd::kGameEndScreen);
     return;
   }
   if (watch_ && PlayGrew()) return;
@@ -23,7 +23,7 @@ void Tracker::EmitTick() {
     settle_.Restart();
     watch_.reset();
     if (!tally_.AppendPass()) {  // a full log: the deal cannot be followed further
-      ResetGame(true, ResetReason::kReadError);
+      ResetGame(true, DealEnd::kReadError);
       return;
     }
     TurnsLogged(model_.LogCount - 1);
@@ -60,7 +60,7 @@ void Tracker::CountPlay(const Reading& play, const DealModel& before,
 
 void Tracker::AfterPlay() {
   if (model_.GameOver) {
-    ResetGame(true, ResetReason::kHandEmpty);
+    ResetGame(true, DealEnd::kHandEmpty);
     return;
   }
   windows_.ShowDetail();

@@ -39,9 +39,9 @@ bool Tracker::PictureReadable() {
 
 void Tracker::ReadProblemChanged(platform::ReadProblem problem) {
   if (read_problem_ == platform::ReadProblem::kNone) {
-    if (model_.TableSeen) unseen_from_ = model_.LogCount;
+    if (model_.TableSeen()) unseen_from_ = model_.LogCount;
   } else if (problem == platform::ReadProblem::kNone) {
-    if (unseen_from_ && model_.TableSeen) {
+    if (unseen_from_ && model_.TableSeen()) {
       std::vector<guard::Warning> unseen{{*unseen_from_, guard::Check::kUnseen,
                                           std::string("the game window could not be read (") +
                                               ReadProblemText(read_problem_) +

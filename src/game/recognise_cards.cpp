@@ -23,12 +23,14 @@ bool Tracker::ApplyRead(const Reading& reading, RecogniseMode mode) {
   bool ok = reading.kind == Reading::Kind::kCards;
   if (ok) {
     m.ReadCards = reading.cards;
-    m.LastCard = m.ReadCards.count > 0 ? m.ReadCards[m.ReadCards.count - 1] : kNoCard;
     switch (mode) {
-      case RecogniseMode::kFaceUp:
-        m.KnownCards[0] = m.LastCard;
-        display_.ShowKnownCard(0, m.LastCard);
+      case RecogniseMode::kFaceUp: {
+        // The row's last card: a face-up card is read as a row of one.
+        const CardCode last = m.ReadCards.count > 0 ? m.ReadCards[m.ReadCards.count - 1] : kNoCard;
+        m.KnownCards[0] = last;
+        display_.ShowKnownCard(0, last);
         break;
+      }
       case RecogniseMode::kBaseCards:
         // A row that ended early leaves the slots it did not reach empty.
         for (int slot = 1; slot <= 3; ++slot) {
@@ -52,7 +54,7 @@ bool Tracker::ApplyRead(const Reading& reading, RecogniseMode mode) {
     }
   }
   m.ReadCards.Clear();
-  if (!ok) ResetGame(true, ResetReason::kReadError);
+  if (!ok) ResetGame(true, DealEnd::kReadError);
   return ok;
 }
 

@@ -17,11 +17,12 @@
 
 namespace ddz {
 
-// Why a deal stopped being followed.
-enum class ResetReason : int {
+// Why a deal stopped being followed: a reset's reason, or the end of what was followed.
+enum class DealEnd : int {
   kHandEmpty,      // a seat played its last card
   kGameEndScreen,  // the end-of-game screen showed
   kReadError,      // a read could not be made sense of
+  kInputEnd,       // the program closed, or the recorded pictures ran out; never a reset's
   kRestart,        // the user restarted counting
   kWindowLost,     // the game window went away
 };
@@ -77,7 +78,7 @@ class Tracker {
   void CountRestedTicks(int ticks);
 
   // Told at the start of every reset, with the deal as it stood and why it ends.
-  using ResetObserver = std::function<void(const DealModel&, ResetReason)>;
+  using ResetObserver = std::function<void(const DealModel&, DealEnd)>;
   void SetResetObserver(ResetObserver observer) { reset_observer_ = std::move(observer); }
   // Told when a deal's table has been recognised and its face-up card read.
   using DealStartObserver = std::function<void(const DealModel&)>;
@@ -167,7 +168,7 @@ class Tracker {
   void AddWarnings(std::vector<guard::Warning>& warnings);
   // Ends the deal being followed and clears every display of it. Game start runs again when
   // `startAgain` is set.
-  void ResetGame(bool startAgain, ResetReason reason);
+  void ResetGame(bool startAgain, DealEnd reason);
 
   Timer tmrStart{50, true};
   Timer tmrEmit{20, false};

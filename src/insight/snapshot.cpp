@@ -8,12 +8,6 @@ constexpr int kFaceUpSlot = 0;
 constexpr int kFirstBaseSlot = 1;
 constexpr int kKnownSlots = 4;
 
-// Each start phase clears the flag of the next, so the whole chain holds only once this deal's
-// own hand has been read; a reset clears the first.
-bool HandKnown(const DealModel& m) {
-  return m.TableSeen && m.TurnMarkSeen && m.BaseCardsRead && m.LandlordFound && m.HandRead;
-}
-
 bool IsOpponent(int seat) {
   return seat == 1 || seat == 2;
 }
@@ -33,7 +27,7 @@ int FaceUpCardHolder(const DealModel& model) {
 
 Snapshot SnapshotOf(const DealModel& model) {
   Snapshot snapshot;
-  snapshot.ready = HandKnown(model) && !model.GameOver;
+  snapshot.ready = model.HandRead() && !model.GameOver;
   if (!snapshot.ready) return snapshot;
   for (int i = 0; i < kOpponents; ++i) {
     snapshot.opponents[static_cast<std::size_t>(i)].cards =

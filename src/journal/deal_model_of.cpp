@@ -13,7 +13,7 @@ DealModel DealModelOf(const JournalDeal& deal) {
   } else if (!report.turns.empty()) {
     model.LandlordSeat = report.turns.front().seat;
   }
-  model.LandlordFound = report.landlord.has_value();
+  if (report.landlord) model.Phase = DealPhase::kLandlordFound;
   if (report.first_turn) model.FirstTurnSeat = *report.first_turn;
   model.KnownCards = {report.face_up, report.base[0], report.base[1], report.base[2]};
   model.CardsLeft = report.cards_left;

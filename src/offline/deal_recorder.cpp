@@ -11,8 +11,8 @@ DealRecorder::DealRecorder(Tracker& tracker, std::function<std::int64_t()> now)
     figures_.clear();
     if (on_start_) on_start_(model);
   });
-  tracker_.SetResetObserver([this](const DealModel& model, ResetReason reason) {
-    if (open_since_) Close(model, DealEndOf(reason));
+  tracker_.SetResetObserver([this](const DealModel& model, DealEnd reason) {
+    if (open_since_) Close(model, reason);
   });
 }
 

@@ -28,27 +28,9 @@ std::optional<DealEnd> DealEndNamed(std::string_view name) {
   return std::nullopt;
 }
 
-DealEnd DealEndOf(ResetReason reason) {
-  switch (reason) {
-    case ResetReason::kHandEmpty:
-      return DealEnd::kHandEmpty;
-    case ResetReason::kGameEndScreen:
-      return DealEnd::kGameEndScreen;
-    case ResetReason::kReadError:
-      return DealEnd::kReadError;
-    case ResetReason::kRestart:
-      return DealEnd::kRestart;
-    case ResetReason::kWindowLost:
-      return DealEnd::kWindowLost;
-  }
-  return DealEnd::kInputEnd;
-}
-
 DealReport ReportOf(const DealModel& m) {
   DealReport r;
-  // Each start phase clears the flag of the next, so the chain up to LandlordFound holds only
-  // when the landlord was found in this deal.
-  if (m.TurnMarkSeen && m.BaseCardsRead && m.LandlordFound) r.landlord = m.LandlordSeat;
+  if (m.LandlordFound()) r.landlord = m.LandlordSeat;
   if (m.FirstTurnSeat >= 0) r.first_turn = m.FirstTurnSeat;
   r.face_up = m.KnownCards[0];
   r.hand.assign(m.OwnHand.cards.begin(), m.OwnHand.cards.begin() + m.OwnHand.count);

@@ -15,7 +15,6 @@
 
 namespace ddz {
 
-enum class DealEnd { kHandEmpty, kGameEndScreen, kReadError, kInputEnd, kRestart, kWindowLost };
 const char* DealEndName(DealEnd end);
 // The end a name of DealEndName stands for; nothing for any other text.
 std::optional<DealEnd> DealEndNamed(std::string_view name);
@@ -51,7 +50,5 @@ struct DealReport {
 
 // The report of the deal `model` holds (times and end left for the caller).
 DealReport ReportOf(const DealModel& model);
-
-DealEnd DealEndOf(ResetReason reason);
 
 }  // namespace ddz

@@ -25,7 +25,7 @@ DealModel KnownAfterTurns(int seed, int turns) {
   // whose first turn mark the counter reads.
   const ddzsim::Truth truth = ddzsim::TruthOf(game);
   DealModel m = LogAfterTurns(seed, turns);
-  m.TableSeen = m.TurnMarkSeen = m.BaseCardsRead = m.LandlordFound = m.HandRead = true;
+  m.Phase = DealPhase::kHandRead;
   m.FirstTurnSeat = game.deal.first_bidder;
   m.TurnSeat = m.SeatOfTurn(m.LogCount);
   m.CardsLeft = truth.cards_left;

@@ -20,7 +20,7 @@ using Codes = std::vector<CardCode>;
 // opponents', so the counts are made to match.
 DealModel ReadyModel(int landlord, int first_turn, std::array<CardCode, 4> known) {
   DealModel m;
-  m.TableSeen = m.TurnMarkSeen = m.BaseCardsRead = m.LandlordFound = m.HandRead = true;
+  m.Phase = DealPhase::kHandRead;
   m.LandlordSeat = landlord;
   m.FirstTurnSeat = first_turn;
   m.KnownCards = known;
@@ -69,11 +69,11 @@ TEST(SnapshotOf, GivesEachOpponentTheKnownCardsItHoldsAndNotYetPlayed) {
 
 TEST(SnapshotOf, IsNotReadyBeforeTheOwnHandIsReadNorOnceTheDealIsOver) {
   const std::pair<std::string, std::function<void(DealModel&)>> cases[] = {
-      {"no table", [](DealModel& m) { m.TableSeen = false; }},
-      {"no turn mark of this deal", [](DealModel& m) { m.TurnMarkSeen = false; }},
-      {"no base cards of this deal", [](DealModel& m) { m.BaseCardsRead = false; }},
-      {"no landlord", [](DealModel& m) { m.LandlordFound = false; }},
-      {"no own hand", [](DealModel& m) { m.HandRead = false; }},
+      {"no table", [](DealModel& m) { m.Phase = DealPhase::kNoTable; }},
+      {"no turn mark of this deal", [](DealModel& m) { m.Phase = DealPhase::kTableSeen; }},
+      {"no base cards of this deal", [](DealModel& m) { m.Phase = DealPhase::kTurnMarkSeen; }},
+      {"no landlord", [](DealModel& m) { m.Phase = DealPhase::kBaseCardsRead; }},
+      {"no own hand", [](DealModel& m) { m.Phase = DealPhase::kLandlordFound; }},
       {"the deal is over", [](DealModel& m) { m.GameOver = true; }},
   };
   for (const auto& [name, change] : cases) {

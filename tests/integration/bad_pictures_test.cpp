@@ -47,7 +47,7 @@ TEST(BadPictures, DegeneratePicturesAreReadAsNothing) {
   for (const Picture& p : pictures) {
     CheckedRig rig;
     rig.Show(p, 2000);
-    EXPECT_FALSE(rig.model().TableSeen) << p.width() << "x" << p.height();
+    EXPECT_FALSE(rig.model().TableSeen()) << p.width() << "x" << p.height();
     EXPECT_FALSE(rig.tracker.EmitTimer().enabled);
     EXPECT_TRUE(rig.failures.empty()) << rig.failures.front();
   }

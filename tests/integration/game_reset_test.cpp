@@ -35,7 +35,7 @@ TEST(GameReset, WindowLostStopsBothTimersAndKeepsTheLandlord) {
   EXPECT_EQ(m.LogCount, 0);
   EXPECT_TRUE(m.TurnLog[0].IsEmpty());
   EXPECT_TRUE(m.TurnLog[1].IsEmpty());
-  EXPECT_FALSE(m.TableSeen);
+  EXPECT_FALSE(m.TableSeen());
   EXPECT_EQ(m.TurnSeat, 0);
   for (CardRank r = kFirstLight; r <= kLastLight; ++r) {
     EXPECT_EQ(m.Lights[static_cast<std::size_t>(r)], Light::kOff);
@@ -45,7 +45,7 @@ TEST(GameReset, WindowLostStopsBothTimersAndKeepsTheLandlord) {
   EXPECT_EQ(rig.windows.calls,
             (std::vector<std::string>{"InitDetail", "InitPlayer", "InitInsight"}));
   ASSERT_EQ(rig.resets.size(), 1U);
-  EXPECT_EQ(rig.resets[0].reason, ResetReason::kWindowLost);
+  EXPECT_EQ(rig.resets[0].reason, DealEnd::kWindowLost);
   EXPECT_EQ(rig.resets[0].model.LogCount, 2);
 }
 
@@ -68,6 +68,7 @@ TEST(GameReset, ForgetsTheFirstTurnSeatTheHandAndWhichKnownCardsWerePlayed) {
   EXPECT_EQ(rig.model().KnownPlayed, (std::array<bool, 4>{}));
 }
 
+// The whole log, whatever LogCount says: a new deal never sees an entry of another.
 TEST(GameReset, ClearsTheLogUpToItsEndEvenWhenFull) {
   for (int log_count : {0, 1, kTurnLogEntries}) {
     TrackerRig rig;
@@ -79,8 +80,7 @@ TEST(GameReset, ClearsTheLogUpToItsEndEvenWhenFull) {
     m.LogCount = log_count;
     rig.tracker.Restart();
     for (int n = 0; n < kTurnLogEntries; ++n) {
-      const bool cleared = n <= log_count;
-      EXPECT_EQ(m.TurnLog[static_cast<std::size_t>(n)].IsEmpty(), cleared)
+      EXPECT_TRUE(m.TurnLog[static_cast<std::size_t>(n)].IsEmpty())
           << "LogCount " << log_count << " entry " << n;
     }
     EXPECT_EQ(m.LogCount, 0);

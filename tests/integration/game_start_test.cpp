@@ -23,10 +23,10 @@ TEST(GameStart, OnePhasePerTickEvenWhenEveryMarkShowsAtOnce) {
   // 2R + 2 and the own hand on tick 3R + 2.
   const int r = rig.tracker.StartSettleReads();
   rig.Show(StartPictures(StartOnly(1, 2)).back(), (2 * r + 2) * kStartTickMs - 1);
-  EXPECT_TRUE(rig.model().BaseCardsRead);
-  EXPECT_FALSE(rig.model().LandlordFound);
+  EXPECT_TRUE(rig.model().BaseCardsRead());
+  EXPECT_FALSE(rig.model().LandlordFound());
   rig.clock.Advance(1);
-  EXPECT_TRUE(rig.model().LandlordFound);
+  EXPECT_TRUE(rig.model().LandlordFound());
   rig.clock.Advance(r * kStartTickMs - 1);
   EXPECT_FALSE(rig.tracker.EmitTimer().enabled);
   rig.clock.Advance(1);
@@ -89,11 +89,11 @@ TEST(GameStart, RecordsTheFirstTurnSeatAndWhenTheHandIsRead) {
     ASSERT_EQ(rig.model().FirstTurnSeat, -1);
     for (std::size_t i = 0; i + 1 < states.size(); ++i) rig.Show(states[i], kStartStateMs);
     EXPECT_EQ(rig.model().FirstTurnSeat, seat);
-    EXPECT_TRUE(rig.model().LandlordFound);
-    EXPECT_FALSE(rig.model().HandRead);
+    EXPECT_TRUE(rig.model().LandlordFound());
+    EXPECT_FALSE(rig.model().HandRead());
     EXPECT_EQ(rig.model().OwnHand.count, 0);
     rig.Show(states.back(), kStartStateMs);
-    EXPECT_TRUE(rig.model().HandRead) << "seat " << seat;
+    EXPECT_TRUE(rig.model().HandRead()) << "seat " << seat;
     // The hand's cards themselves, suits and all, not only the ranks the count strikes.
     const CardList& hand = rig.model().OwnHand;
     EXPECT_EQ(std::vector<CardCode>(hand.cards.begin(), hand.cards.begin() + hand.count),
@@ -130,7 +130,7 @@ TEST(GameStart, AHandShortOfItsSeatsCardsCountsOnlyOnceItHasStayedASecond) {
     const DealScript d = StartOnly(0, c.landlord);
     ShowHandStalled(rig, d, c.painted, c.stall_ms);
     rig.Show(StartPictures(d).back(), kStartStateMs);
-    EXPECT_TRUE(rig.model().HandRead);
+    EXPECT_TRUE(rig.model().HandRead());
     EXPECT_EQ(rig.model().OwnHand.count, c.read)
         << "landlord " << c.landlord << ", " << c.painted << " cards for " << c.stall_ms << " ms";
   }
@@ -152,7 +152,7 @@ TEST(GameStart, TableColourBoundsAreStrict) {
     TablePicture table;
     table.Table().FaceUp(5).Dot(kNewTablePixels[0].at, c.colour);
     rig.Show(table.picture(), SettleMs(rig));
-    EXPECT_EQ(rig.model().TableSeen, c.table);
+    EXPECT_EQ(rig.model().TableSeen(), c.table);
     EXPECT_EQ(rig.display.Matching("StopTips").size(), c.table ? 1U : 0U);
   }
 }
@@ -166,8 +166,8 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
     table.Table().Row(kFaceUpGlyph, long_row, kCardPitch);
     rig.Show(table.picture(), SettleMs(rig));
     ASSERT_EQ(rig.resets.size(), 1U);
-    EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);
-    EXPECT_FALSE(rig.model().TableSeen);
+    EXPECT_EQ(rig.resets[0].reason, DealEnd::kReadError);
+    EXPECT_FALSE(rig.model().TableSeen());
     EXPECT_TRUE(rig.display.Matching("StopTips").empty());
     EXPECT_TRUE(rig.tracker.StartTimer().enabled);
   }
@@ -180,7 +180,7 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
     for (std::size_t i = 0; i + 1 < states.size(); ++i) rig.Show(states[i], kStartStateMs);
     rig.Show(wide.picture(), kStartStateMs);
     ASSERT_EQ(rig.resets.size(), 1U);
-    EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);
+    EXPECT_EQ(rig.resets[0].reason, DealEnd::kReadError);
     EXPECT_FALSE(rig.tracker.EmitTimer().enabled) << "play must not start on a cleared deal";
     EXPECT_TRUE(rig.tracker.StartTimer().enabled);
   }
@@ -193,7 +193,7 @@ TEST(GameStart, FewerThanThreeBaseCardsLeaveTheUnreadSlotsEmpty) {
   PlayStart(rig, d);
   EXPECT_EQ(rig.model().KnownCards, (std::array<CardCode, 4>{30, 12, 16, 0}));
   EXPECT_TRUE(rig.display.Matching("ShowKnownCard(3,").empty());
-  EXPECT_TRUE(rig.model().LandlordFound);
+  EXPECT_TRUE(rig.model().LandlordFound());
 }
 
 TEST(GameStart, WithoutAGameWindowTheDesktopIsRead) {
@@ -203,7 +203,7 @@ TEST(GameStart, WithoutAGameWindowTheDesktopIsRead) {
   table.Table().FaceUp(5);
   rig.backend.SetDesktop(table.picture());
   rig.clock.Advance(SettleMs(rig));
-  EXPECT_TRUE(rig.model().TableSeen);
+  EXPECT_TRUE(rig.model().TableSeen());
   EXPECT_EQ(rig.model().KnownCards[0], 5);
 }
 

@@ -130,9 +130,9 @@ TEST_F(GameWindowTrackingTest, ClosingTheGameMidDealDropsItAndStopsGameStart) {
 // The game closed and opened again between two searches is another window: the deal on the old
 // one ends as the window lost, and game start runs afresh on the new one.
 TEST_F(GameWindowTrackingTest, AGameWindowReplacedBetweenTwoSearchesEndsTheDealAndStartsAfresh) {
-  std::vector<ResetReason> resets;
+  std::vector<DealEnd> resets;
   core_.tracker.SetResetObserver(
-      [&](const DealModel&, ResetReason reason) { resets.push_back(reason); });
+      [&](const DealModel&, DealEnd reason) { resets.push_back(reason); });
   const testing::DealScript d = testing::StartOnly(0, 1);
   PutWindowAt(0, 0);
   clock_.Advance(1000);
@@ -148,7 +148,7 @@ TEST_F(GameWindowTrackingTest, AGameWindowReplacedBetweenTwoSearchesEndsTheDealA
       testing::TablePicture(kClientSize.width, kClientSize.height, {128, 128, 128}).picture());
   backend_.ShowGameWindow(kGameCaption, {0, 0, 800, 600}, /*new_window=*/true);
   clock_.Advance(1000);
-  EXPECT_EQ(resets, std::vector<ResetReason>{ResetReason::kWindowLost});
+  EXPECT_EQ(resets, std::vector<DealEnd>{DealEnd::kWindowLost});
   EXPECT_NE(core_.window.GameWnd(), first);
   EXPECT_TRUE(core_.window.GameFound());
   EXPECT_FALSE(core_.tracker.EmitTimer().enabled);

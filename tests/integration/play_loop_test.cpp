@@ -138,7 +138,7 @@ TEST_F(PlayLoopTest, TheLastPlayResetsInItsOwnTickWithoutTellingTheWindows) {
   play.Play(2, std::vector<CardCode>{8, 7});
   rig_.Show(play.picture(), SettleMs());
   ASSERT_EQ(rig_.resets.size(), 1U);
-  EXPECT_EQ(rig_.resets[0].reason, ResetReason::kHandEmpty);
+  EXPECT_EQ(rig_.resets[0].reason, DealEnd::kHandEmpty);
   EXPECT_EQ(LogOf(rig_.resets[0].model), (std::vector<LoggedTurn>{{4, 4}}));
   EXPECT_EQ(rig_.windows.calls,
             (std::vector<std::string>{"InitDetail", "InitPlayer", "InitInsight"}));
@@ -150,7 +150,7 @@ TEST_F(PlayLoopTest, TheEndScreenWinsOverCardsAndPassMarks) {
   table.Play(1, std::vector<CardCode>{44}).PassMark(1).GameEnd();
   rig_.Show(table.picture(), 20);
   ASSERT_EQ(rig_.resets.size(), 1U);
-  EXPECT_EQ(rig_.resets[0].reason, ResetReason::kGameEndScreen);
+  EXPECT_EQ(rig_.resets[0].reason, DealEnd::kGameEndScreen);
   EXPECT_EQ(rig_.resets[0].model.LogCount, 0);
 }
 
@@ -169,7 +169,7 @@ TEST_F(PlayLoopTest, APassIntoAFullLogResetsTheDeal) {
   pass.PassMark(1);
   rig_.Show(pass.picture(), SettleMs());
   ASSERT_EQ(rig_.resets.size(), 1U);
-  EXPECT_EQ(rig_.resets[0].reason, ResetReason::kReadError);
+  EXPECT_EQ(rig_.resets[0].reason, DealEnd::kReadError);
 }
 
 // A client stalled part way through painting a play shows its first cards for longer than the

@@ -105,7 +105,7 @@ TEST_F(SettleTest, AFailedReadMustSettleBeforeItResetsTheDeal) {
   EXPECT_TRUE(rig_.resets.empty());
   ShowTicks(unreadable, 1);
   ASSERT_EQ(rig_.resets.size(), 1U);
-  EXPECT_EQ(rig_.resets[0].reason, ResetReason::kReadError);
+  EXPECT_EQ(rig_.resets[0].reason, DealEnd::kReadError);
 }
 
 }  // namespace

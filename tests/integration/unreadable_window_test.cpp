@@ -58,7 +58,7 @@ TEST_P(UnreadableWindowTest, TheDealWaitsIsMarkedAndEndsOnlyWhenItEnds) {
   EXPECT_EQ(rig.display.Matching("ShowReadProblem").back(), "ShowReadProblem(0)");
   ASSERT_FALSE(rig.resets.empty());
   const DealModel& ended = rig.resets.front().model;
-  EXPECT_NE(rig.resets.front().reason, ResetReason::kReadError);
+  EXPECT_NE(rig.resets.front().reason, DealEnd::kReadError);
   EXPECT_GT(ended.LogCount, first_unseen) << "turns after the gap were followed";
   EXPECT_EQ(unseen_marks(ended), 1);
   const auto unseen =

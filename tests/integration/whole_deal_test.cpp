@@ -17,7 +17,7 @@ TEST(WholeDeal, FarmerDealEndingWithTheLandlordsLastPlay) {
   PlayScript(rig, FarmerDeal());
 
   ASSERT_EQ(rig.resets.size(), 1U);
-  EXPECT_EQ(rig.resets[0].reason, ResetReason::kHandEmpty);
+  EXPECT_EQ(rig.resets[0].reason, DealEnd::kHandEmpty);
   const DealModel& end = rig.resets[0].model;
   EXPECT_EQ(end.LandlordSeat, 1);
   EXPECT_THAT(LogOf(end),
@@ -78,7 +78,7 @@ TEST(WholeDeal, LandlordDealEndingOnTheEndScreen) {
   rig.Show(end.picture(), kTurnMs);
 
   ASSERT_EQ(rig.resets.size(), 1U);
-  EXPECT_EQ(rig.resets[0].reason, ResetReason::kGameEndScreen);
+  EXPECT_EQ(rig.resets[0].reason, DealEnd::kGameEndScreen);
   const DealModel& m = rig.resets[0].model;
   EXPECT_EQ(m.LandlordSeat, 0);
   EXPECT_THAT(LogOf(m), ElementsAre(LoggedTurn{3}, LoggedTurn{4}, LoggedTurn{5}, kPass,
@@ -138,7 +138,7 @@ TEST(WholeDeal, DealsFollowOneAnother) {
   EXPECT_EQ(UnseenCodesOf(rig.resets[2].model), UnseenCodesOf(rig.resets[0].model));
   EXPECT_EQ(rig.resets[1].model.LandlordSeat, 0);
   EXPECT_EQ(rig.resets[1].model.LogCount, 5);
-  EXPECT_EQ(rig.resets[1].reason, ResetReason::kGameEndScreen);
+  EXPECT_EQ(rig.resets[1].reason, DealEnd::kGameEndScreen);
 }
 
 TEST(WholeDeal, AMisreadMidDealResetsAndTheNextDealIsFollowed) {
@@ -149,11 +149,11 @@ TEST(WholeDeal, AMisreadMidDealResetsAndTheNextDealIsFollowed) {
   bad.turns[1] = {2, std::vector<CardCode>(18, 20)};
   PlayScript(rig, bad);
   ASSERT_EQ(rig.resets.size(), 1U);
-  EXPECT_EQ(rig.resets[0].reason, ResetReason::kReadError);
+  EXPECT_EQ(rig.resets[0].reason, DealEnd::kReadError);
   EXPECT_TRUE(rig.display.Matching("ShowSeatCount(2,-").empty());
   PlayScript(rig, FarmerDeal());
   ASSERT_EQ(rig.resets.size(), 2U);
-  EXPECT_EQ(rig.resets[1].reason, ResetReason::kHandEmpty);
+  EXPECT_EQ(rig.resets[1].reason, DealEnd::kHandEmpty);
   EXPECT_EQ(rig.resets[1].model.LogCount, 16);
 }
 

@@ -7,7 +7,7 @@ TrackerRig::TrackerRig()
   backend.ShowGameWindow(kGameCaption, {175, 8, 175 + 1006, 8 + 629});
   tracker.SetGameWindow(backend.FindTopLevelWindow(kGameCaption));
   tracker.AddTimersTo(clock);
-  tracker.SetResetObserver([this](const DealModel& m, ResetReason reason) {
+  tracker.SetResetObserver([this](const DealModel& m, DealEnd reason) {
     resets.push_back({m, reason});
   });
 }

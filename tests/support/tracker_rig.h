@@ -16,7 +16,7 @@ namespace ddz::testing {
 // The deal as it stood when a reset began, and why.
 struct ResetSnapshot {
   DealModel model;
-  ResetReason reason;
+  DealEnd reason;
 };
 
 class TrackerRig {

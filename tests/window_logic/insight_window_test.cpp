@@ -45,7 +45,7 @@ TEST(InsightFigures, ChancesAreTheLikeliestFirstTheHigherRankAmongEquals) {
 // The own hand is every 3, 4, 5 and 6 and the 7♦ (17 cards), so the opponents hold the rest.
 DealModel ReadyDeal() {
   DealModel m;
-  m.TableSeen = m.TurnMarkSeen = m.BaseCardsRead = m.LandlordFound = m.HandRead = true;
+  m.Phase = DealPhase::kHandRead;
   m.LandlordSeat = 2;
   m.FirstTurnSeat = 1;
   m.KnownCards = {45, 50, 25, kSmallJoker};

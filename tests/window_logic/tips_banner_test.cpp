@@ -90,7 +90,7 @@ TEST_F(TipsTest, TheStarBlinksWhileIdleAndIsHiddenForAWholeDeal) {
   while (rig.clock.Now() < end) {
     rig.clock.Advance(10);
     const DealModel& m = rig.app.model();
-    if (m.TableSeen) {
+    if (m.TableSeen()) {
       stopped = true;
       EXPECT_FALSE(rig.Shown(kImgStar)) << "at " << rig.clock.Now();
       EXPECT_FALSE(tips().tmrTipInterval.enabled);
