@@ -13,9 +13,9 @@ namespace {
 // A tracker in the play phase with the right-hand opponent (the longest scan line) to move.
 struct PlayingTracker {
   explicit PlayingTracker(platform::Picture picture) : backend([] { return 0; }) {
-    backend.ShowGameWindow(kGameCaption, {0, 0, picture.width(), picture.height()});
+    backend.ShowGameWindow(kClient153.caption, {0, 0, picture.width(), picture.height()});
     backend.timeline().Show(0, std::move(picture));
-    tracker.SetGameWindow(backend.FindTopLevelWindow(kGameCaption));
+    tracker.SetGameWindow(backend.FindTopLevelWindow(kClient153.caption));
     Rearm();
   }
   // Puts the deal back to just before the play, so that every iteration reads the same thing.

@@ -57,7 +57,7 @@ const char* const kUsageFromLog =
 }  // namespace
 
 std::string Usage(const PlatformNotes& notes) {
-  return kUsageToCaption + std::string(ddz::kGameCaption) + kUsageToDesktop +
+  return kUsageToCaption + std::string(ddz::kClient153.caption) + kUsageToDesktop +
          std::string(notes.desktop) + kUsageFromDesktop + std::string(notes.settings) +
          kUsageToJournal + std::string(notes.journal) + kUsageToWrong + std::string(notes.log) +
          kUsageFromLog;

@@ -24,7 +24,7 @@ struct Screen {
   Screen() {
     if (!x.ok()) return;
     const testing::TablePicture table(1000, 620);
-    window = x.CreateWindow({0, 0, 1000, 620}, kGameCaption);
+    window = x.CreateWindow({0, 0, 1000, 620}, kClient153.caption);
     x.Paint(window, table.picture());
   }
   testing::XTestDisplay x;
@@ -76,7 +76,7 @@ void BM_X11EmitTickScanningAnEmptyLine(benchmark::State& state) {
     state.SkipWithError("the X server offers no DAMAGE");
     return;
   }
-  const platform::WindowHandle game = backend->FindTopLevelWindow(kGameCaption);
+  const platform::WindowHandle game = backend->FindTopLevelWindow(kClient153.caption);
   PlayingTracker t(*backend, game);
   const int reads_before = backend->ServerReads();
   const int queries_before = backend->PlaceQueries();

@@ -2,7 +2,8 @@
 
 namespace ddz {
 
-void Tracker::WindowFound() {
+void Tracker::WindowFound(const ClientLayout& layout) {
+  capture_.SetLayout(layout);
   tmrStart.enabled = true;
 }
 

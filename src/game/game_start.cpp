@@ -37,7 +37,8 @@ void Tracker::TablePhase() {
     return;
   }
   Reading face_up;
-  if (!SettledStartRead(kFaceUpGlyph.x, kFaceUpGlyph.y, RecogniseMode::kFaceUp, face_up)) return;
+  const platform::Point glyph = capture_.layout().face_up_glyph;
+  if (!SettledStartRead(glyph.x, glyph.y, RecogniseMode::kFaceUp, face_up)) return;
 
   model_.Phase = DealPhase::kTableSeen;
   // A failed read has reset the deal; the rest of the phase would act on the cleared state.
@@ -63,7 +64,8 @@ void Tracker::BaseCardsPhase() {
     return;
   }
   Reading base;
-  if (!SettledStartRead(kBaseCardsGlyph.x, kBaseCardsGlyph.y, RecogniseMode::kBaseCards, base)) {
+  const platform::Point glyph = capture_.layout().base_cards_glyph;
+  if (!SettledStartRead(glyph.x, glyph.y, RecogniseMode::kBaseCards, base)) {
     return;
   }
   if (!ApplyRead(base, RecogniseMode::kBaseCards)) return;
@@ -89,7 +91,9 @@ void Tracker::OwnHandPhase() {
     settle_.Restart();
     return;
   }
-  const platform::Point origin = model_.LandlordSeat == 0 ? kLandlordHandGlyph : kFarmerHandGlyph;
+  const ClientLayout& layout = capture_.layout();
+  const platform::Point origin =
+      model_.LandlordSeat == 0 ? layout.landlord_hand_glyph : layout.farmer_hand_glyph;
   Reading hand;
   if (!SettledStartRead(origin.x, origin.y, RecogniseMode::kOwnHand, hand)) return;
   if (!ApplyRead(hand, RecogniseMode::kOwnHand)) return;

@@ -10,7 +10,8 @@ Reading Tracker::ReadRow(int x, int y, RecogniseMode mode, int where) {
   Reading reading;
   reading.where = where;
   reading.x = x;
-  const int pitch = mode == RecogniseMode::kBaseCards ? kBaseCardPitch : kCardPitch;
+  const ClientLayout& layout = capture_.layout();
+  const int pitch = mode == RecogniseMode::kBaseCards ? layout.base_card_pitch : layout.card_pitch;
   CardCode last = kNoCard;
   const bool ok = ReadCardRow(capture_, x, y, pitch, reading.cards, last) == RowResult::kRead;
   reading.kind = ok ? Reading::Kind::kCards : Reading::Kind::kFailed;

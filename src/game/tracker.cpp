@@ -9,7 +9,7 @@ Tracker::Tracker(platform::Platform& platform, DealDisplay& display, DealWindows
       display_(display),
       windows_(windows),
       tally_(model_, display_),
-      capture_(platform_) {}
+      capture_(platform_, kClient153) {}
 
 Tracker::TickState Tracker::State() const {
   TickState state;

@@ -44,10 +44,11 @@ class Tracker {
   void SetGameWindow(platform::WindowHandle window) { game_window_ = window; }
   platform::WindowHandle game_window() const { return game_window_; }
 
-  // What drives the tracker: the game window was found (game start runs), the game window was
-  // lost (the deal is dropped and nothing runs until it is found again), the user restarted
-  // counting (the deal is dropped and game start runs again).
-  void WindowFound();
+  // What drives the tracker: the game window of a client with this layout was found (game start
+  // runs, reading it as the layout says), the game window was lost (the deal is dropped and
+  // nothing runs until it is found again), the user restarted counting (the deal is dropped and
+  // game start runs again).
+  void WindowFound(const ClientLayout& layout);
   void WindowLost();
   void Restart();
 

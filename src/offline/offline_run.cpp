@@ -14,7 +14,8 @@ std::vector<DealReport> TrackTimeline(platform::Timeline timeline, const Offline
   platform::PictureBackend backend(now);
   backend.timeline() = std::move(timeline);
   backend.SetClientSize(run.client);
-  backend.ShowGameWindow(kGameCaption, {175, 8, 175 + run.client.width, 8 + run.client.height});
+  backend.ShowGameWindow(kClient153.caption,
+                         {175, 8, 175 + run.client.width, 8 + run.client.height});
   MemorySettings settings;
   HeadlessDisplay display;
   HeadlessWindows windows;

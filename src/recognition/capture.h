@@ -1,6 +1,6 @@
-// The capture buffer: copies one small block of the game window's client area (at most 11 x 16
-// pixels, the size of a card's index glyph) into `Pixels`, which every detector and the card
-// reader sample right after the copy.
+// The capture buffer: copies one small block of the game window's client area (at most the size
+// of a card's index glyph) into `Pixels`, which every detector and the card reader sample right
+// after the copy. It carries the client's layout, which tells them where to look.
 #pragma once
 
 #include <array>
@@ -17,8 +17,8 @@ namespace ddz {
 // a row (1..W*4), j over the rows (1..H). Blue/Green/Red take a pixel offset from the top-left.
 class Pixels {
  public:
-  static constexpr int kMaxWidth = kGlyphWidth;
-  static constexpr int kMaxHeight = kGlyphHeight;
+  static constexpr int kMaxWidth = kMaxGlyphWidth;
+  static constexpr int kMaxHeight = kMaxGlyphHeight;
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -38,17 +38,17 @@ class Pixels {
   std::array<std::uint8_t, kMaxWidth * kMaxHeight * 4> bytes_{};
 };
 
-// 1 when the colour byte reads as dark ink, else 0. Callers compare the result with 1 and 0.
-constexpr int IsDark(std::uint8_t b) {
-  return kDarkInk.Holds(b) ? 1 : 0;
-}
-
 class Capture {
  public:
-  explicit Capture(platform::Platform& platform) : platform_(platform) {}
+  Capture(platform::Platform& platform, const ClientLayout& layout)
+      : platform_(platform), layout_(&layout) {}
+
+  // The layout of the client whose window is read.
+  const ClientLayout& layout() const { return *layout_; }
+  void SetLayout(const ClientLayout& layout) { layout_ = &layout; }
 
   // Copies the w x h block at (x, y) into `Pixels`. False when the block does not fit the
-  // 11 x 16 buffer or a coordinate leaves the 16-bit range the client layout is measured in;
+  // buffer or a coordinate leaves the 16-bit range the client layout is measured in;
   // `Pixels` then keeps the previous block.
   [[nodiscard]] bool CapturePixels(int x, int y, int w, int h);
 
@@ -60,6 +60,7 @@ class Capture {
 
  private:
   platform::Platform& platform_;
+  const ClientLayout* layout_;
   Pixels pixels_;
 };
 

@@ -1,24 +1,25 @@
 #include "recognition/card_row.h"
 
-#include "recognition/client_layout.h"
 #include "recognition/glyph_templates.h"
 
 namespace ddz {
 
 RowResult ReadOneCard(Capture& capture, int x, int y, CardCode& card) {
-  if (!capture.CapturePixels(x, y, kGlyphWidth, kGlyphHeight)) {
+  const ClientLayout& layout = capture.layout();
+  if (!capture.CapturePixels(x, y, layout.glyph_width, layout.glyph_height)) {
     return RowResult::kCoordinateOverflow;
   }
-  const int face = ReadFace(capture.pixels());
+  const int face = ReadFace(capture.pixels(), layout);
   if (face == kJokerFace) {
-    card = ReadJoker(capture.pixels());
+    card = ReadJoker(capture.pixels(), layout);
     return RowResult::kRead;
   }
-  if (!FitsCoordinates(x, y, kPipOffset.x + 1, kPipOffset.y + 1) ||
-      !capture.CapturePixels(x + kPipOffset.x, y + kPipOffset.y, kPipWidth, kPipHeight)) {
+  const platform::Point pip = layout.pip_offset;
+  if (!FitsCoordinates(x, y, pip.x + 1, pip.y + 1) ||
+      !capture.CapturePixels(x + pip.x, y + pip.y, layout.pip_width, layout.pip_height)) {
     return RowResult::kCoordinateOverflow;
   }
-  card = MakeCardCode(face, ReadSuit(capture.pixels()).value_or(Suit::kDiamonds));
+  card = MakeCardCode(face, ReadSuit(capture.pixels(), layout).value_or(Suit::kDiamonds));
   return RowResult::kRead;
 }
 
@@ -33,9 +34,10 @@ RowResult ReadCardRow(Capture& capture, int x, int y, int pitch, CardList& read,
     read[read.count++] = card;
     // The next card's dark left border, one pitch on, left of its glyph.
     if (!FitsCoordinates(x, y, pitch + 1)) return RowResult::kCoordinateOverflow;
-    const platform::Bgr probe = capture.Probe(x + pitch - kGlyphRightOfBorder, y);
+    const ClientLayout& layout = capture.layout();
+    const platform::Bgr probe = capture.Probe(x + pitch - layout.glyph_right_of_border, y);
     x += pitch;
-    if (!kNextCardBorderColour.Holds(probe)) return RowResult::kRead;
+    if (!layout.next_card_border_colour.Holds(probe)) return RowResult::kRead;
   }
 }
 

@@ -1,6 +1,6 @@
 // Reading a horizontal row of face-up cards: each card's index glyph and suit pip, then a probe
 // for the next card's dark border one pitch to the right, until the row ends. The glyph, pip and
-// border places are in recognition/client_layout.h.
+// border places are the client layout's, which the capture carries.
 #pragma once
 
 #include <array>

@@ -1,6 +1,6 @@
 // Detectors of the table's marks: each samples one or a few fixed pixels of the game window's
-// client area and tests their colour against bounds (both in recognition/client_layout.h). They
-// hold no state.
+// client area and tests their colour against bounds (both of the client layout the capture
+// carries). They hold no state.
 #pragma once
 
 #include "recognition/capture.h"

@@ -1,42 +1,14 @@
 #include "recognition/glyph_templates.h"
 
-#include "recognition/client_layout.h"
-
 namespace ddz {
-namespace {
 
-constexpr Ink _ = Ink::kAny;
-constexpr Ink D = Ink::kDark;
-constexpr Ink L = Ink::kLight;
-
-}  // namespace
-
-// clang-format off
-const std::array<FaceTemplate, 14> kFaceTemplates = {{
-    //          a  b  c  d  e  f  g  h  i  j
-    {kJokerFace, {L, L, _, L, _, D, _, _, _, _}},
-    {15,         {L, L, _, D, _, _, _, D, _, _}},
-    {14,         {D, D, L, L, _, _, _, _, _, _}},
-    {13,         {D, L, D, _, _, _, L, _, _, _}},
-    {12,         {L, L, _, L, _, _, _, _, L, _}},
-    {11,         {L, L, _, _, _, L, _, _, _, D}},
-    {10,         {D, L, L, _, _, _, _, _, L, _}},
-    {9,          {D, L, L, D, _, _, _, _, _, _}},
-    {8,          {D, L, D, _, _, _, D, _, _, _}},
-    {7,          {L, L, L, _, _, _, _, L, _, _}},
-    {6,          {D, D, D, L, _, _, _, _, _, _}},
-    {5,          {L, _, L, _, _, _, _, _, D, L}},
-    {4,          {D, L, L, _, D, _, _, _, _, _}},
-    {3,          {L, L, D, L, _, _, _, _, _, _}},
-}};
-// clang-format on
-
-int ReadFace(const Pixels& index_block) {
-  for (const FaceTemplate& t : kFaceTemplates) {
+int ReadFace(const Pixels& index_block, const ClientLayout& layout) {
+  for (const FaceTemplate& t : layout.face_templates) {
     bool holds = true;
-    for (std::size_t p = 0; p < kGlyphPoints.size() && holds; ++p) {
+    for (std::size_t p = 0; p < layout.glyph_points.size() && holds; ++p) {
       if (t.ink[p] == Ink::kAny) continue;
-      const int dark = IsDark(index_block.Blue(kGlyphPoints[p].x, kGlyphPoints[p].y));
+      const platform::Point at = layout.glyph_points[p];
+      const int dark = layout.IsDark(index_block.Blue(at.x, at.y));
       holds = (t.ink[p] == Ink::kDark) == (dark == 1);
     }
     if (holds) return t.face;
@@ -44,14 +16,14 @@ int ReadFace(const Pixels& index_block) {
   return 15;
 }
 
-CardCode ReadJoker(const Pixels& index_block) {
-  const platform::Point at = kBigJokerInk.at;
-  return kBigJokerInk.colour.Holds(index_block.At(at.x, at.y)) ? kBigJoker : kSmallJoker;
+CardCode ReadJoker(const Pixels& index_block, const ClientLayout& layout) {
+  const platform::Point at = layout.big_joker_ink.at;
+  return layout.big_joker_ink.colour.Holds(index_block.At(at.x, at.y)) ? kBigJoker : kSmallJoker;
 }
 
-std::optional<Suit> ReadSuit(const Pixels& pip_block) {
-  for (const auto& [point, suit] : kSuitPoints) {
-    if (IsDark(pip_block.Blue(point.x, point.y)) == 0) return suit;
+std::optional<Suit> ReadSuit(const Pixels& pip_block, const ClientLayout& layout) {
+  for (const auto& [point, suit] : layout.suit_points) {
+    if (layout.IsDark(pip_block.Blue(point.x, point.y)) == 0) return suit;
   }
   return std::nullopt;
 }

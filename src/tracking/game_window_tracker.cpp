@@ -80,13 +80,14 @@ void GameWindowTracker::SavePosition() {
   if (last_sample_) settings_.Write(SettingsRecord::kGameWindow, *last_sample_);
 }
 
-bool GameWindowTracker::IsGameWindow(platform::WindowHandle window, platform::Size client) {
-  if (client == kClientSize) return true;
+bool GameWindowTracker::IsGameWindow(const ClientLayout& layout, platform::WindowHandle window,
+                                     platform::Size client) {
+  if (client == layout.client_size) return true;
   if (passed_over_.insert(window).second) {
     diagnostics::Warn("a window captioned like the game whose client area is " +
                       std::to_string(client.width) + "x" + std::to_string(client.height) +
-                      " (the game's is " + std::to_string(kClientSize.width) + "x" +
-                      std::to_string(kClientSize.height) +
+                      " (the game's is " + std::to_string(layout.client_size.width) + "x" +
+                      std::to_string(layout.client_size.height) +
                       ") is some other program's: it is passed over and left alone");
   }
   return false;
@@ -98,7 +99,7 @@ void GameWindowTracker::Found() {
   }
   PlaceFromSettings();
   tmrGamePos.enabled = true;
-  tracker_.WindowFound();
+  tracker_.WindowFound(*layout_);
   game_found_ = true;
 }
 
@@ -117,14 +118,24 @@ void GameWindowTracker::Lost(const char* how) {
 }
 
 void GameWindowTracker::OnFindTick() {
-  const platform::WindowHandle found = platform_.FindTopLevelWindowWhere(
-      kGameCaption,
-      [this](platform::WindowHandle w, platform::Size client) { return IsGameWindow(w, client); });
+  platform::WindowHandle found = platform::kNoWindow;
+  const ClientLayout* found_layout = layout_;
+  for (const ClientLayout* layout : kClientLayouts) {
+    found = platform_.FindTopLevelWindowWhere(
+        layout->caption, [this, layout](platform::WindowHandle w, platform::Size client) {
+          return IsGameWindow(*layout, w, client);
+        });
+    if (found != platform::kNoWindow) {
+      found_layout = layout;
+      break;
+    }
+  }
   // The game closed and opened again between two searches: the deal on the old window ends.
   if (game_found_ && found != platform::kNoWindow && found != game_wnd_) {
     Lost("replaced by another");
   }
   game_wnd_ = found;
+  layout_ = found_layout;
   tracker_.SetGameWindow(game_wnd_);
   if (game_wnd_ != platform::kNoWindow && !game_found_) {
     Found();
@@ -147,7 +158,8 @@ void GameWindowTracker::OnPosTick() {
                       std::to_string(rect->top) + "): it is counted where it is");
   }
   asked_place_.reset();
-  if (rect->left == kSendBackPosition.x && rect->top == kSendBackPosition.y) PlaceFromSettings();
+  const platform::Point opening = layout_->opening_position;
+  if (rect->left == opening.x && rect->top == opening.y) PlaceFromSettings();
   // A minimised window or one pushed off the left or top edge is not sampled.
   if (rect->left > 0 && rect->top > -20) last_sample_ = ClampedRecord(rect->left, rect->top);
 }

@@ -1,4 +1,5 @@
-// Finds the game client's window by its caption and the size of its client area, puts it where
+// Finds the game client's window by its caption and the size of its client area (of each client
+// the counter knows, kClientLayouts), chooses that client's layout for the tracker, puts it where
 // the user last had it and keeps it on top, samples where the user moves it, and starts or drops
 // deal following as the window comes and goes (or is replaced by another, however quickly). Two
 // timers: the search every second, and the position sample while the window is up.
@@ -17,8 +18,6 @@
 
 namespace ddz {
 
-// A window found at this spot is put back at the remembered place.
-inline constexpr platform::Point kSendBackPosition = {237, 164};
 // The top of the game window that must show on a monitor, in screen pixels: its frame's title
 // bar, by which the player moves it. A place that shows less is brought back onto a monitor.
 inline constexpr int kGameTitleStrip = 30;
@@ -55,7 +54,8 @@ class GameWindowTracker {
   // not show there.
   void PlaceFromSettings();
   // Whether a window of the caption is the game's; another is named once in the log.
-  bool IsGameWindow(platform::WindowHandle window, platform::Size client);
+  bool IsGameWindow(const ClientLayout& layout, platform::WindowHandle window,
+                    platform::Size client);
   void Found();
   void Lost(const char* how);
   // Where the window at `window` goes on the monitors present.
@@ -67,6 +67,7 @@ class GameWindowTracker {
   SettingsStore& settings_;
   Tracker& tracker_;
   platform::WindowHandle game_wnd_ = platform::kNoWindow;
+  const ClientLayout* layout_ = kClientLayouts.front();  // the game window's client
   bool game_found_ = false;
   std::optional<PosRecord> last_sample_;
   std::set<platform::WindowHandle> passed_over_;  // named in the log already

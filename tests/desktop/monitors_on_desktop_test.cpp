@@ -85,7 +85,7 @@ class MonitorsOnDesktop : public ::testing::Test {
     settings.Write(SettingsRecord::kReplayWindow, TwipsRecordOf({2184, 760}));
     settings.Write(SettingsRecord::kGameWindow, {2300, 8});
   }
-  std::optional<Rect> GameRect() { return desk.WindowRect(kGameCaption); }
+  std::optional<Rect> GameRect() { return desk.WindowRect(kClient153.caption); }
   // Waits until the game window's corner is at `x`, `y`.
   bool GameAt(int x, int y) {
     return WaitUntil(

@@ -150,7 +150,7 @@ TEST(GameStart, TableColourBoundsAreStrict) {
         Case{{10, 80, 160}, false}, Case{{30, 100, 160}, false}, Case{{30, 80, 180}, false}}) {
     TrackerRig rig;
     TablePicture table;
-    table.Table().FaceUp(5).Dot(kNewTablePixels[0].at, c.colour);
+    table.Table().FaceUp(5).Dot(kClient153.new_table_pixels[0].at, c.colour);
     rig.Show(table.picture(), SettleMs(rig));
     EXPECT_EQ(rig.model().TableSeen(), c.table);
     EXPECT_EQ(rig.display.Matching("StopTips").size(), c.table ? 1U : 0U);
@@ -163,7 +163,7 @@ TEST(GameStart, AFailedReadEndsThePhaseRightAfterTheReset) {
   {
     TrackerRig rig;
     TablePicture table(1600, 600);
-    table.Table().Row(kFaceUpGlyph, long_row, kCardPitch);
+    table.Table().Row(kClient153.face_up_glyph, long_row, kClient153.card_pitch);
     rig.Show(table.picture(), SettleMs(rig));
     ASSERT_EQ(rig.resets.size(), 1U);
     EXPECT_EQ(rig.resets[0].reason, DealEnd::kReadError);

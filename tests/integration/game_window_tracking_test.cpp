@@ -23,7 +23,7 @@ class GameWindowTrackingTest : public ::testing::Test {
   }
   // Shows the window, or moves it as the user would, to (x, y).
   void PutWindowAt(int x, int y) {
-    backend_.ShowGameWindow(kGameCaption, {x, y, x + 800, y + 600});
+    backend_.ShowGameWindow(kClient153.caption, {x, y, x + 800, y + 600});
   }
   Point WindowAt() {
     return {backend_.WindowRect(core_.window.GameWnd())->left,
@@ -78,9 +78,9 @@ TEST_F(GameWindowTrackingTest, SamplingBounds) {
     platform::PictureBackend backend([&clock] { return clock.Now(); });
     CounterCore core(backend, settings, display_, windows_);
     core.AddTimersTo(clock);
-    backend.ShowGameWindow(kGameCaption, {5, 5, 805, 605});
+    backend.ShowGameWindow(kClient153.caption, {5, 5, 805, 605});
     clock.Advance(1000);
-    backend.ShowGameWindow(kGameCaption, {c.left, c.top, c.left + 800, c.top + 600});
+    backend.ShowGameWindow(kClient153.caption, {c.left, c.top, c.left + 800, c.top + 600});
     clock.Advance(1000);
     const auto sample = core.window.LastSample();
     EXPECT_EQ(sample.has_value(), c.sampled) << c.left << "," << c.top;
@@ -143,10 +143,11 @@ TEST_F(GameWindowTrackingTest, AGameWindowReplacedBetweenTwoSearchesEndsTheDealA
   }
   ASSERT_TRUE(core_.tracker.EmitTimer().enabled);
   // The new window shows no table yet.
-  backend_.timeline().Show(
-      clock_.Now(),
-      testing::TablePicture(kClientSize.width, kClientSize.height, {128, 128, 128}).picture());
-  backend_.ShowGameWindow(kGameCaption, {0, 0, 800, 600}, /*new_window=*/true);
+  backend_.timeline().Show(clock_.Now(),
+                           testing::TablePicture(kClient153.client_size.width,
+                                                 kClient153.client_size.height, {128, 128, 128})
+                               .picture());
+  backend_.ShowGameWindow(kClient153.caption, {0, 0, 800, 600}, /*new_window=*/true);
   clock_.Advance(1000);
   EXPECT_EQ(resets, std::vector<DealEnd>{DealEnd::kWindowLost});
   EXPECT_NE(core_.window.GameWnd(), first);
@@ -188,7 +189,7 @@ TEST(GameWindowOnMonitors, ARememberedPlaceOffTheMonitorsIsBroughtOntoTheNearest
     HeadlessWindows windows;
     CounterCore core(backend, settings, display, windows);
     core.AddTimersTo(clock);
-    backend.ShowGameWindow(kGameCaption, {700, 300, 1500, 900});
+    backend.ShowGameWindow(kClient153.caption, {700, 300, 1500, 900});
     clock.Advance(1000);
     EXPECT_EQ(backend.moves(), std::vector<Point>{c.placed}) << c.what;
     core.window.SavePosition();  // as the counter closes, before any sample

@@ -53,7 +53,7 @@ TEST(TableWindowCapture, TheClientAreaReadsBackAsTheStandInDrewIt) {
   WindowHandle window = platform::kNoWindow;
   for (int i = 0; i < 100 && window == platform::kNoWindow; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    window = backend->FindTopLevelWindow(kGameCaption);
+    window = backend->FindTopLevelWindow(kClient153.caption);
   }
   ASSERT_NE(window, platform::kNoWindow);
 

@@ -68,7 +68,7 @@ TEST(X11ConnectTest, AServerThatGoesAwayLeavesABackendThatFindsAndReadsNothing) 
   server.Stop();
 
   // Every call must return, whatever it finds; SIGPIPE would end the test process.
-  EXPECT_EQ(backend->FindTopLevelWindow(kGameCaption), platform::kNoWindow);
+  EXPECT_EQ(backend->FindTopLevelWindow(kClient153.caption), platform::kNoWindow);
   EXPECT_FALSE(backend->Connected());
   EXPECT_EQ(backend->WindowRect(0x200001), std::nullopt);
   backend->MoveAndKeepOnTop(0x200001, 1, 2);

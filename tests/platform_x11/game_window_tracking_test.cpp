@@ -27,8 +27,8 @@ class GameWindowTrackingOnX11Test : public X11Test {
   }
   // The game window found by the search tick and put at the remembered place.
   xcb_window_t OpenAndFindGame() {
-    const xcb_window_t game =
-        x_.CreateWindow({10, 10, 10 + kClientSize.width, 10 + kClientSize.height}, kCaption);
+    const xcb_window_t game = x_.CreateWindow(
+        {10, 10, 10 + kClient153.client_size.width, 10 + kClient153.client_size.height}, kCaption);
     WaitUntil([&] {
       core_->window.OnFindTick();
       return core_->window.GameFound();
@@ -81,7 +81,7 @@ TEST_F(GameWindowTrackingOnX11Test, AWindowAtTheSendBackSpotIsMovedBack) {
   settings_.Write(SettingsRecord::kGameWindow, {300, 200});
   const xcb_window_t game = OpenAndFindGame();
   ASSERT_TRUE(WaitOuterAt(game, {300, 200}));
-  MoveByHand(game, kSendBackPosition);
+  MoveByHand(game, kClient153.opening_position);
   core_->window.OnPosTick();
   EXPECT_TRUE(WaitOuterAt(game, {300, 200}));
 }

@@ -12,7 +12,7 @@
 
 namespace ddz::testing {
 
-inline const std::string kCaption = kGameCaption;
+inline const std::string kCaption = kClient153.caption;
 
 class X11Test : public ::testing::Test {
  protected:

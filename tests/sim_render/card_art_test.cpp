@@ -26,12 +26,12 @@ Image ImageWithFaceUp(Card card) {
 // The first template whose tests all hold, as the counter walks them; nothing when the glyph
 // would only read through the fallback.
 std::optional<int> FirstHoldingTemplate(const ddz::Pixels& glyph) {
-  for (const ddz::FaceTemplate& t : ddz::kFaceTemplates) {
+  for (const ddz::FaceTemplate& t : ddz::kClient153.face_templates) {
     bool holds = true;
-    for (std::size_t p = 0; p < ddz::kGlyphPoints.size(); ++p) {
+    for (std::size_t p = 0; p < ddz::kClient153.glyph_points.size(); ++p) {
       if (t.ink[p] == ddz::Ink::kAny) continue;
-      const bool dark =
-          ddz::IsDark(glyph.Blue(ddz::kGlyphPoints[p].x, ddz::kGlyphPoints[p].y)) == 1;
+      const bool dark = ddz::kClient153.IsDark(glyph.Blue(ddz::kClient153.glyph_points[p].x,
+                                                          ddz::kClient153.glyph_points[p].y)) == 1;
       if (dark != (t.ink[p] == ddz::Ink::kDark)) holds = false;
     }
     if (holds) return t.face;
@@ -58,8 +58,9 @@ TEST(CardArtTest, EachGlyphIsDecidedByItsOwnTemplate) {
         MakeCard(8, 1), MakeCard(9, 1), MakeCard(10, 1), MakeCard(11, 1), MakeCard(12, 1),
         MakeCard(13, 1), MakeCard(14, 1), MakeCard(15, 1), kSmallJoker, kBigJoker}) {
     ClientProbe probe(ImageWithFaceUp(card));
-    ASSERT_TRUE(probe.capture().CapturePixels(ddz::kFaceUpGlyph.x, ddz::kFaceUpGlyph.y,
-                                              ddz::kGlyphWidth, ddz::kGlyphHeight));
+    ASSERT_TRUE(probe.capture().CapturePixels(
+        ddz::kClient153.face_up_glyph.x, ddz::kClient153.face_up_glyph.y,
+        ddz::kClient153.glyph_width, ddz::kClient153.glyph_height));
     const int face = card >= kSmallJoker ? ddz::kJokerFace : RankOf(card);
     EXPECT_EQ(FirstHoldingTemplate(probe.capture().pixels()), face) << "card " << card;
   }
@@ -69,10 +70,12 @@ TEST(CardArtTest, EachGlyphIsDecidedByItsOwnTemplate) {
 TEST(CardArtTest, EachPipLightsItsOwnSuitTest) {
   for (int slot = 1; slot <= 4; ++slot) {
     ClientProbe probe(ImageWithFaceUp(MakeCard(9, slot)));
-    ASSERT_TRUE(probe.capture().CapturePixels(ddz::kFaceUpGlyph.x + ddz::kPipOffset.x,
-                                              ddz::kFaceUpGlyph.y + ddz::kPipOffset.y,
-                                              ddz::kGlyphWidth, ddz::kPipHeight));
-    EXPECT_EQ(ddz::ReadSuit(probe.capture().pixels()), static_cast<ddz::Suit>(slot))
+    ASSERT_TRUE(probe.capture().CapturePixels(
+        ddz::kClient153.face_up_glyph.x + ddz::kClient153.pip_offset.x,
+        ddz::kClient153.face_up_glyph.y + ddz::kClient153.pip_offset.y, ddz::kClient153.glyph_width,
+        ddz::kClient153.pip_height));
+    EXPECT_EQ(ddz::ReadSuit(probe.capture().pixels(), ddz::kClient153),
+              static_cast<ddz::Suit>(slot))
         << "slot " << slot;
   }
 }
@@ -80,7 +83,8 @@ TEST(CardArtTest, EachPipLightsItsOwnSuitTest) {
 TEST(CardArtTest, EverySingleCardReadsBack) {
   for (Card card = 1; card <= kDeckSize; ++card) {
     ClientProbe probe(ImageWithFaceUp(card));
-    EXPECT_EQ(probe.ReadRow(ddz::kFaceUpGlyph, ddz::kCardPitch), std::vector<int>{card})
+    EXPECT_EQ(probe.ReadRow(ddz::kClient153.face_up_glyph, ddz::kClient153.card_pitch),
+              std::vector<int>{card})
         << "card " << card;
   }
 }
@@ -94,7 +98,8 @@ TEST(CardArtTest, WholeDeckReadsBackInOverlappedRows) {
     scene.own_hand.assign(deck.begin() + static_cast<std::ptrdiff_t>(first),
                           deck.begin() + static_cast<std::ptrdiff_t>(first + 18));
     ClientProbe probe(RenderTable(scene));
-    EXPECT_EQ(probe.ReadRow(ddz::kFarmerHandGlyph, ddz::kCardPitch), scene.own_hand);
+    EXPECT_EQ(probe.ReadRow(ddz::kClient153.farmer_hand_glyph, ddz::kClient153.card_pitch),
+              scene.own_hand);
   }
 }
 

@@ -10,16 +10,17 @@ ddz::platform::Picture ToPicture(const Image& image) {
   return picture;
 }
 
-ClientProbe::ClientProbe(const Image& image) : backend_([] { return 0; }), capture_(backend_) {
-  backend_.ShowGameWindow(ddz::kGameCaption, {0, 0, image.width, image.height});
+ClientProbe::ClientProbe(const Image& image)
+    : backend_([] { return 0; }), capture_(backend_, ddz::kClient153) {
+  backend_.ShowGameWindow(ddz::kClient153.caption, {0, 0, image.width, image.height});
   backend_.timeline().Show(0, ToPicture(image));
-  backend_.BeginCapture(backend_.FindTopLevelWindow(ddz::kGameCaption));
+  backend_.BeginCapture(backend_.FindTopLevelWindow(ddz::kClient153.caption));
 }
 
 void ClientProbe::Show(const Image& image) {
   backend_.EndCapture();
   backend_.timeline().Show(0, ToPicture(image));
-  backend_.BeginCapture(backend_.FindTopLevelWindow(ddz::kGameCaption));
+  backend_.BeginCapture(backend_.FindTopLevelWindow(ddz::kClient153.caption));
 }
 
 ClientProbe::~ClientProbe() {

@@ -43,18 +43,20 @@ void ExpectStartProbes(const TableScene& scene, ClientProbe& probe) {
 void ExpectStartRows(const TableScene& scene, ClientProbe& probe) {
   if (!scene.new_deal_table) return;
   if (scene.face_up != 0) {
-    EXPECT_EQ(probe.ReadRow(ddz::kFaceUpGlyph, ddz::kCardPitch), std::vector<int>{scene.face_up})
+    EXPECT_EQ(probe.ReadRow(ddz::kClient153.face_up_glyph, ddz::kClient153.card_pitch),
+              std::vector<int>{scene.face_up})
         << "face-up card";
   }
   if (scene.base_shown == BaseCardsShown::kFaceUp) {
-    EXPECT_EQ(probe.ReadRow(ddz::kBaseCardsGlyph, ddz::kBaseCardPitch),
+    EXPECT_EQ(probe.ReadRow(ddz::kClient153.base_cards_glyph, ddz::kClient153.base_card_pitch),
               std::vector<int>(scene.base.begin(), scene.base.end()))
         << "base cards";
   }
   if (!scene.own_hand.empty()) {
     // The counter picks the origin from the landlord it has found.
-    const auto origin = scene.landlord_seat == 0 ? ddz::kLandlordHandGlyph : ddz::kFarmerHandGlyph;
-    EXPECT_EQ(probe.ReadRow(origin, ddz::kCardPitch), scene.own_hand) << "own hand";
+    const auto origin = scene.landlord_seat == 0 ? ddz::kClient153.landlord_hand_glyph
+                                                 : ddz::kClient153.farmer_hand_glyph;
+    EXPECT_EQ(probe.ReadRow(origin, ddz::kClient153.card_pitch), scene.own_hand) << "own hand";
   }
 }
 

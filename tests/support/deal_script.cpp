@@ -5,7 +5,8 @@ namespace ddz::testing {
 std::vector<Picture> StartPictures(const DealScript& script) {
   std::vector<Picture> states;
   states.push_back(
-      TablePicture(kClientSize.width, kClientSize.height, {128, 128, 128}).picture());  // idle
+      TablePicture(kClient153.client_size.width, kClient153.client_size.height, {128, 128, 128})
+          .picture());  // idle
   TablePicture table;
   table.Table().FaceUp(script.face_up);
   states.push_back(table.picture());
@@ -57,7 +58,8 @@ std::vector<std::pair<std::int64_t, Picture>> TimedPictures(const DealScript& sc
     add(TurnPicture(script, t), t + 1 == script.turns.size() ? kLastTurnMs : kTurnMs);
   }
   if (script.end_screen) add(TablePicture().GameEnd().picture(), kStartStateMs);
-  add(TablePicture(kClientSize.width, kClientSize.height, {128, 128, 128}).picture(),
+  add(TablePicture(kClient153.client_size.width, kClient153.client_size.height, {128, 128, 128})
+          .picture(),
       kStartStateMs);
   if (end_ms != nullptr) *end_ms = at;
   return timed;

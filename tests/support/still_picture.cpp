@@ -2,7 +2,7 @@
 
 namespace ddz::testing {
 
-StillPicture::StillPicture() : backend_([] { return 0; }), capture_(backend_) {
+StillPicture::StillPicture() : backend_([] { return 0; }), capture_(backend_, kClient153) {
   backend_.ShowGameWindow("game", {0, 0, 800, 600});
   window_ = backend_.FindTopLevelWindow("game");
 }

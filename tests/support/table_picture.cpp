@@ -31,21 +31,24 @@ std::string GlyphInkOf(int face) {
 }
 
 void PaintGlyph(Picture& picture, Point origin, const std::string& ink, Bgr colour) {
-  picture.Fill({origin.x, origin.y, origin.x + kGlyphWidth, origin.y + kGlyphHeight},
-               platform::kWhite);
-  for (std::size_t p = 0; p < kGlyphPoints.size(); ++p) {
+  picture.Fill(
+      {origin.x, origin.y, origin.x + kClient153.glyph_width, origin.y + kClient153.glyph_height},
+      platform::kWhite);
+  for (std::size_t p = 0; p < kClient153.glyph_points.size(); ++p) {
     if (ink.at(p) == 'D') {
-      picture.Set(origin.x + kGlyphPoints[p].x, origin.y + kGlyphPoints[p].y, colour);
+      picture.Set(origin.x + kClient153.glyph_points[p].x, origin.y + kClient153.glyph_points[p].y,
+                  colour);
     }
   }
 }
 
 void PaintPip(Picture& picture, Point origin, int slot, Bgr colour) {
-  const Point pip{origin.x + kPipOffset.x, origin.y + kPipOffset.y};
-  picture.Fill({pip.x, pip.y, pip.x + kPipWidth, pip.y + kPipHeight}, platform::kWhite);
-  for (std::size_t i = 0; i < kSuitPoints.size(); ++i) {
+  const Point pip{origin.x + kClient153.pip_offset.x, origin.y + kClient153.pip_offset.y};
+  picture.Fill({pip.x, pip.y, pip.x + kClient153.pip_width, pip.y + kClient153.pip_height},
+               platform::kWhite);
+  for (std::size_t i = 0; i < kClient153.suit_points.size(); ++i) {
     const bool light = static_cast<int>(i) + 1 == slot;
-    const Point p = kSuitPoints[i].first;
+    const Point p = kClient153.suit_points[i].first;
     picture.Set(pip.x + p.x, pip.y + p.y, light ? platform::kWhite : colour);
   }
 }
@@ -59,9 +62,9 @@ TablePicture& TablePicture::Dot(Point p, Bgr colour) {
 }
 
 TablePicture& TablePicture::Card(Point glyph, CardCode code) {
-  const int left = glyph.x - kGlyphRightOfBorder;
+  const int left = glyph.x - kClient153.glyph_right_of_border;
   const int top = glyph.y - kCardTopAboveGlyph;
-  const int bottom = glyph.y + kGlyphAboveLowerBorder;
+  const int bottom = glyph.y + kClient153.glyph_above_lower_border;
   picture_.Fill({left, top, left + kCardWidth, bottom}, platform::kWhite);
   picture_.Fill({left, top, left + 1, bottom + 1}, platform::kBlack);
   picture_.Fill({left + 1, bottom, left + kCardWidth, bottom + 1}, kLowerBorder);
@@ -83,54 +86,55 @@ TablePicture& TablePicture::Row(Point glyph, std::span<const CardCode> codes, in
 }
 
 TablePicture& TablePicture::Table() {
-  Dot(kNewTablePixels[0].at, {30, 80, 160});
-  Dot(kNewTablePixels[1].at, {120, 100, 40});
-  return Dot(kNewTablePixels[2].at, platform::kWhite);
+  Dot(kClient153.new_table_pixels[0].at, {30, 80, 160});
+  Dot(kClient153.new_table_pixels[1].at, {120, 100, 40});
+  return Dot(kClient153.new_table_pixels[2].at, platform::kWhite);
 }
 
 TablePicture& TablePicture::TurnMark(int seat) {
-  return Dot(kTurnMarkPoints[static_cast<std::size_t>(seat)], {35, 180, 230});
+  return Dot(kClient153.turn_mark_points[static_cast<std::size_t>(seat)], {35, 180, 230});
 }
 
 TablePicture& TablePicture::FaceUp(CardCode code) {
-  return Card(kFaceUpGlyph, code);
+  return Card(kClient153.face_up_glyph, code);
 }
 
 TablePicture& TablePicture::BaseCards(std::span<const CardCode> codes) {
-  Row(kBaseCardsGlyph, codes, kBaseCardPitch);
-  return Dot(kBaseCardsFaceUpPixel.at, platform::kWhite);
+  Row(kClient153.base_cards_glyph, codes, kClient153.base_card_pitch);
+  return Dot(kClient153.base_cards_face_up_pixel.at, platform::kWhite);
 }
 
 TablePicture& TablePicture::LandlordMark(int seat) {
   const auto s = static_cast<std::size_t>(seat);
-  Dot(kLandlordBasePoints[s], platform::kWhite);
-  return Dot(kLandlordHatPoints[s], {0, 230, 240});
+  Dot(kClient153.landlord_base_points[s], platform::kWhite);
+  return Dot(kClient153.landlord_hat_points[s], {0, 230, 240});
 }
 
 TablePicture& TablePicture::OwnHand(std::span<const CardCode> codes, bool own_seat_is_landlord) {
-  Row(own_seat_is_landlord ? kLandlordHandGlyph : kFarmerHandGlyph, codes, kCardPitch);
-  return Dot(kHandsLaidOutPixel.at, {40, 40, 40});
+  Row(own_seat_is_landlord ? kClient153.landlord_hand_glyph : kClient153.farmer_hand_glyph, codes,
+      kClient153.card_pitch);
+  return Dot(kClient153.hands_laid_out_pixel.at, {40, 40, 40});
 }
 
 TablePicture& TablePicture::PassMark(int seat) {
-  return Dot(kPassMarkPoints[static_cast<std::size_t>(seat)], {10, 160, 30});
+  return Dot(kClient153.pass_mark_points[static_cast<std::size_t>(seat)], {10, 160, 30});
 }
 
 Point TablePicture::PlayGlyph(int seat) {
-  const ScanLine& line = kSeatScanLines[static_cast<std::size_t>(seat)];
+  const ScanLine& line = kClient153.seat_scan_lines[static_cast<std::size_t>(seat)];
   // Border 10 pixels into the line; the scan line crosses the card below its pip, and the own
   // seat's cards stay clear of the own hand.
   const int glyph_above_line = seat == 0 ? 100 : 34;
-  return Point{line.first_x + 10 + kGlyphRightOfBorder, line.y - glyph_above_line};
+  return Point{line.first_x + 10 + kClient153.glyph_right_of_border, line.y - glyph_above_line};
 }
 
 TablePicture& TablePicture::Play(int seat, std::span<const CardCode> codes) {
-  return Row(PlayGlyph(seat), codes, kCardPitch);
+  return Row(PlayGlyph(seat), codes, kClient153.card_pitch);
 }
 
 TablePicture& TablePicture::GameEnd() {
-  Dot(kGameEndPixels[0].at, {60, 10, 230});
-  return Dot(kGameEndPixels[1].at, {60, 220, 230});
+  Dot(kClient153.game_end_pixels[0].at, {60, 10, 230});
+  return Dot(kClient153.game_end_pixels[1].at, {60, 220, 230});
 }
 
 }  // namespace ddz::testing

@@ -41,8 +41,8 @@ void PaintPip(Picture& picture, Point origin, int slot, Bgr colour);
 class TablePicture {
  public:
   // The game client's whole client area by default.
-  explicit TablePicture(int width = kClientSize.width, int height = kClientSize.height,
-                        Bgr background = kTableColour);
+  explicit TablePicture(int width = kClient153.client_size.width,
+                        int height = kClient153.client_size.height, Bgr background = kTableColour);
 
   Picture& picture() { return picture_; }
   const Picture& picture() const { return picture_; }

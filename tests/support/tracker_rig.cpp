@@ -4,8 +4,8 @@ namespace ddz::testing {
 
 TrackerRig::TrackerRig()
     : backend([this] { return clock.Now(); }), tracker(backend, display, windows) {
-  backend.ShowGameWindow(kGameCaption, {175, 8, 175 + 1006, 8 + 629});
-  tracker.SetGameWindow(backend.FindTopLevelWindow(kGameCaption));
+  backend.ShowGameWindow(kClient153.caption, {175, 8, 175 + 1006, 8 + 629});
+  tracker.SetGameWindow(backend.FindTopLevelWindow(kClient153.caption));
   tracker.AddTimersTo(clock);
   tracker.SetResetObserver([this](const DealModel& m, DealEnd reason) {
     resets.push_back({m, reason});

@@ -74,10 +74,10 @@ TEST_F(CaptureTest, ShapesBeyondTheBufferOrTheCoordinateRangeFailAndKeepTheLastB
 }
 
 TEST(IsDark, StrictlyBelow150) {
-  EXPECT_EQ(IsDark(0), 1);
-  EXPECT_EQ(IsDark(149), 1);
-  EXPECT_EQ(IsDark(150), 0);
-  EXPECT_EQ(IsDark(255), 0);
+  EXPECT_EQ(kClient153.IsDark(0), 1);
+  EXPECT_EQ(kClient153.IsDark(149), 1);
+  EXPECT_EQ(kClient153.IsDark(150), 0);
+  EXPECT_EQ(kClient153.IsDark(255), 0);
 }
 
 }  // namespace

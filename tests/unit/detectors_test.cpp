@@ -56,9 +56,9 @@ TEST_F(DetectorTest, NewTableTestsItsPixelsInOrderAndStopsAtTheFirstMiss) {
       {first, {51, 0, 49}, {255, 255, 200}, false, 3},
   };
   for (const Case& c : cases) {
-    Paint({{kNewTablePixels[0].at, c.first},
-           {kNewTablePixels[1].at, c.second},
-           {kNewTablePixels[2].at, c.third}});
+    Paint({{kClient153.new_table_pixels[0].at, c.first},
+           {kClient153.new_table_pixels[1].at, c.second},
+           {kClient153.new_table_pixels[2].at, c.third}});
     EXPECT_EQ(Ask([](Capture& cap) { return CheckNewTable(cap); }), c.expected);
     EXPECT_EQ(probes_, c.probes);
   }
@@ -73,10 +73,18 @@ TEST_F(DetectorTest, BaseCardsAndHandsLookAtTheBlueByteOnly) {
     bool expected;
   };
   const Case cases[] = {
-      {"base cards", CheckBaseCardsFaceUp, kBaseCardsFaceUpPixel.at, {201, 0, 0}, true},
-      {"base cards", CheckBaseCardsFaceUp, kBaseCardsFaceUpPixel.at, {200, 255, 255}, false},
-      {"hands", CheckHandsLaidOut, kHandsLaidOutPixel.at, {99, 255, 255}, true},
-      {"hands", CheckHandsLaidOut, kHandsLaidOutPixel.at, {100, 0, 0}, false},
+      {"base cards",
+       CheckBaseCardsFaceUp,
+       kClient153.base_cards_face_up_pixel.at,
+       {201, 0, 0},
+       true},
+      {"base cards",
+       CheckBaseCardsFaceUp,
+       kClient153.base_cards_face_up_pixel.at,
+       {200, 255, 255},
+       false},
+      {"hands", CheckHandsLaidOut, kClient153.hands_laid_out_pixel.at, {99, 255, 255}, true},
+      {"hands", CheckHandsLaidOut, kClient153.hands_laid_out_pixel.at, {100, 0, 0}, false},
   };
   for (const Case& c : cases) {
     Paint({{c.at, c.colour}});
@@ -92,7 +100,7 @@ TEST_F(DetectorTest, PassMarkBoundsForEverySeat) {
   };
   for (int seat = 0; seat < 3; ++seat) {
     for (const ColourCase& c : cases) {
-      Paint({{kPassMarkPoints[static_cast<std::size_t>(seat)], c.colour}});
+      Paint({{kClient153.pass_mark_points[static_cast<std::size_t>(seat)], c.colour}});
       EXPECT_EQ(Ask([&](Capture& cap) { return CheckPass(cap, seat); }), c.expected)
           << "seat " << seat << " bgr " << int(c.colour.b) << "," << int(c.colour.g) << ","
           << int(c.colour.r);
@@ -107,7 +115,7 @@ TEST_F(DetectorTest, TurnMarkBoundsAreStrict) {
       {{35, 180, 200}, false},
   };
   for (const ColourCase& c : cases) {
-    Paint({{kTurnMarkPoints[1], c.colour}});
+    Paint({{kClient153.turn_mark_points[1], c.colour}});
     EXPECT_EQ(Ask([](Capture& cap) { return CheckTurnMark(cap, 1); }), c.expected)
         << int(c.colour.b) << "," << int(c.colour.g) << "," << int(c.colour.r);
   }
@@ -126,7 +134,8 @@ TEST_F(DetectorTest, LandlordMarkNeedsAWhiteBaseBeforeLookingAtTheHat) {
       {{255, 255, 200}, {0, 255, 255}, false, 1},
   };
   for (const Case& c : cases) {
-    Paint({{kLandlordBasePoints[2], c.base}, {kLandlordHatPoints[2], c.hat}});
+    Paint(
+        {{kClient153.landlord_base_points[2], c.base}, {kClient153.landlord_hat_points[2], c.hat}});
     EXPECT_EQ(Ask([](Capture& cap) { return CheckLandlordMark(cap, 2); }), c.expected);
     EXPECT_EQ(probes_, c.probes);
   }
@@ -145,7 +154,7 @@ TEST_F(DetectorTest, GameEndIgnoresTheGreenOfItsFirstPoint) {
       {{60, 0, 255}, {30, 255, 255}, false, 2}, {{60, 0, 255}, {60, 255, 200}, false, 2},
   };
   for (const Case& c : cases) {
-    Paint({{kGameEndPixels[0].at, c.p}, {kGameEndPixels[1].at, c.q}});
+    Paint({{kClient153.game_end_pixels[0].at, c.p}, {kClient153.game_end_pixels[1].at, c.q}});
     EXPECT_EQ(Ask([](Capture& cap) { return CheckGameEnd(cap); }), c.expected);
     EXPECT_EQ(probes_, c.probes);
   }

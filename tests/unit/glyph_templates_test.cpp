@@ -42,28 +42,28 @@ class GlyphTest : public ::testing::Test {
 
 TEST_F(GlyphTest, EveryFaceGlyphReadsAsItsFace) {
   for (int face = 3; face <= 15; ++face) {
-    EXPECT_EQ(ReadFace(CaptureGlyph(GlyphInkOf(face))), face) << GlyphInkOf(face);
+    EXPECT_EQ(ReadFace(CaptureGlyph(GlyphInkOf(face)), kClient153), face) << GlyphInkOf(face);
   }
-  EXPECT_EQ(ReadFace(CaptureGlyph(GlyphInkOf(kJokerFace))), kJokerFace);
+  EXPECT_EQ(ReadFace(CaptureGlyph(GlyphInkOf(kJokerFace)), kClient153), kJokerFace);
 }
 
 TEST_F(GlyphTest, RedInkReadsDarkLikeBlackInk) {
   for (int face = 3; face <= 15; ++face) {
-    EXPECT_EQ(ReadFace(CaptureGlyph(GlyphInkOf(face), testing::kRedInk)), face);
+    EXPECT_EQ(ReadFace(CaptureGlyph(GlyphInkOf(face), testing::kRedInk), kClient153), face);
   }
 }
 
 TEST_F(GlyphTest, TheFirstTemplateThatHoldsDecides) {
   // All ten points light: the templates of Q (5th) and of 7 (10th) both hold.
-  EXPECT_EQ(ReadFace(CaptureGlyph("LLLLLLLLLL")), 12);
+  EXPECT_EQ(ReadFace(CaptureGlyph("LLLLLLLLLL"), kClient153), 12);
   // a, b and d light with f dark is a joker, whatever else the glyph shows.
-  EXPECT_EQ(ReadFace(CaptureGlyph("LLDLDDDDDD")), kJokerFace);
+  EXPECT_EQ(ReadFace(CaptureGlyph("LLDLDDDDDD"), kClient153), kJokerFace);
 }
 
 TEST_F(GlyphTest, AGlyphNoTemplateMatchesReadsAsTheTwo) {
   // a dark and b light rule out every light-a template; c light, d light, e light and i dark
   // rule out K, 10, 9, 8 and 4; b light rules out A and 6.
-  EXPECT_EQ(ReadFace(CaptureGlyph("DLLLLLLLDL")), 15);
+  EXPECT_EQ(ReadFace(CaptureGlyph("DLLLLLLLDL"), kClient153), 15);
 }
 
 TEST_F(GlyphTest, JokerColourTurnsOnRed200) {
@@ -73,20 +73,20 @@ TEST_F(GlyphTest, JokerColourTurnsOnRed200) {
   };
   for (const Case& c : {Case{201, kBigJoker}, Case{200, kSmallJoker}, Case{20, kSmallJoker}}) {
     const Pixels& px = CaptureGlyph(GlyphInkOf(kJokerFace), Bgr{0, 0, c.red});
-    EXPECT_EQ(ReadFace(px), kJokerFace);
-    EXPECT_EQ(ReadJoker(px), c.joker) << int(c.red);
+    EXPECT_EQ(ReadFace(px, kClient153), kJokerFace);
+    EXPECT_EQ(ReadJoker(px, kClient153), c.joker) << int(c.red);
   }
 }
 
 TEST_F(GlyphTest, TheFirstLightPipPixelDecidesTheSuit) {
-  EXPECT_EQ(ReadSuit(CapturePip(1)), Suit::kSpades);
-  EXPECT_EQ(ReadSuit(CapturePip(2)), Suit::kHearts);
-  EXPECT_EQ(ReadSuit(CapturePip(3)), Suit::kClubs);
-  EXPECT_EQ(ReadSuit(CapturePip(4)), Suit::kDiamonds);
-  EXPECT_EQ(ReadSuit(CapturePip(0)), std::nullopt);
+  EXPECT_EQ(ReadSuit(CapturePip(1), kClient153), Suit::kSpades);
+  EXPECT_EQ(ReadSuit(CapturePip(2), kClient153), Suit::kHearts);
+  EXPECT_EQ(ReadSuit(CapturePip(3), kClient153), Suit::kClubs);
+  EXPECT_EQ(ReadSuit(CapturePip(4), kClient153), Suit::kDiamonds);
+  EXPECT_EQ(ReadSuit(CapturePip(0), kClient153), std::nullopt);
   // Pixel (3, 0) light reads spades whatever the other three show.
   Picture p(100, 100, platform::kWhite);
-  EXPECT_EQ(ReadSuit(CaptureBlock(std::move(p), 11, 31, 11, 5)), Suit::kSpades);
+  EXPECT_EQ(ReadSuit(CaptureBlock(std::move(p), 11, 31, 11, 5), kClient153), Suit::kSpades);
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ TEST(Timeline, LatestPictureAtOrBeforeTheTime) {
 
 TEST(PictureBackend, FindsTheWindowByItsExactCaptionOnly) {
   PictureBackend backend([] { return 0; });
-  const std::string caption = kGameCaption;
+  const std::string caption = kClient153.caption;
   EXPECT_EQ(backend.FindTopLevelWindow(caption), kNoWindow);
   backend.ShowGameWindow(caption, {10, 20, 810, 620});
   const WindowHandle w = backend.FindTopLevelWindow(caption);

@@ -47,7 +47,7 @@ class CompanionsTest : public ::testing::Test {
     app.AddTimersTo(clock);
     companions.AddTimersTo(clock);
     app.Load();
-    backend.ShowGameWindow(kGameCaption, {175, 8, 175 + 1006, 8 + 629});
+    backend.ShowGameWindow(kClient153.caption, {175, 8, 175 + 1006, 8 + 629});
     clock.AdvanceTo(1000);
     settings.writes.clear();
   }

@@ -24,7 +24,7 @@ CounterAppRig::CounterAppRig(SettingsStore* store)
 }
 
 void CounterAppRig::ShowGameWindow() {
-  backend.ShowGameWindow(kGameCaption, {175, 8, 175 + 1006, 8 + 629});
+  backend.ShowGameWindow(kClient153.caption, {175, 8, 175 + 1006, 8 + 629});
 }
 
 void CounterAppRig::PlaceCursor(scene::Point p) {

@@ -72,7 +72,7 @@ class MonitorsTest : public ::testing::Test {
   }
   void Start() {
     app.Load();
-    backend.ShowGameWindow(kGameCaption, {700, 300, 1706, 929});
+    backend.ShowGameWindow(kClient153.caption, {700, 300, 1706, 929});
     clock.AdvanceTo(1000);
   }
   // Every window of the counter shown, and the game window, on the screen as one window each.
@@ -161,7 +161,7 @@ TEST_F(MonitorsTest, ASettingsFileOfRandomBytesLeavesEveryWindowOnTheScreen) {
     windows.AttachHosts(history, replay, insight, record);
     counter.AddTimersTo(virtual_clock);
     counter.Load();
-    screen.ShowGameWindow(kGameCaption, {0, 0, 1006, 629});
+    screen.ShowGameWindow(kClient153.caption, {0, 0, 1006, 629});
     virtual_clock.AdvanceTo(1000);
     const auto game = screen.WindowRect(counter.core().window.GameWnd());
     ASSERT_TRUE(game);

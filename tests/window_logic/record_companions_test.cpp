@@ -70,7 +70,7 @@ class RecordCompanionsTest : public ::testing::Test {
   void Start(std::optional<std::filesystem::path> folder = std::nullopt) {
     companions.ReadRecord(std::move(folder), [] { return std::string("2026-12-13"); });
     app.Load();
-    backend.ShowGameWindow(kGameCaption, {175, 8, 175 + 1006, 8 + 629});
+    backend.ShowGameWindow(kClient153.caption, {175, 8, 175 + 1006, 8 + 629});
     clock.AdvanceTo(1000);
   }
 

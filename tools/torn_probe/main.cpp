@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   ddz::platform::WindowHandle window = ddz::platform::kNoWindow;
   for (int i = 0; i < 250 && window == ddz::platform::kNoWindow; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    window = backend->FindTopLevelWindow(ddz::kGameCaption);
+    window = backend->FindTopLevelWindow(ddz::kClient153.caption);
   }
   const int w = ddzsim::kClientWidth;
   const int h = ddzsim::kClientHeight;
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   int torn = 0;
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (std::chrono::steady_clock::now() < end &&
-         backend->FindTopLevelWindow(ddz::kGameCaption) == window) {
+         backend->FindTopLevelWindow(ddz::kClient153.caption) == window) {
     {
       ddz::platform::CaptureBracket bracket(*backend, window);
       if (backend->CaptureArea() != ddz::platform::Size{w, h}) continue;
