@@ -29,9 +29,9 @@ using ddz::platform::WindowHandle;
 // The probes of one tick, each a 1 x 1 block.
 std::vector<ddz::platform::Point> TickProbes() {
   std::vector<ddz::platform::Point> probes;
-  for (const ddz::PixelMark& mark : kClient153.game_end_pixels) probes.push_back(mark.at);
-  probes.push_back(kClient153.pass_mark_points[1]);
-  const ddz::ScanLine& line = kClient153.seat_scan_lines[1];
+  for (const ddz::PixelMark& mark : ddz::kClient153.game_end_pixels) probes.push_back(mark.at);
+  probes.push_back(ddz::kClient153.pass_mark_points[1]);
+  const ddz::ScanLine& line = ddz::kClient153.seat_scan_lines[1];
   for (int x = line.first_x; x <= line.last_x; ++x) probes.push_back({x, line.y});
   return probes;
 }
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   Win32Backend finder;
   WindowHandle game = ddz::platform::kNoWindow;
   for (int i = 0; i < 200 && game == ddz::platform::kNoWindow; ++i) {
-    game = finder.FindTopLevelWindow(kClient153.caption);
+    game = finder.FindTopLevelWindow(ddz::kClient153.caption);
     if (game == ddz::platform::kNoWindow) Sleep(50);
   }
   if (game == ddz::platform::kNoWindow || ticks < 1) {

@@ -52,7 +52,7 @@ TEST(TableWindow, ShowsTheStandInsPicturesAndEndsCleanlyWhenClosed) {
   Win32Backend backend;
   WindowHandle window = platform::kNoWindow;
   for (int i = 0; i < 200 && window == platform::kNoWindow; ++i) {
-    window = backend.FindTopLevelWindow(kClient153.caption);
+    window = backend.FindTopLevelWindow(ddz::kClient153.caption);
     if (window == platform::kNoWindow) Sleep(50);
   }
   ASSERT_NE(window, platform::kNoWindow) << "no window captioned like the game client";
