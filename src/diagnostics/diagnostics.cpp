@@ -15,8 +15,9 @@
 #include <system_error>
 #include <vector>
 
-#include "diagnostics/user_state_folder.h"
+#include "diagnostics/user_folders.h"
 #include "diagnostics/write_troubles.h"
+#include "platform/utf8_path.h"
 
 namespace ddz::diagnostics {
 namespace {
@@ -54,11 +55,6 @@ spdlog::filename_t FileName(const std::filesystem::path& path) {
 #endif
 }
 
-std::string Utf8Path(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 // The log file, written and flushed line by line. A line it cannot take (a full disk) goes to
 // standard error instead, unless the logger writes there anyway, and the log is told to the
 // player as a file that cannot be written until a line reaches it again.
@@ -67,7 +63,7 @@ class LogFileSink final : public spdlog::sinks::sink {
   LogFileSink(std::shared_ptr<spdlog::sinks::sink> file, std::filesystem::path path,
               std::string program, bool to_stderr)
       : file_(std::move(file)),
-        path_(Utf8Path(path)),
+        path_(platform::Utf8Name(path)),
         program_(std::move(program)),
         to_stderr_(to_stderr) {}
 
@@ -143,7 +139,7 @@ void Write(spdlog::level::level_enum level, std::string_view message) {
 }  // namespace
 
 std::optional<std::filesystem::path> LogFolder() {
-  const std::optional<std::filesystem::path> state = UserStateFolder();
+  const std::optional<std::filesystem::path> state = UserFolderOf(UserFolder::kState);
   if (!state) return std::nullopt;
   return *state / "ddz-counter";
 }
@@ -167,8 +163,8 @@ void Setup(const Options& options) {
       WriteWorked(KeptFile::kLog);
     } else {
       // No log to be had: its lines go to standard error, and the player is told.
-      WriteFailed(KeptFile::kLog, Utf8Path(path), why);
-      unopened = "the log " + Utf8Path(path) + " cannot be written (" + why.message() +
+      WriteFailed(KeptFile::kLog, platform::Utf8Name(path), why);
+      unopened = "the log " + platform::Utf8Name(path) + " cannot be written (" + why.message() +
                  "): its lines go to standard error";
     }
   }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <vector>
 
+#include "guard/combination.h"
 #include "journal/local_time.h"
 #include "offline/report_json_doc.h"
 
@@ -139,8 +142,9 @@ std::optional<int> WinnerOf(const DealReport& r) {
   auto last = r.turns.rbegin();
   for (; last != r.turns.rend() && last->pass; ++last) ++passes;
   if (last == r.turns.rend()) return std::nullopt;
-  const bool rocket = last->ranks.size() == 2 && std::min(last->ranks[0], last->ranks[1]) == 16 &&
-                      std::max(last->ranks[0], last->ranks[1]) == 17;
+  const std::vector<CardRank> ranks(last->ranks.begin(), last->ranks.end());
+  const std::optional<guard::Combination> play = guard::Classify(std::span<const CardRank>(ranks));
+  const bool rocket = play && play->kind == guard::PlayKind::kRocket;
   if (passes > (rocket ? 2U : 0U)) return std::nullopt;
   if (r.cards_left[static_cast<std::size_t>(last->seat)] != 0) return std::nullopt;
   return last->seat;

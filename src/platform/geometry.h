@@ -25,6 +25,10 @@ struct Rect {
   int bottom = 0;
   constexpr int width() const { return right - left; }
   constexpr int height() const { return bottom - top; }
+  // Whether the point lies inside: on the left and top edges, short of the right and bottom.
+  constexpr bool Contains(Point p) const {
+    return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+  }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 

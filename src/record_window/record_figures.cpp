@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "journal/local_time.h"
+#include "platform/utf8_path.h"
 
 namespace ddz::record_window {
 
@@ -98,9 +99,8 @@ std::string SkippedTooltip(const std::vector<journal::SkippedLine>& skipped, std
   const std::size_t named = std::min(skipped.size(), kSkippedNamed);
   for (std::size_t i = 0; i < named; ++i) {
     const journal::SkippedLine& line = skipped[i];
-    const std::u8string name = std::filesystem::path(line.file).filename().u8string();
-    text += "\n" + std::string(name.begin(), name.end()) + " 第 " + std::to_string(line.line) +
-            " 行：" + line.reason;
+    const std::string name = platform::Utf8Name(platform::PathFromUtf8(line.file).filename());
+    text += "\n" + name + " 第 " + std::to_string(line.line) + " 行：" + line.reason;
   }
   if (total > named) text += "\n……";
   return text;

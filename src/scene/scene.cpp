@@ -4,13 +4,6 @@
 #include <stdexcept>
 
 namespace ddz::scene {
-namespace {
-
-bool Contains(const Rect& r, Point p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-}  // namespace
 
 ImageId Scene::Add(std::string name, int index, Point pos, PictureId picture, bool shown,
                    Size size) {
@@ -78,7 +71,7 @@ void Scene::SetTooltip(ImageId id, std::string tooltip) {
 
 std::optional<ImageId> Scene::TopmostAt(Point p) const {
   for (size_t i = images_.size(); i-- > 0;) {
-    if (images_[i].shown && Contains(images_[i].bounds(), p)) return static_cast<ImageId>(i);
+    if (images_[i].shown && images_[i].bounds().Contains(p)) return static_cast<ImageId>(i);
   }
   return std::nullopt;
 }

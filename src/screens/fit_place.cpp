@@ -21,10 +21,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
           std::min(a.bottom, b.bottom)};
 }
 
-bool Contains(const Rect& r, int x, int y) {
-  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
 long long Area(const Rect& r) {
   return Empty(r) ? 0 : static_cast<long long>(r.width()) * r.height();
 }
@@ -62,8 +58,9 @@ bool ShowsTitleStrip(const Rect& window, int title_height, std::span<const Rect>
     if (xs[i] == xs[i + 1]) continue;
     for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
       if (ys[j] == ys[j + 1]) continue;
-      const bool shown = std::any_of(work_areas.begin(), work_areas.end(),
-                                     [&](const Rect& a) { return Contains(a, xs[i], ys[j]); });
+      const bool shown = std::any_of(work_areas.begin(), work_areas.end(), [&](const Rect& a) {
+        return a.Contains({xs[i], ys[j]});
+      });
       if (!shown) return false;
     }
   }

@@ -10,8 +10,9 @@
 #include <system_error>
 
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/user_folders.h"
 #include "diagnostics/write_troubles.h"
-#include "settings/user_config_folder.h"
+#include "platform/utf8_path.h"
 
 namespace ddz {
 namespace {
@@ -105,8 +106,7 @@ bool SettingsFile::CreateIfMissing() {
 }
 
 void SettingsFile::ReportUnwritable(const std::error_code& why) {
-  const std::u8string path = path_.u8string();  // any name, on either system
-  const std::string name(path.begin(), path.end());
+  const std::string name = platform::Utf8Name(path_);
   diagnostics::WriteFailed(diagnostics::KeptFile::kSettings, name, why);
   if (unwritable_reported_) return;
   unwritable_reported_ = true;
@@ -189,7 +189,7 @@ std::filesystem::path SettingsPath(const std::filesystem::path& executable_dir,
   if (!IsInstalledProgramDir(executable_dir) && IsWritableDir(executable_dir)) {
     return executable_dir / kSettingsFileName;
   }
-  const std::optional<std::filesystem::path> config = UserConfigFolder();
+  const std::optional<std::filesystem::path> config = UserFolderOf(UserFolder::kConfig);
   if (!config) return executable_dir / kSettingsFileName;
   std::error_code ec;
   std::filesystem::create_directories(*config / program, ec);
