@@ -45,7 +45,8 @@ ddz::platform::Platform* RecordIfAsked(
   if (!options.record) return &backend;
   const std::filesystem::path folder = ddz::platform::PathFromUtf8(*options.record);
   if (const std::string refusal = ddz::platform::PrepareRecordFolder(folder); !refusal.empty()) {
-    Fail(refusal, 2);
+    // Said in the log too: a counter started from a menu has no standard error to read.
+    ddz::diagnostics::Fatal(refusal, kProgram);
     return nullptr;
   }
   ddz::platform::RecordingOptions recording_options;

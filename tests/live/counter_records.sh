@@ -66,4 +66,7 @@ status=0
 QT_QPA_PLATFORM=xcb "$work/program/ddz-counter" --record "$frames" 2>"$work/counter.err" || status=$?
 [ "$status" = 2 ] || fail "a folder holding pictures gave status $status, not 2"
 grep -q "already holds pictures" "$work/counter.err" || fail "the refusal does not say why"
+# In the log as well, for a counter started where no one reads standard error.
+grep -q "error: .*already holds pictures" "$XDG_STATE_HOME/ddz-counter/ddz-counter.log" ||
+  fail "the refusal is not in the log"
 echo "ok: $(ls "$frames" | wc -l) pictures, $(du -sk "$frames" | cut -f1) KB, followed as the truth says"
