@@ -36,6 +36,7 @@ BrandingText "${PRODUCT} ${VERSION}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\ddz-counter.exe"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
@@ -54,6 +55,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 
+LangString WelcomeText ${LANG_ENGLISH} "Setup will install ${PRODUCT} ${VERSION}, a card counter for Dou Di Zhu, for you alone: in a folder of your own, without administrator rights.$\r$\n$\r$\nA counter that is running will be closed first. Your settings and your record of deals are kept.$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_SIMPCHINESE} "安装程序将为你一人安装斗地主记牌器 ${PRODUCT} ${VERSION}：装在你自己的文件夹中，无需管理员权限。$\r$\n$\r$\n正在运行的记牌器会先被关闭。你的设置和牌局记录会保留。$\r$\n$\r$\n单击“下一步”继续。"
 LangString SectionProgram ${LANG_ENGLISH} "ddz-counter and its Start-menu shortcut"
 LangString SectionProgram ${LANG_SIMPCHINESE} "记牌器及其开始菜单快捷方式"
 LangString SectionDesktop ${LANG_ENGLISH} "A shortcut on the desktop"
