@@ -3,7 +3,8 @@
 # Windows subsystem (no console of their own), ddz-track.exe for the console one; each with a
 # version resource naming the project's version, its own file name and the publisher; no debug
 # sections; the counter's manifest of the same version. Started from a console (cmd), the two
-# Windows programs still write to it.
+# Windows programs still write to it, and Ctrl+C there ends the stand-in as its close does (its
+# truth written, status 0).
 #   windows_programs.sh OBJDUMP WINDRES WINE_RUN VERSION COUNTER_EXE TABLE_EXE TRACK_EXE
 set -euo pipefail
 [ $# -eq 7 ] || {
@@ -54,6 +55,37 @@ rm -f "${TMPDIR:-/tmp}/table-err.$$"
 [ "$status" -eq 2 ] || fail "ddz-table.exe with a wrong option ended with status $status, not 2"
 grep -q 'unknown argument --no-such-option' <<<"$err" ||
   fail "ddz-table.exe with a wrong option wrote to standard error: $err"
+
+# The stand-in in a folder of this test's own, so that its command line finds it alone.
+work=$(mktemp -d)
+launcher= program=
+stop() {
+  [ -z "$launcher" ] || kill "$launcher" 2>/dev/null || true
+  [ -z "$program" ] || kill "$program" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap stop EXIT
+cp "$table" "$work/"
+"$wine_run" cmd /c "$(win_path "$work/$(basename "$table")")" --deals 50 \
+  --truth "$(win_path "$work")\\truth.json" >"$work/table.log" 2>&1 </dev/null &
+launcher=$!
+for _ in $(seq 300); do
+  program=$(pgrep -f "^[A-Z]:[^ ]*${work##*/}.$(basename "$table")" || true)
+  [ -n "$program" ] && [ -s "$work/truth.json" ] && break
+  sleep 0.1
+done
+if [ -z "$program" ] || [ ! -s "$work/truth.json" ]; then
+  fail "the stand-in started from cmd did not start its first deal"
+else
+  rm "$work/truth.json"
+  kill -INT "$program"
+  status=0
+  timeout 30 tail --pid="$launcher" -f /dev/null || fail "the stand-in did not end on Ctrl+C"
+  wait "$launcher" || status=$?
+  launcher= program=
+  [ "$status" -eq 0 ] || fail "the stand-in ended with status $status on Ctrl+C"
+  [ -s "$work/truth.json" ] || fail "the stand-in ended on Ctrl+C without writing its truth"
+fi
 
 [ "$failed" -eq 0 ] && echo "Windows and console programs as built, with their versions"
 exit "$failed"
