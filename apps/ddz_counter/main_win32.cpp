@@ -16,9 +16,9 @@
 #include "ui/win32/single_instance.h"
 #include "ui/win32/stop_requests.h"
 #include "ui/win32/win32_clock.h"
-#include "win32/command_line.h"
-#include "win32/parent_console.h"
 #include "windows/resource_ids.h"
+#include "windows_start/command_line.h"
+#include "windows_start/parent_console.h"
 
 namespace {
 
@@ -69,9 +69,9 @@ int main(int argc, char** argv) {
   using ddzcounter::kProgram;
   // A Windows program: no console of its own, the one it was started from (if any) for its
   // messages, Ctrl+C and close.
-  ddz::win32::UseParentConsole();
+  ddz::windows_start::UseParentConsole();
   // In UTF-8 from the wide command line, so that --record takes any folder's name.
-  ddz::win32::Utf8Argv args(argc, argv);
+  ddz::windows_start::Utf8Argv args(argc, argv);
   const ddzcounter::Options options = ddzcounter::ParseOptions(args.argc(), args.argv());
   if (const std::optional<int> status = ddzcounter::AnswerCommandLine(options, kNotes)) {
     return *status;

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "terminal.h"
-#include "win32/command_line.h"
+#include "windows_start/command_line.h"
 
 namespace ddztrack {
 
 std::vector<std::string> Arguments(int argc, char** argv) {
-  std::vector<std::string> args = ddz::win32::Utf8Arguments(argc, argv);
+  std::vector<std::string> args = ddz::windows_start::Utf8Arguments(argc, argv);
   if (!args.empty()) args.erase(args.begin());  // the program's name
   return args;
 }

@@ -9,9 +9,9 @@
 #include "options.h"
 #include "table_show.h"
 #include "truth_file.h"
-#include "win32/command_line.h"
-#include "win32/parent_console.h"
 #include "win32/table_window.h"
+#include "windows_start/command_line.h"
+#include "windows_start/parent_console.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ void DeclareNotDpiAware() {
 
 int main(int argc, char** argv) {
   // A Windows program: the console it was started from, if any, hears from it.
-  ddz::win32::UseParentConsole();
+  ddz::windows_start::UseParentConsole();
   // In UTF-8 from the wide command line, so that --truth takes any file name.
-  ddz::win32::Utf8Argv args(argc, argv);
+  ddz::windows_start::Utf8Argv args(argc, argv);
   const ddztable::Options options = ddztable::ParseOptions(args.argc(), args.argv());
   if (options.help) {
     std::cout << ddztable::Usage(/*with_frames=*/false);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace ddz::win32 {
+namespace ddz::windows_start {
 
 // The program's name and its arguments, in UTF-8. Falls back to `argv` should the wide command
 // line not be split.
@@ -27,4 +27,4 @@ class Utf8Argv {
   std::vector<char*> pointers_;  // one per argument, then a null one as C's argv ends
 };
 
-}  // namespace ddz::win32
+}  // namespace ddz::windows_start

@@ -1,10 +1,10 @@
-#include "win32/parent_console.h"
+#include "windows_start/parent_console.h"
 
 #include <windows.h>
 
 #include <cstdio>
 
-namespace ddz::win32 {
+namespace ddz::windows_start {
 namespace {
 
 // A standard handle that leads somewhere: a file, a pipe or a console.
@@ -30,4 +30,4 @@ void UseParentConsole() {
   }
 }
 
-}  // namespace ddz::win32
+}  // namespace ddz::windows_start

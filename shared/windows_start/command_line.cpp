@@ -1,4 +1,4 @@
-#include "win32/command_line.h"
+#include "windows_start/command_line.h"
 
 #include <windows.h>
 // shellapi.h needs what windows.h declares first.
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace ddz::win32 {
+namespace ddz::windows_start {
 namespace {
 
 std::string Utf8FromWide(const wchar_t* wide) {
@@ -39,4 +39,4 @@ Utf8Argv::Utf8Argv(int argc, char** argv) : args_(Utf8Arguments(argc, argv)) {
   pointers_.push_back(nullptr);
 }
 
-}  // namespace ddz::win32
+}  // namespace ddz::windows_start
