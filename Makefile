@@ -1,12 +1,13 @@
 # One-word entries: `make test` installs what is missing, builds and runs every test;
 # `make demo` runs the counter beside the table stand-in; `make windows` cross-builds the
 # Windows programs into build-win/ (mingw-w64), `make windows-zip` packs them for a player,
+# `make windows-installer` makes their installer (NSIS),
 # `make test-windows` runs their tests under Wine.
 
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build build-san art-pack-tool windows windows-zip test test-plain test-san test-windows \
+.PHONY: all deps build build-san art-pack-tool windows windows-zip windows-installer test test-plain test-san test-windows \
   run-tests-plain run-tests-san run-tests-windows bench bench-counter soak soak-live signature demo package format clean
 
 all: build
@@ -38,6 +39,12 @@ windows: deps art-pack-tool
 windows-zip: windows
 	cmake --build build-win --target windows-zip
 	@ls build-win/packaging/windows/*.zip
+
+# The installer a Windows player runs (build-win/packaging/windows/ddz-counter-VERSION-setup.exe):
+# for the current user, without administrator rights.
+windows-installer: windows
+	cmake --build build-win --target windows-installer
+	@ls build-win/packaging/windows/*-setup.exe
 
 # The Windows build's tests under Wine (a prefix of their own, on a private Xvfb display), with
 # its programs compared against the Linux build's.

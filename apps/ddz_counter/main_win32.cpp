@@ -17,6 +17,8 @@
 #include "ui/win32/stop_requests.h"
 #include "ui/win32/win32_clock.h"
 #include "windows/resource_ids.h"
+#include "windows_start/command_line.h"
+#include "windows_start/parent_console.h"
 
 namespace {
 
@@ -37,14 +39,6 @@ std::filesystem::path ExecutableFolder() {
     path.resize(path.size() * 2);
   }
   return std::filesystem::path(path).parent_path();
-}
-
-// Started from Explorer, the program gets a console of its own: let it go, so that no console
-// window stands beside the counter's. Started from a console, it stays, and Ctrl+C closes the
-// counter the way its close button does.
-void LeaveConsoleOfOurOwn() {
-  DWORD processes[2];
-  if (GetConsoleProcessList(processes, 2) == 1) FreeConsole();
 }
 
 // The application icon at the window's dpi, for the task bar and Alt+Tab.
@@ -73,7 +67,12 @@ class WindowIcon {
 
 int main(int argc, char** argv) {
   using ddzcounter::kProgram;
-  const ddzcounter::Options options = ddzcounter::ParseOptions(argc, argv);
+  // A Windows program: no console of its own, the one it was started from (if any) for its
+  // messages, Ctrl+C and close.
+  ddz::windows_start::UseParentConsole();
+  // In UTF-8 from the wide command line, so that --record takes any folder's name.
+  ddz::windows_start::Utf8Argv args(argc, argv);
+  const ddzcounter::Options options = ddzcounter::ParseOptions(args.argc(), args.argv());
   if (const std::optional<int> status = ddzcounter::AnswerCommandLine(options, kNotes)) {
     return *status;
   }
@@ -91,8 +90,6 @@ int main(int argc, char** argv) {
 
   ddz::ui::Win32SingleInstance instance;
   if (!instance.Claim(kProgram, ddz::layout::main_window::kCaption)) return 0;
-  LeaveConsoleOfOurOwn();
-  // After the console is settled: standard error is written only where someone can read it.
   ddzcounter::StartDiagnostics(options);
 
   ddz::SettingsFile settings(ddz::SettingsPath(ExecutableFolder(), kProgram));

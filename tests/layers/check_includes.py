@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks every quoted #include in src/, art/, sim/, apps/ and tools/ against the build's link graph.
+"""Checks every quoted #include in src/, art/, sim/, apps/, tools/ and shared/ against the link graph.
 
 A file belongs to the target that compiles it (or lists it, for a library of headers only); a
 header to the target that compiles the .cpp of the same name, else to the lowest target of its
@@ -7,7 +7,7 @@ folder. A
 file may include headers of its own target and of the targets that target links, directly or
 through others. Also: the link graph has no cycle, and the stand-in (sim/, apps/ddz_table/) and
 the product (src/, art/, the counter's programs) neither include nor link each other; tools that
-probe both are like tests.
+probe both are like tests, and shared/ (what both take from the operating system) is neither.
 
 Exits 1 and names each offending line when any rule is broken.
 """
@@ -17,7 +17,7 @@ import re
 import sys
 from pathlib import Path
 
-SCANNED = ("src", "art", "sim", "apps", "tools")
+SCANNED = ("src", "art", "sim", "apps", "tools", "shared")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 STAND_IN = ("sim/", "apps/ddz_table/")
@@ -103,7 +103,7 @@ def owners_of(sources, reach, root, problems):
 
 
 def resolve(root, including, name):
-    for base in (including.parent, root / "src", root):
+    for base in (including.parent, root / "src", root / "shared", root):
         candidate = (base / name).resolve()
         if candidate.is_file() and candidate.is_relative_to(root):
             return candidate.relative_to(root).as_posix()

@@ -2,18 +2,16 @@
 // testing the counter's Windows build. The same show and options as the Linux build, less the
 // pictures written to a folder.
 #include <windows.h>
-// shellapi.h needs what windows.h declares first.
-#include <shellapi.h>
 
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "options.h"
 #include "table_show.h"
 #include "truth_file.h"
 #include "win32/table_window.h"
+#include "windows_start/command_line.h"
+#include "windows_start/parent_console.h"
 
 namespace {
 
@@ -40,36 +38,14 @@ void DeclareNotDpiAware() {
   if (set_context != nullptr) set_context(DPI_AWARENESS_CONTEXT_UNAWARE);
 }
 
-// The program's name and arguments in UTF-8, read from the wide command line: `argv` is in the
-// ANSI code page, which cannot hold every file name --truth may be given.
-std::vector<std::string> Utf8Arguments(int argc, char** argv) {
-  struct FreeLocal {
-    void operator()(wchar_t** p) const { LocalFree(p); }
-  };
-  int count = 0;
-  const std::unique_ptr<wchar_t*, FreeLocal> wide(CommandLineToArgvW(GetCommandLineW(), &count));
-  if (!wide) return {argv, argv + argc};
-  std::vector<std::string> args;
-  for (int i = 0; i < count; ++i) {
-    const wchar_t* arg = wide.get()[i];
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, arg, -1, nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
-    if (bytes > 0) WideCharToMultiByte(CP_UTF8, 0, arg, -1, text.data(), bytes, nullptr, nullptr);
-    text.pop_back();  // the terminating zero
-    args.push_back(std::move(text));
-  }
-  return args;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A Windows program: the console it was started from, if any, hears from it.
+  ddz::windows_start::UseParentConsole();
   // In UTF-8 from the wide command line, so that --truth takes any file name.
-  const std::vector<std::string> args = Utf8Arguments(argc, argv);
-  std::vector<const char*> utf8_argv;
-  for (const std::string& arg : args) utf8_argv.push_back(arg.c_str());
-  const ddztable::Options options =
-      ddztable::ParseOptions(static_cast<int>(utf8_argv.size()), utf8_argv.data());
+  ddz::windows_start::Utf8Argv args(argc, argv);
+  const ddztable::Options options = ddztable::ParseOptions(args.argc(), args.argv());
   if (options.help) {
     std::cout << ddztable::Usage(/*with_frames=*/false);
     return 0;

@@ -5,7 +5,8 @@
 # main window as the scaling widens it); a second start leaves it alone and ends with
 # status 0; its main window is dragged by its body (with the left button unless --button says
 # another: 2 middle, 3 right), and when it is stopped (STOP: "close", the
-# window manager closes its main window; "sigint", Ctrl+C as a console sends it; "end-session",
+# window manager closes its main window; "sigint", Ctrl+C as the console it was started from (by
+# cmd) sends it; "end-session",
 # the session ends as at log off) it saves the main window's new place in its own 100% units and
 # exits with status 0. Starts openbox on the test's display and stops it after; sets the prefix's
 # LogPixels for the scaling and takes it away after, so it must run alone in its prefix. Given the
@@ -42,12 +43,24 @@ wait_for 100 wmctrl -m || { echo "openbox did not start" >&2; cat "$work/openbox
 "$wine_run" reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 mkdir "$work/app"
 cp "$counter_exe" "$work/app/"
-"$wine_run" "$work/app/$(basename "$counter_exe")" >"$work/counter.log" 2>&1 &
-counter=$!
-pids+=("$counter")
-# The program itself is the launcher's child (Wine's loader keeps its process id).
-wait_for 100 pgrep -P "$counter" || fail "the counter did not start"
-program=$(pgrep -P "$counter" | head -n1)
+if [ "$stop" = sigint ]; then
+  # A Windows program hears Ctrl+C only from a console it was started from: started by cmd, whose
+  # console it takes and whose status is the counter's. Found by its own command line, which
+  # begins with its path in this test's folder (cmd's names that path too, after cmd.exe).
+  "$wine_run" cmd /c "$("$wine_run" winepath -w "$work/app/$(basename "$counter_exe")" | tr -d '\r')" \
+    >"$work/counter.log" 2>&1 </dev/null &
+  counter=$!
+  pids+=("$counter")
+  find_program() { pgrep -f "^[A-Z]:[^ ]*${work##*/}.app.$(basename "$counter_exe")"; }
+else
+  "$wine_run" "$work/app/$(basename "$counter_exe")" >"$work/counter.log" 2>&1 &
+  counter=$!
+  pids+=("$counter")
+  # The program itself is the launcher's child (Wine's loader keeps its process id).
+  find_program() { pgrep -P "$counter"; }
+fi
+wait_for 100 find_program || fail "the counter did not start"
+program=$(find_program | head -n1)
 pids+=("$program")
 
 for caption in VexoMain VexoDetail VexoPlayer; do

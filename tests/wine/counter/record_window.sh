@@ -56,21 +56,8 @@ wait_for 50 test "$(lines)" -eq "$deals" ||
   fail "the journal under $journal has $(lines) lines, not $deals: $(ls -la "$journal" 2>&1)"
 
 # Every field the journal shares with the truth as the truth has it, and no warning.
-python3 - "$work/truth.json" "$journal" <<'PY' || fail "the journal does not agree with the truth"
-import glob, json, sys
-truth = json.load(open(sys.argv[1], encoding="utf-8"))["deals"]
-files = sorted(glob.glob(sys.argv[2] + "/*.jsonl"))
-lines = [json.loads(l) for f in files for l in open(f, encoding="utf-8") if l.strip()]
-assert len(lines) == len(truth), (len(lines), len(truth))
-for d, (line, want) in enumerate(zip(lines, truth)):
-    for key, value in want.items():
-        if key in line and line[key] != value:
-            sys.exit(f"deal {d}: {key} is {line[key]!r}, the truth says {value!r}")
-    if line["warnings"]:
-        sys.exit(f"deal {d}: warnings {line['warnings']}")
-    if line["winner"] is None or line["result"] not in ("won", "lost"):
-        sys.exit(f"deal {d}: no winner or result")
-PY
+"$(dirname "$0")/../journal_matches_truth.py" "$work/truth.json" "$journal" ||
+  fail "the journal does not agree with the truth"
 
 # The fourth button at the main window's foot opens the insight window; the cup left of its
 # close mark (its hover zone 256..275 by 0..12) opens the record window.

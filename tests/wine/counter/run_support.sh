@@ -1,13 +1,22 @@
 # Sourced by the Wine counter scripts once they have set wine_run and dpi: a work folder, the
-# programs they start (kept in pids, stopped at exit with the prefix's LogPixels taken away),
-# fail() that marks the run failed, scaled() and logical() between the windows' pixels and the
-# device's at this dpi, and waiting for, finding and clicking windows.
+# programs they start (kept in pids, stopped and waited for at exit with the prefix's LogPixels
+# taken away), fail() that marks the run failed, scaled() and logical() between the windows'
+# pixels and the device's at this dpi, and waiting for, finding and clicking windows.
 work=$(mktemp -d)
 pids=()
 key='HKCU\Control Panel\Desktop'
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  # The programs are not this shell's children: gone only once they no longer answer, so that
+  # no window of theirs is left for the next test in the prefix to find (a Windows program
+  # killed under Wine takes a second or two to go).
+  for _ in $(seq 100); do
+    local alive=0
+    for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null && alive=1; done
+    [ "$alive" -eq 0 ] && break
+    sleep 0.1
+  done
   "$wine_run" reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true
   rm -rf "$work"
 }
