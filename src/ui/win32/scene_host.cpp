@@ -260,6 +260,8 @@ bool Win32SceneHost::IsShown() const {
 }
 
 void Win32SceneHost::Raise() {
+  // A minimised window is brought back first: raised while minimised it would stay out of sight.
+  if (IsIconic(hwnd_) != FALSE) ShowWindow(hwnd_, SW_RESTORE);
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(hwnd_);
 }
