@@ -96,7 +96,7 @@ TEST_F(PreferencesFileTest, ValuesSurviveANewStartAndUnknownKeysAreKept) {
 TEST_F(PreferencesFileTest, LinesItDoesNotKnowOutliveAWrite) {
   const fs::path path = dir_ / kPreferencesFileName;
   const std::string mine = "# placed by hand\nnote without equals\nfrom.a.later.version=yes\n";
-  std::ofstream(path) << mine << "insight.x=10\n";
+  std::ofstream(path, std::ios::binary) << mine << "insight.x=10\n";
   PreferencesFile(path).SetInt("insight.x", 300);
   EXPECT_EQ(Text(path), mine + "insight.x=300\n");
 }
