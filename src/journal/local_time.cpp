@@ -18,6 +18,15 @@ std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
+// The widest offset from UTC any zone has (the Line Islands' +14:00).
+constexpr int kMaxOffsetMinutes = 14 * 60;
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 std::int64_t SecondsOf(const std::tm& t) {
   return DaysFromCivil(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday) * 86400 + t.tm_hour * 3600 +
          t.tm_min * 60 + t.tm_sec;
@@ -68,7 +77,20 @@ bool IsIso8601(const std::string& text) {
         if (c != kShape[i]) return false;
     }
   }
-  return true;
+  // The shape holds: now the moment must be one a clock can show.
+  const auto number = [&text](std::size_t at, std::size_t digits) {
+    int n = 0;
+    for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  const int year = number(0, 4);
+  const int month = number(5, 2);
+  const int day = number(8, 2);
+  const int offset_hours = number(20, 2);
+  const int offset_minutes = number(23, 2);
+  return month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+         number(11, 2) <= 23 && number(14, 2) <= 59 && number(17, 2) <= 60 &&  // a leap second
+         offset_minutes <= 59 && offset_hours * 60 + offset_minutes <= kMaxOffsetMinutes;
 }
 
 }  // namespace ddz::journal

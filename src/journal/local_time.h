@@ -19,7 +19,8 @@ std::string DayOf(const std::string& iso);
 std::string MonthOf(const std::string& iso);
 std::string LocalDay(std::time_t t);
 
-// Whether `text` has the shape Iso8601 writes.
+// Whether `text` has the shape Iso8601 writes and names a real moment: a day of its month, a
+// time of day (a leap second's :60 allowed) and an offset no zone exceeds (±14:00).
 bool IsIso8601(const std::string& text);
 
 // `t` broken down in local time and in UTC (per system: localtime_r or localtime_s).

@@ -29,7 +29,7 @@ class WindowHost {
   virtual void Show() = 0;
   virtual void Hide() = 0;
   virtual bool IsShown() const = 0;
-  // Brings the window in front of other windows.
+  // Brings the window in front of other windows, un-minimised.
   virtual void Raise() = 0;
 
   // The window is drawn fully opaque, with no frame of the window manager's.

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <set>
 #include <system_error>
 
 #include "diagnostics/diagnostics.h"
@@ -50,25 +50,62 @@ void MemoryPreferences::Set(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
 }
 
-std::string PreferencesText(const std::map<std::string, std::string, std::less<>>& values) {
-  std::string text = "# ddz-counter preferences\n";
-  for (const auto& [key, value] : values) text += key + "=" + value + "\n";
+namespace {
+
+struct KeyValue {
+  std::string_view key;
+  std::string_view value;
+};
+
+// The key and value a line holds; nothing for a blank line, a comment or a line without a key.
+std::optional<KeyValue> KeyValueOf(std::string_view line) {
+  line = Trimmed(line);
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  const auto eq = line.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  const std::string_view key = Trimmed(line.substr(0, eq));
+  if (key.empty()) return std::nullopt;
+  return KeyValue{key, Trimmed(line.substr(eq + 1))};
+}
+
+// Calls `each` with every line of `text`, without its '\n'.
+template <typename Each>
+void ForEachLine(std::string_view text, const Each& each) {
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    each(text.substr(0, end));
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  }
+}
+
+}  // namespace
+
+std::string PreferencesText(std::string_view previous, const PreferenceValues& values) {
+  std::string text = previous.empty() ? "# ddz-counter preferences\n" : "";
+  std::set<std::string_view, std::less<>> written;
+  ForEachLine(previous, [&](std::string_view line) {
+    const std::optional<KeyValue> kv = KeyValueOf(line);
+    const auto now = kv ? values.find(kv->key) : values.end();
+    if (now != values.end() && now->second != kv->value) {
+      text += now->first + "=" + now->second + "\n";
+    } else {
+      text.append(line).push_back('\n');
+    }
+    if (now != values.end()) written.insert(now->first);
+  });
+  for (const auto& [key, value] : values) {
+    if (!written.contains(key)) text += key + "=" + value + "\n";
+  }
   return text;
 }
 
-std::map<std::string, std::string, std::less<>> ParsePreferences(std::string_view text) {
-  std::map<std::string, std::string, std::less<>> values;
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    const std::string_view line = Trimmed(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-    if (line.empty() || line.front() == '#') continue;
-    const auto eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    const std::string_view key = Trimmed(line.substr(0, eq));
-    if (key.empty()) continue;
-    values.insert_or_assign(std::string(key), std::string(Trimmed(line.substr(eq + 1))));
-  }
+PreferenceValues ParsePreferences(std::string_view text) {
+  PreferenceValues values;
+  ForEachLine(text, [&values](std::string_view line) {
+    if (const std::optional<KeyValue> kv = KeyValueOf(line)) {
+      values.insert_or_assign(std::string(kv->key), std::string(kv->value));
+    }
+  });
   return values;
 }
 
@@ -79,14 +116,27 @@ PreferencesFile::PreferencesFile(std::filesystem::path path) : path_(std::move(p
 void PreferencesFile::Load() {
   std::ifstream in(path_, std::ios::binary);
   if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  values_ = ParsePreferences(text.str());
+  // One byte past the cap tells a file that is too large without reading the rest of it.
+  std::string text(kMaxPreferencesBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxPreferencesBytes) {
+    left_alone_ = true;
+    diagnostics::Warn("the preferences file " + PathText(path_) + " is larger than " +
+                      std::to_string(kMaxPreferencesBytes / 1024) +
+                      " KiB and is not read: the counter starts with its default window places "
+                      "and choices and leaves the file as it is, so this run's are not kept; "
+                      "shorten or remove the file to have them kept again");
+    return;
+  }
+  values_ = ParsePreferences(text);
+  read_text_ = std::move(text);
 }
 
 void PreferencesFile::Set(std::string_view key, std::string_view value) {
   if (Get(key) == value) return;
   MemoryPreferences::Set(key, value);
+  if (left_alone_) return;
   std::string why;
   if (Save(why)) {
     unwritable_reported_ = false;
@@ -106,7 +156,7 @@ bool PreferencesFile::Save(std::string& why) const {
       why = std::strerror(errno);
       return false;
     }
-    out << PreferencesText(values_);
+    out << PreferencesText(read_text_, values_);
     if (!out.flush()) {
       why = "writing failed";
       out.close();

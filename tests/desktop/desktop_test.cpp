@@ -1,13 +1,15 @@
 // A real ddz-counter on an X display with a window manager, beside a real ddz-table: what its
 // main window shows mid-deal, cell by cell, against the deal's truth; its buttons, tooltips and
-// drags handled from outside the program; its place kept across a close by the window manager,
-// a stop signal and a second start. Runs under with_xvfb.sh at the scale QT_SCALE_FACTOR gives.
+// drags handled from outside the program; its place kept across a close by the window manager
+// and a stop signal; a second start, under any name of the display, bringing the first back. Runs
+// under with_xvfb.sh at the scale QT_SCALE_FACTOR gives.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -152,14 +154,31 @@ TEST(CounterOnDesktop, AStopSignalClosesLikeTheCloseButton) {
   }
 }
 
-TEST(CounterOnDesktop, ASecondStartEndsAndLeavesTheFirstRunning) {
+TEST(CounterOnDesktop, ASecondStartOnAnyNameOfTheDisplayBringsTheFirstBackAndEnds) {
+  const std::string display = std::getenv("DISPLAY");
+  ASSERT_EQ(display.front(), ':') << "the test display is a local one: " << display;
+  const std::string number = display.substr(1, display.find('.') - 1);
   CounterOnDesktop desk;
   ASSERT_TRUE(desk.StartCounter());
-  ChildProcess second({(desk.dir() / "ddz-counter").string()},
-                      (desk.dir() / "second.out").string());
-  EXPECT_EQ(second.Wait(10s), std::optional<int>(0));
-  EXPECT_EQ(desk.counter().Wait(500ms), std::nullopt) << "the first counter ended";
-  EXPECT_TRUE(desk.MainWindowRect().has_value());
+  for (const std::string& name : {":" + number, ":" + number + ".0", "unix:" + number}) {
+    ASSERT_EQ(RunCommand("xdotool search --name '^VexoMain$' windowminimize --sync"), 0);
+    ASSERT_FALSE(Visible("VexoMain"));
+    ChildProcess second({"env", "DISPLAY=" + name, (desk.dir() / "ddz-counter").string()},
+                        (desk.dir() / "second.out").string());
+    EXPECT_EQ(second.Wait(10s), std::optional<int>(0)) << "DISPLAY=" << name;
+    EXPECT_EQ(desk.counter().Wait(500ms), std::nullopt) << "the first counter ended";
+    EXPECT_TRUE(WaitUntil([] { return Visible("VexoMain"); }, 5s))
+        << "DISPLAY=" << name << ": the first's main window stayed minimised";
+    // In front: the window the window manager gives the keyboard.
+    EXPECT_TRUE(WaitUntil(
+        [] {
+          return RunCommand(
+                     "test \"$(xdotool getactivewindow)\" = "
+                     "\"$(xdotool search --name '^VexoMain$' | head -n 1)\"") == 0;
+        },
+        5s))
+        << "DISPLAY=" << name << ": the first's main window is not the active one";
+  }
 }
 
 }  // namespace

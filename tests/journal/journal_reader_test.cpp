@@ -64,6 +64,8 @@ TEST(JournalReader, PassesOverLinesThatAreNoDealAndGoesOn) {
       {Changed("hand", json::array({1, 99})), "\"hand\" is out of range"},
       {Changed("base", json::array({1, 2})), "\"base\" holds no three cards"},
       {Changed("started", "yesterday"), "\"started\""},
+      {Changed("started", "9999-99-99T99:99:99+99:99"), "\"started\""},
+      {Changed("started", "2026-02-30T10:00:00+08:00"), "\"started\""},
       {Changed("end", "fell_asleep"), "\"end\" is unknown"},
       {Changed("result", "maybe"), "\"result\""},
       {Changed("winner", 1.5), "\"winner\" is no integer"},

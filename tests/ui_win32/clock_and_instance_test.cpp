@@ -1,5 +1,5 @@
 // The Windows clock fires the logic's timers with the virtual clock's rules, and a second claim of
-// the counter's name finds the first and asks its main window to come to the front.
+// the counter's name finds the first and asks its main window to come to the front, un-minimised.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -89,13 +89,22 @@ TEST(Win32SingleInstanceTest, ASecondClaimAsksTheFirstToComeToTheFront) {
   CaptionedWindow window;
   Win32SceneHost host(window, pictures, nullptr, TaskBarEntry::kOwn);
   int raises = 0;
-  host.SetMessageHandler(Win32SingleInstance::RaiseMessage(), [&] { ++raises; });
+  // As the counter answers: its windows to the front.
+  host.SetMessageHandler(Win32SingleInstance::RaiseMessage(), [&] {
+    ++raises;
+    host.Show();
+    host.Raise();
+  });
+  host.Show();
+  ShowWindow(host.handle(), SW_MINIMIZE);
+  ASSERT_NE(IsIconic(host.handle()), FALSE);
 
   Win32SingleInstance first;
   ASSERT_TRUE(first.Claim("ddz-instance-test", "VexoInstanceTest"));
   Win32SingleInstance second;
   EXPECT_FALSE(second.Claim("ddz-instance-test", "VexoInstanceTest"));
   EXPECT_TRUE(PumpUntil([&] { return raises == 1; }));
+  EXPECT_EQ(IsIconic(host.handle()), FALSE) << "the first's minimised window stayed minimised";
   // Another name is free.
   Win32SingleInstance other;
   EXPECT_TRUE(other.Claim("ddz-instance-test-other", "VexoInstanceTest"));

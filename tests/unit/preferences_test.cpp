@@ -25,16 +25,43 @@ class PreferencesFileTest : public ::testing::Test {
 };
 
 TEST(Preferences, TextIsReadBackAsWritten) {
-  const std::map<std::string, std::string, std::less<>> values{
+  const PreferenceValues values{
       {"insight.x", "-40"}, {"insight.open", "1"}, {"a.key", "a value with = and spaces"}};
-  EXPECT_EQ(ParsePreferences(PreferencesText(values)), values);
+  EXPECT_EQ(ParsePreferences(PreferencesText("", values)), values);
+}
+
+TEST(Preferences, AWriteKeepsEveryLineItDoesNotChange) {
+  struct Case {
+    const char* what;
+    std::string previous;
+    PreferenceValues values;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a new file", "", {{"b", "2"}, {"a", "1"}}, "# ddz-counter preferences\na=1\nb=2\n"},
+      {"comments, odd lines and unknown keys around a changed value",
+       "# mine\n\nno equals sign\n=no key\nfrom.later=yes\n  x = 1 \ny=2\n",
+       {{"from.later", "yes"}, {"x", "5"}, {"y", "2"}},
+       "# mine\n\nno equals sign\n=no key\nfrom.later=yes\nx=5\ny=2\n"},
+      {"an unchanged value keeps its spacing and a new key goes last",
+       "  x = 1 \r\n# end",
+       {{"x", "1"}, {"new", "7"}},
+       "  x = 1 \r\n# end\nnew=7\n"},
+      {"a key given twice holds the value on both lines",
+       "k=1\n# between\nk=2\n",
+       {{"k", "3"}},
+       "k=3\n# between\nk=3\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PreferencesText(c.previous, c.values), c.expected) << c.what;
+    EXPECT_EQ(ParsePreferences(c.expected), c.values) << c.what;
+  }
 }
 
 TEST(Preferences, OddLinesArePassedOver) {
   const auto values = ParsePreferences(
       "# a comment\n\n  no equals sign\n=no key\n  spaced.key  =  12 \r\nlast=line");
-  const std::map<std::string, std::string, std::less<>> expected{{"spaced.key", "12"},
-                                                                 {"last", "line"}};
+  const PreferenceValues expected{{"spaced.key", "12"}, {"last", "line"}};
   EXPECT_EQ(values, expected);
 }
 
@@ -64,6 +91,46 @@ TEST_F(PreferencesFileTest, ValuesSurviveANewStartAndUnknownKeysAreKept) {
   EXPECT_EQ(again.GetInt("insight.y"), -20);
   EXPECT_EQ(again.Get("from.a.later.version"), "yes");
   EXPECT_FALSE(fs::exists(dir_ / "ddz-counter.conf.new"));
+}
+
+TEST_F(PreferencesFileTest, LinesItDoesNotKnowOutliveAWrite) {
+  const fs::path path = dir_ / kPreferencesFileName;
+  const std::string mine = "# placed by hand\nnote without equals\nfrom.a.later.version=yes\n";
+  std::ofstream(path, std::ios::binary) << mine << "insight.x=10\n";
+  PreferencesFile(path).SetInt("insight.x", 300);
+  EXPECT_EQ(Text(path), mine + "insight.x=300\n");
+}
+
+TEST_F(PreferencesFileTest, AFileOverTheCapIsNeitherReadNorWrittenOver) {
+  diagnostics::Options log;
+  log.program = "prefs";
+  log.folder = dir_ / "log";
+  diagnostics::Setup(log);
+  // Lines of "insight.x=1\n" filled to the size with a comment.
+  const auto file_of = [](std::size_t size) {
+    std::string text;
+    while (text.size() + 12 <= size) text += "insight.x=1\n";
+    text += "#" + std::string(size - text.size() - 2, 'c') + "\n";
+    return text;
+  };
+  for (const std::size_t size : {kMaxPreferencesBytes, kMaxPreferencesBytes + 1}) {
+    const bool read = size <= kMaxPreferencesBytes;
+    const fs::path path = dir_ / (std::to_string(size) + ".conf");
+    const std::string text = file_of(size);
+    ASSERT_EQ(text.size(), size);
+    std::ofstream(path, std::ios::binary) << text;
+    PreferencesFile prefs(path);
+    EXPECT_EQ(prefs.GetInt("insight.x"), read ? std::optional<int>(1) : std::nullopt) << size;
+    prefs.SetInt("insight.y", 4);
+    EXPECT_EQ(prefs.GetInt("insight.y"), 4) << "kept in memory for the run";
+    EXPECT_EQ(Text(path) == text, !read) << size << ": written over only when it was read";
+    EXPECT_EQ(Text(dir_ / "log" / "prefs.log").find(path.filename().string() + " is larger") !=
+                  std::string::npos,
+              !read)
+        << size;
+  }
+  log.folder = fs::path();  // back to standard error only
+  diagnostics::Setup(log);
 }
 
 TEST_F(PreferencesFileTest, AFileThatCannotBeWrittenIsReportedOnceAndValuesStayInMemory) {

@@ -261,6 +261,8 @@ bool SceneWidget::IsShown() const {
 }
 
 void SceneWidget::Raise() {
+  // A minimised window is brought back first: raised while minimised it would stay out of sight.
+  if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   raise();
   activateWindow();
 }

@@ -94,10 +94,15 @@ Win32SceneHost::Win32SceneHost(scene::SceneWindow& window, raster::PictureSource
                                std::function<void()> after_event, TaskBarEntry task_bar)
     : window_(window), pictures_(pictures), after_event_(std::move(after_event)) {
   win32::RegisterWindowClass({kClassName, &Win32SceneHost::WindowProc, /*arrow_cursor=*/true});
-  const DWORD ex_style = task_bar == TaskBarEntry::kNone ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
+  const bool own_entry = task_bar == TaskBarEntry::kOwn;
+  const DWORD ex_style = own_entry ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+  // A window with a task bar button of its own minimises from it, as players expect; the box
+  // (never drawn: the window has no frame) is also what makes Wine minimise the window when the
+  // window manager iconifies it, so that a later restore finds it minimised.
+  const DWORD style = own_entry ? WS_POPUP | WS_MINIMIZEBOX : WS_POPUP;
   const std::wstring caption = win32::WideFromUtf8(window_.Caption());
   const scene::Size size = window_.scene().size();
-  CreateWindowExW(ex_style, kClassName, caption.c_str(), WS_POPUP, 0, 0, size.width, size.height,
+  CreateWindowExW(ex_style, kClassName, caption.c_str(), style, 0, 0, size.width, size.height,
                   nullptr, nullptr, GetModuleHandleW(nullptr), this);
   CreateTooltip();
   window_.scene().SetChangeListener([this] { TakeSceneDamage(); });
@@ -260,6 +265,8 @@ bool Win32SceneHost::IsShown() const {
 }
 
 void Win32SceneHost::Raise() {
+  // A minimised window is brought back first: raised while minimised it would stay out of sight.
+  if (IsIconic(hwnd_) != FALSE) ShowWindow(hwnd_, SW_RESTORE);
   SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(hwnd_);
 }

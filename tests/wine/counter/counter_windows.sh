@@ -2,8 +2,8 @@
 # ddz-counter.exe under Wine at a display scaling: it starts in a folder of its own, shows its
 # three windows at their sizes for that scaling (161 x 634, 460 x 83 and 460 x 83 at 96 dpi) and
 # writes a first start's settings file beside itself (the game window's first place right of the
-# main window as the scaling widens it); a second start leaves it alone and ends with
-# status 0; its main window is dragged by its body (with the left button unless --button says
+# main window as the scaling widens it); a second start brings its minimised main window back
+# and ends with status 0; its main window is dragged by its body (with the left button unless --button says
 # another: 2 middle, 3 right), and when it is stopped (STOP: "close", the
 # window manager closes its main window; "sigint", Ctrl+C as the console it was started from (by
 # cmd) sends it; "end-session",
@@ -108,13 +108,20 @@ if [ -n "$grab" ] && [ -x "$grab" ]; then
   "$grab" "$shots/counter-dpi$dpi.png" >/dev/null 2>&1 || fail "no screenshot"
 fi
 
-# A second start finds the first, asks it to the front and ends at once; the first stays.
+# A second start, with the first's main window minimised, finds the first, asks it to the front
+# and ends at once; the first stays, its main window back in sight.
+xdotool search --onlyvisible --name '^VexoMain$' | head -n1 | xargs xdotool windowminimize --sync ||
+  fail "the main window could not be minimised"
 second=0
 timeout 60 "$wine_run" "$work/app/$(basename "$counter_exe")" >"$work/second.log" 2>&1 || second=$?
 [ "$second" -eq 0 ] || fail "a second start ended with status $second"
 kill -0 "$program" 2>/dev/null || fail "the first counter ended when a second one started"
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^VexoMain$' >/dev/null && break
+  sleep 0.1
+done
 [ "$(xdotool search --onlyvisible --name '^VexoMain$' | wc -l)" -eq 1 ] ||
-  fail "a second start left a second main window"
+  fail "a second start left the first's main window minimised, or a second main window"
 
 # The main window dragged by its body with the button, as a player moves it: from window point
 # (60, 300) to the screen's (300, 200). A left-button drag is the system's move, another button's
