@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/write_troubles.h"
+#include "platform/utf8_path.h"
 
 namespace ddz {
 namespace {
@@ -17,11 +19,6 @@ std::string_view Trimmed(std::string_view s) {
   if (first == std::string_view::npos) return {};
   const auto last = s.find_last_not_of(" \t\r");
   return s.substr(first, last - first + 1);
-}
-
-std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();  // any name, on either system
-  return std::string(text.begin(), text.end());
 }
 
 }  // namespace
@@ -122,7 +119,7 @@ void PreferencesFile::Load() {
   text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > kMaxPreferencesBytes) {
     left_alone_ = true;
-    diagnostics::Warn("the preferences file " + PathText(path_) + " is larger than " +
+    diagnostics::Warn("the preferences file " + platform::Utf8Name(path_) + " is larger than " +
                       std::to_string(kMaxPreferencesBytes / 1024) +
                       " KiB and is not read: the counter starts with its default window places "
                       "and choices and leaves the file as it is, so this run's are not kept; "
@@ -137,28 +134,34 @@ void PreferencesFile::Set(std::string_view key, std::string_view value) {
   if (Get(key) == value) return;
   MemoryPreferences::Set(key, value);
   if (left_alone_) return;
-  std::string why;
+  std::error_code why;
   if (Save(why)) {
     unwritable_reported_ = false;
-  } else if (!unwritable_reported_) {
+    diagnostics::WriteWorked(diagnostics::KeptFile::kPreferences);
+    return;
+  }
+  diagnostics::WriteFailed(diagnostics::KeptFile::kPreferences, platform::Utf8Name(path_), why);
+  if (!unwritable_reported_) {
     unwritable_reported_ = true;
-    diagnostics::Warn("the preferences file " + PathText(path_) + " cannot be written (" + why +
+    diagnostics::Warn("the preferences file " + platform::Utf8Name(path_) + " cannot be written (" +
+                      why.message() +
                       "): the counter's own window places will not be kept for the next run");
   }
 }
 
-bool PreferencesFile::Save(std::string& why) const {
+bool PreferencesFile::Save(std::error_code& why) const {
   std::filesystem::path temporary = path_;
   temporary += ".new";
   {
+    errno = 0;
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-      why = std::strerror(errno);
+      why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
       return false;
     }
     out << PreferencesText(read_text_, values_);
     if (!out.flush()) {
-      why = "writing failed";
+      why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
       out.close();
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
@@ -168,7 +171,7 @@ bool PreferencesFile::Save(std::string& why) const {
   std::error_code ec;
   std::filesystem::rename(temporary, path_, ec);
   if (ec) {
-    why = ec.message();
+    why = ec;
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     return false;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace ddz {
 
@@ -59,7 +60,7 @@ class PreferencesFile : public MemoryPreferences {
  private:
   void Load();
   // False with the reason in `why` when the file could not be replaced.
-  bool Save(std::string& why) const;
+  bool Save(std::error_code& why) const;
 
   std::filesystem::path path_;
   std::string read_text_;    // the file as read, whose other lines each write keeps

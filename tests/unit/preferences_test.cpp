@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "diagnostics/diagnostics.h"
+#include "diagnostics/write_troubles.h"
 #include "test_dir.h"
 
 namespace ddz {
@@ -154,12 +155,21 @@ TEST_F(PreferencesFileTest, AFileThatCannotBeWrittenIsReportedOnceAndValuesStayI
   prefs.SetInt("insight.y", 2);
   EXPECT_EQ(warnings(), 1);
   EXPECT_EQ(prefs.GetInt("insight.y"), 2);
+  // Told to the player too, until a write works again.
+  const auto troubled = [] {
+    for (const diagnostics::WriteTrouble& t : diagnostics::WriteTroubles()) {
+      if (t.file == diagnostics::KeptFile::kPreferences) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(troubled());
 
   fs::remove(dir_ / "blocker");
   fs::create_directory(dir_ / "blocker");
   prefs.SetInt("insight.x", 3);
   EXPECT_EQ(PreferencesFile(dir_ / "blocker" / kPreferencesFileName).GetInt("insight.y"), 2);
   EXPECT_EQ(warnings(), 1);
+  EXPECT_FALSE(troubled());
   log.folder = fs::path();  // back to standard error only
   diagnostics::Setup(log);
 }
