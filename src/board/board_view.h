@@ -23,7 +23,7 @@ class BoardView : public DealDisplay {
   void ClearFirstTurn() override;
   void StopTips() override;
   void StartTips() override { tips_.Start(); }
-  void ShowWarnings(const std::vector<guard::Warning>& warnings) override;
+  void ShowWarnings(const DealModel& deal) override;
   void ShowReadProblem(platform::ReadProblem problem) override;
 
  private:

@@ -17,20 +17,6 @@ std::string WonLostText(int won, int lost, int digits) {
   return NumberText(won, digits) + "/" + NumberText(lost, digits);
 }
 
-int GlyphIndex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  switch (c) {
-    case '-':
-      return 10;
-    case ':':
-      return 11;
-    case '/':
-      return 12;
-    default:
-      return -1;
-  }
-}
-
 std::string TimeGlyphs(const std::string& started) {
   // "YYYY-MM-DDTHH:MM:SS+hh:mm": the month and day, then the hour and minute.
   if (!journal::IsIso8601(started)) return std::string("-----") + "--:--";

@@ -78,8 +78,10 @@ TEST(CompanionFit, BoxesArePlainPanelUnderEveryCardAndDivider) {
     }
     const QImage replay = Render({Art::kReplaySkin, 0}, scale);
     for (int seat = 0; seat < 3; ++seat) {
-      // A turn of any size reaches no further than 192 pixels right of the first card.
-      const QRect box(ToQPoint(rep::SlotCell(seat, 1, 0)), QSize(rep::kWidestSpread + 15, 20));
+      // A turn of any size reaches no further than the box's widest spread right of the first
+      // card; left of it the box's name stands.
+      const QRect box(ToQPoint(rep::SlotCell(seat, 1, 0)),
+                      QSize(rep::kWidestSpread[static_cast<std::size_t>(seat)] + 15, 20));
       EXPECT_TRUE(AllOf(replay, DeviceInside(box, scale), kPanel)) << "seat " << seat;
     }
   }

@@ -121,7 +121,7 @@ TEST_F(ReplayTest, OneTurnPerTickUntilCaughtUpWithTheNextSeatsBoxEmptied) {
   EXPECT_EQ(Place(), "pause");
   clock.Advance(500);
   EXPECT_EQ(Box(1), "pass");
-  EXPECT_EQ(Image(kImgEmit, SlotIndex(1, 1)).pos, (scene::Point{240, 23}));
+  EXPECT_EQ(Image(kImgEmit, SlotIndex(1, 1)).pos, (scene::Point{272, 23}));
   clock.Advance(500);
   ASSERT_EQ(window.ReplayPos(), 3);
   EXPECT_EQ(Box(0), "") << "the box of the seat to play next is empty";
@@ -135,8 +135,9 @@ TEST_F(ReplayTest, OneTurnPerTickUntilCaughtUpWithTheNextSeatsBoxEmptied) {
   EXPECT_EQ(Place(), "play");
 }
 
-TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
-  const std::pair<int, int> cases[] = {{1, 16}, {2, 16}, {13, 16}, {14, 14}, {17, 12}, {20, 10}};
+TEST_F(ReplayTest, ATurnIsSpreadNoWiderThanItsBox) {
+  // Seat 1's box has 163 pixels for the cards after the first.
+  const std::pair<int, int> cases[] = {{1, 16}, {2, 16}, {11, 16}, {12, 14}, {17, 10}, {20, 8}};
   for (const auto& [cards, step] : cases) {
     LoggedTurn turn;
     for (int k = 0; k < cards; ++k) turn.push_back(3 + k % 13);
@@ -144,7 +145,7 @@ TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
     RunTo(1);
     for (int k = 1; k <= cards; ++k) {
       const scene::SceneImage& slot = Image(kImgEmit, SlotIndex(1, k));
-      EXPECT_EQ(slot.pos, (scene::Point{240 + (k - 1) * step, 23}))
+      EXPECT_EQ(slot.pos, (scene::Point{272 + (k - 1) * step, 23}))
           << cards << " cards, slot " << k;
       EXPECT_EQ(slot.picture, (PictureId{Art::kSmallRankFace, 3 + (k - 1) % 13}));
     }
@@ -153,7 +154,8 @@ TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
       for (int k = 1; k <= kSlotsPerBox; ++k) {
         const int x = Image(kImgEmit, SlotIndex(seat, k)).pos.x;
         EXPECT_GE(x, kBoxStart[static_cast<std::size_t>(seat)].x);
-        EXPECT_LE(x, kBoxStart[static_cast<std::size_t>(seat)].x + 192)
+        EXPECT_LE(x, kBoxStart[static_cast<std::size_t>(seat)].x +
+                         kWidestSpread[static_cast<std::size_t>(seat)])
             << "seat " << seat << " slot " << k;
       }
     }
