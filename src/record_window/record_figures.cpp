@@ -1,6 +1,7 @@
 #include "record_window/record_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "journal/local_time.h"
@@ -15,6 +16,12 @@ std::string NumberText(int value, int digits) {
 
 std::string WonLostText(int won, int lost, int digits) {
   return NumberText(won, digits) + "/" + NumberText(lost, digits);
+}
+
+int WinRateIndex(int won, int lost) {
+  const int deals = std::max(won, 0) + std::max(lost, 0);
+  if (deals == 0) return 101;
+  return static_cast<int>(std::lround(100.0 * std::max(won, 0) / deals));
 }
 
 std::string TimeGlyphs(const std::string& started) {

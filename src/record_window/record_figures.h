@@ -17,6 +17,9 @@ namespace ddz::record_window {
 std::string NumberText(int value, int digits);
 // "won/lost", each number at most `digits` digits.
 std::string WonLostText(int won, int lost, int digits);
+// The win rate's picture: the whole percent of `won` among the deals won and lost, or 101 (a
+// dash) when there are none.
+int WinRateIndex(int won, int lost);
 
 using scene::GlyphIndex;
 
