@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
   for (const std::string& arg : args) utf8_argv.push_back(arg.c_str());
   const ddztable::Options options =
       ddztable::ParseOptions(static_cast<int>(utf8_argv.size()), utf8_argv.data());
+  if (options.version) {
+    std::cout << ddztable::VersionText();
+    return 0;
+  }
   if (options.help) {
     std::cout << ddztable::Usage(/*with_frames=*/false);
     return 0;
