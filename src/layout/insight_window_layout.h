@@ -64,7 +64,7 @@ inline constexpr int kChanceSlots = 4;
 inline constexpr int kChancesPerRow = 2;
 inline constexpr int kChancePitchX = 60;
 inline constexpr int kChancePitchY = 22;
-inline constexpr int kChanceFaceWidth = 24;  // the rocket's; a bomb's face is narrower
+inline constexpr int kChanceFaceWidth = 28;  // the rocket's; a bomb's face is narrower
 constexpr Point ChanceFaceCell(int seat, int k) {
   return {ColumnContentLeft(seat) + kChancePitchX * (k % kChancesPerRow),
           kChanceTop + kChancePitchY * (k / kChancesPerRow)};

@@ -105,7 +105,7 @@ Size PictureSize(PictureId id) {
     case Art::kRecordRowHover:
       return {320, 21};
     case Art::kRocketFace:
-      return {24, 20};
+      return {28, 20};
     case Art::kNothing:
       return {15, 20};
     case Art::kSeatWord:

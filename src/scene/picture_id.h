@@ -73,7 +73,7 @@ enum class Art : std::uint16_t {
   kPageFacePressed,  // as kPageFace, pressed
   kRecordRowHover,   // the band under a row of the deals list that the cursor is over, 320 x 21
   // The insight window's rocket and empty rows, and the seat of a warning.
-  kRocketFace,  // the rocket's chance: the two jokers' small faces together, 24 x 20
+  kRocketFace,  // the rocket's chance: the two jokers' small faces together, 28 x 20
   kNothing,     // the word 无 where a row of the insight window has nothing, 15 x 20
   kSeatWord,    // index 0 我, 1 右家, 2 左家: the seat a warning's turn was made by, 26 x 12
   // The replay window's title strip: where the replay is, of which deal, and how fast.
