@@ -91,9 +91,13 @@ void DrawSeatWord(QPainter& painter, const QRectF& box, int index) {
            pal::kLabel);
 }
 
+QString TurnNumberText(int turn) {
+  return QStringLiteral("第 %1 手").arg(turn);
+}
+
 void DrawTurnNumber(QPainter& painter, const QRectF& box, int turn) {
-  DrawText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("第 %1 手").arg(turn),
-           CjkFont(11), pal::kLabel);
+  DrawText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, TurnNumberText(turn), CjkFont(11),
+           pal::kLabel);
 }
 
 QString CheckNameText(int index) {

@@ -32,6 +32,7 @@ QString SeatWordText(int index);
 void DrawSeatWord(QPainter& painter, const QRectF& box, int index);
 
 // The words 第 n 手 (turn n).
+QString TurnNumberText(int turn);
 void DrawTurnNumber(QPainter& painter, const QRectF& box, int turn);
 // The words naming check `index` as the player reads it: 0 不成牌型 (no combination), 1 管不上
 // (does not beat), 2 张数不对 (count), 3 结局不对 (end), 4 窗口不可读 (unseen turns).

@@ -113,10 +113,10 @@ constexpr Point WarningTurnCell(int row) {
   return {kWarningMarkLeft + 16, kWarningTop + kWarningPitch * row};
 }
 constexpr Point WarningSeatCell(int row) {
-  return {kWarningMarkLeft + 62, kWarningTop + kWarningPitch * row};
+  return {kWarningMarkLeft + 66, kWarningTop + kWarningPitch * row};
 }
 constexpr Point WarningCheckCell(int row) {
-  return {kWarningMarkLeft + 92, kWarningTop + kWarningPitch * row};
+  return {kWarningMarkLeft + 96, kWarningTop + kWarningPitch * row};
 }
 
 }  // namespace ddz::layout::insight_window

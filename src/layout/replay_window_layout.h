@@ -73,14 +73,14 @@ constexpr Point SlotCell(int seat, int k, int step) {
 // glyphs), and the replay's speed (每手 n 秒).
 inline constexpr int kStatusTop = 2;
 inline constexpr Point kTurnCell{92, kStatusTop};
-inline constexpr Point kTotalCell{136, kStatusTop};
-inline constexpr Point kDealCell{190, kStatusTop};
+inline constexpr Point kTotalCell{142, kStatusTop};
+inline constexpr Point kDealCell{196, kStatusTop};
 inline constexpr Size kGlyph{6, 11};  // the record window's figures
 inline constexpr int kStartGlyphs = 10;
 constexpr Point StartGlyphCell(int k) {  // k 0..9: "MM-DD", a glyph's gap, "HH:MM"
-  return {218 + kGlyph.width * k + (k >= 5 ? kGlyph.width : 0), kStatusTop + 1};
+  return {226 + kGlyph.width * k + (k >= 5 ? kGlyph.width : 0), kStatusTop + 1};
 }
-inline constexpr Point kSpeedCell{296, kStatusTop};
+inline constexpr Point kSpeedCell{302, kStatusTop};
 
 // The follow-playback box: its tick and the words beside it.
 inline constexpr Point kMarkCell{402, 61};

@@ -72,7 +72,7 @@ Size PictureSize(PictureId id) {
     case Art::kNoRank:
       return {15, 20};
     case Art::kTurnNumber:
-      return InRange(i, 1, 101) ? Size{42, 12} : Size{};
+      return InRange(i, 1, 101) ? Size{48, 12} : Size{};
     case Art::kCheckName:
       return InRange(i, 0, 4) ? Size{64, 12} : Size{};
     case Art::kWarningMark:

@@ -49,7 +49,7 @@ enum class Art : std::uint16_t {
   kPercent,       // index 0..100 a chance in whole percent, 101 "<1%", 102 ">99%", 24 x 12
   kChanceBar,     // index 0..100: the any-bomb bar filled to that percent, 78 x 8
   kNoRank,        // a dash in a small face's place: the hand can hold no such set, 15 x 20
-  kTurnNumber,    // index 1..101: the words 第 n 手 (turn n), 42 x 12
+  kTurnNumber,    // index 1..101: the words 第 n 手 (turn n), 48 x 12
   kCheckName,     // index 0..4 the check that failed: combination, beats, count, end, unseen,
                   // 64 x 12
   kWarningMark,   // a warning triangle, 12 x 12
