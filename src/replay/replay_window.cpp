@@ -207,7 +207,11 @@ void ReplayWindow::ShowPlayPausePlace() {
 }
 
 bool ReplayWindow::IsPassive(ImageId image) const {
-  return std::string_view(scene_.image(image).name) == kImgEmit;
+  const std::string_view name = scene_.image(image).name;
+  for (const char* passive : {kImgEmit, kImgTurn, kImgTotal, kImgDeal, kImgStart, kImgSpeed}) {
+    if (name == passive) return true;
+  }
+  return false;
 }
 
 void ReplayWindow::OnOtherPress(ImageId image) {

@@ -88,8 +88,8 @@ class ReplayWindow : public hover::SkinnedWindow {
   // The shared place shows the current button: its hover face while the cursor is on it, its
   // normal face otherwise; the other button's faces are hidden.
   void ShowPlayPausePlace();
-  // A press on a card slot drags the window like one on its body; the buttons' normal faces take
-  // no press (a button is pressed on its hover face).
+  // A press on a card slot or on the title strip's words drags the window like one on its body;
+  // the buttons' normal faces take no press (a button is pressed on its hover face).
   bool IsPassive(scene::ImageId image) const override;
   void OnButtonRelease(int button, bool inside) override;
   // The follow-playback box: a click is a press and a release on it.

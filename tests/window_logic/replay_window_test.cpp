@@ -427,6 +427,25 @@ TEST_F(ReplayStatusTest, TheTitleStripSaysTheTurnShownOfHowManyOfTheLiveDealAndT
   EXPECT_EQ(Shown(), (Status{0, 0, 0, no_start, 4}));
 }
 
+// The title strip's words lie over the strip: a press on any of them drags the window as one on
+// the strip would.
+TEST_F(ReplayStatusTest, APressOnTheTitleStripsWordsDragsTheWindow) {
+  LoadWith(0, {{3}, {4}});
+  const DealModel past = ModelWithLog(1, {{5}});
+  window.ShowPastDeal(past, "12-0309:05", "");
+  RunTo(1);
+  int drags = 0;
+  for (const char* name : {kImgTurn, kImgTotal, kImgDeal, kImgStart, kImgSpeed}) {
+    const scene::Rect on = Image(name, 0).bounds();
+    const scene::Point at{on.left + 2, on.top + 2};
+    Move(at);
+    HoverTick();
+    Press(at);
+    Release(at);
+    EXPECT_EQ(host.drags, ++drags) << name;
+  }
+}
+
 TEST_F(ReplayStatusTest, APastDealSaysSoWithItsStartUntilTheLiveOneIsFollowedAgain) {
   const std::string no_start(kStartGlyphs, ' ');
   LoadWith(0, {{3}, {4}});
