@@ -201,6 +201,27 @@ void Draw(QPainter& painter, const Grid& grid, scene::PictureId id, const QRectF
     case Art::kRecordRowHover:
       DrawRowHover(painter, grid, box);
       break;
+    case Art::kRocketFace:
+      DrawRocketFace(painter, grid, box);
+      break;
+    case Art::kNothing:
+      DrawNothing(painter, box);
+      break;
+    case Art::kSeatWord:
+      DrawSeatWord(painter, box, id.index);
+      break;
+    case Art::kTurnTotal:
+      DrawTurnTotal(painter, box, id.index);
+      break;
+    case Art::kDealWord:
+      DrawDealWord(painter, box, id.index);
+      break;
+    case Art::kSpeedWord:
+      DrawSpeedWord(painter, box, id.index);
+      break;
+    case Art::kWinRate:
+      DrawWinRate(painter, box, id.index);
+      break;
     case Art::kNone:
     case Art::kPinkLong:
     case Art::kPinkShort:

@@ -44,4 +44,32 @@ void DrawCheckMark(QPainter& painter, const QRectF& box) {
   painter.restore();
 }
 
+QString TurnTotalText(int total) {
+  return QStringLiteral("共 %1 手").arg(total);
+}
+
+void DrawTurnTotal(QPainter& painter, const QRectF& box, int total) {
+  DrawText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, TurnTotalText(total), CjkFont(11),
+           pal::kLabelDim);
+}
+
+QString DealWordText(int index) {
+  return index == 1 ? QStringLiteral("往局") : QStringLiteral("实况");
+}
+
+void DrawDealWord(QPainter& painter, const QRectF& box, int index) {
+  // The live deal stands out in the count's green; a past one in the title's own colour.
+  DrawText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, DealWordText(index), CjkFont(11, true),
+           index == 1 ? pal::kStarYellow : pal::kCount);
+}
+
+QString SpeedWordText(int index) {
+  return QStringLiteral("每手 %1 秒").arg(index * 0.25);
+}
+
+void DrawSpeedWord(QPainter& painter, const QRectF& box, int index) {
+  DrawText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, SpeedWordText(index), CjkFont(11),
+           pal::kLabelDim);
+}
+
 }  // namespace ddz::art

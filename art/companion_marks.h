@@ -19,6 +19,15 @@ QString OrderNoteText(int index);
 // Note `index` centred in its 45 x 12 `box` (which the caller has filled with the window's blue).
 void DrawOrderNote(QPainter& painter, const QRectF& box, int index);
 
+// The replay window's title strip: 共 m 手 (of m turns); 0 实况 (the live deal) or 1 往局 (a past
+// deal); 每手 n 秒 (a turn every `index` quarter seconds).
+QString TurnTotalText(int total);
+void DrawTurnTotal(QPainter& painter, const QRectF& box, int total);
+QString DealWordText(int index);
+void DrawDealWord(QPainter& painter, const QRectF& box, int index);
+QString SpeedWordText(int index);
+void DrawSpeedWord(QPainter& painter, const QRectF& box, int index);
+
 // A tick filling the 14 x 11 `box` of the follow-playback frame.
 void DrawCheckMark(QPainter& painter, const QRectF& box);
 

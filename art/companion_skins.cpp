@@ -64,7 +64,10 @@ void DrawReplaySkin(QPainter& painter, const Grid& grid) {
   DrawTitleStrip(painter, grid, QStringLiteral("出牌播放器"), rep::kSize.width, rep::kTitleHeight,
                  PlaceOf(rep::ButtonCell(rep::kClose), {scene::Art::kCloseMark, 0}));
   for (const int seat : {2, 1, 0}) DrawBox(painter, grid, ToQRect(rep::kBoxes[seat]));
-  DrawBoxLabel(painter, ToQRect(rep::kBoxes[0]), rep::kBoxStart[0].x, QStringLiteral("我"));
+  const QString names[] = {QStringLiteral("我"), QStringLiteral("右"), QStringLiteral("左")};
+  for (const int seat : {0, 1, 2}) {
+    DrawBoxLabel(painter, ToQRect(rep::kBoxes[seat]), rep::kBoxStart[seat].x, names[seat]);
+  }
 
   // The follow-playback box: an empty frame for the tick, and its words.
   const qreal pen = grid.Stroke(1);
@@ -127,6 +130,10 @@ void DrawRecordSkin(QPainter& painter, const Grid& grid) {
     const int right = rec::kColumns[static_cast<std::size_t>(column)].right;
     DrawText(painter, QRectF(right - 70, rec::kStatsHeadTop, 70, 12),
              Qt::AlignRight | Qt::AlignVCenter, heads[column], words, pal::kLabelDim);
+  }
+  for (const int right : rec::kRateRights) {
+    DrawText(painter, QRectF(right - rec::kRate.width, rec::kStatsHeadTop, rec::kRate.width, 12),
+             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("胜率"), words, pal::kLabelDim);
   }
   const QString rows[] = {QStringLiteral("今日"), QStringLiteral("本月"), QStringLiteral("全部")};
   for (int row = 0; row < rec::kStatsRows; ++row) {

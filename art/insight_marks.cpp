@@ -5,8 +5,10 @@
 #include <QPen>
 #include <algorithm>
 
+#include "art/cards.h"
 #include "art/fonts.h"
 #include "art/palette.h"
+#include "guard/warning.h"
 
 namespace ddz::art {
 
@@ -70,26 +72,37 @@ void DrawNoRank(QPainter& painter, const Grid& grid, const QRectF& box) {
   painter.restore();
 }
 
+void DrawRocketFace(QPainter& painter, const Grid& grid, const QRectF& box) {
+  const qreal face = 15;
+  DrawSmallRankFace(painter, grid, QRectF(box.left(), box.top(), face, box.height()), 16);
+  DrawSmallRankFace(painter, grid, QRectF(box.right() - face, box.top(), face, box.height()), 17);
+}
+
+void DrawNothing(QPainter& painter, const QRectF& box) {
+  DrawText(painter, box, Qt::AlignCenter, QStringLiteral("无"), CjkFont(11), pal::kLabelDim);
+}
+
+QString SeatWordText(int index) {
+  return QString::fromUtf8(guard::SeatWords(index));
+}
+
+void DrawSeatWord(QPainter& painter, const QRectF& box, int index) {
+  DrawText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, SeatWordText(index), CjkFont(11),
+           pal::kLabel);
+}
+
+QString TurnNumberText(int turn) {
+  return QStringLiteral("第 %1 手").arg(turn);
+}
+
 void DrawTurnNumber(QPainter& painter, const QRectF& box, int turn) {
-  DrawText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("第 %1 手").arg(turn),
-           CjkFont(11), pal::kLabel);
+  DrawText(painter, box, Qt::AlignLeft | Qt::AlignVCenter, TurnNumberText(turn), CjkFont(11),
+           pal::kLabel);
 }
 
 QString CheckNameText(int index) {
-  switch (index) {
-    case 0:
-      return QStringLiteral("牌型不合");
-    case 1:
-      return QStringLiteral("压不住");
-    case 2:
-      return QStringLiteral("张数不符");
-    case 3:
-      return QStringLiteral("结局不符");
-    case 4:
-      return QStringLiteral("窗口不可读");
-    default:
-      return {};
-  }
+  if (index < 0 || index > static_cast<int>(guard::Check::kUnseen)) return {};
+  return QString::fromUtf8(guard::CheckWords(static_cast<guard::Check>(index)));
 }
 
 void DrawCheckName(QPainter& painter, const QRectF& box, int index) {

@@ -23,10 +23,19 @@ void DrawChanceBar(QPainter& painter, const Grid& grid, const QRectF& box, int p
 // An empty small-face slot with a dash: the hand can hold no such set.
 void DrawNoRank(QPainter& painter, const Grid& grid, const QRectF& box);
 
+// The rocket's chance face: the small joker's face with the big joker's over its right part.
+void DrawRocketFace(QPainter& painter, const Grid& grid, const QRectF& box);
+// The word 无 (none), dim, in a small face's place: the row has nothing to show.
+void DrawNothing(QPainter& painter, const QRectF& box);
+// The seat a warning names: 0 我, 1 右家, 2 左家.
+QString SeatWordText(int index);
+void DrawSeatWord(QPainter& painter, const QRectF& box, int index);
+
 // The words 第 n 手 (turn n).
+QString TurnNumberText(int turn);
 void DrawTurnNumber(QPainter& painter, const QRectF& box, int turn);
-// The words naming check `index`: 0 牌型不合 (no combination), 1 压不住 (does not beat),
-// 2 张数不符 (count), 3 结局不符 (end).
+// The words naming check `index` as the player reads it: 0 不成牌型 (no combination), 1 管不上
+// (does not beat), 2 张数不对 (count), 3 结局不对 (end), 4 窗口不可读 (unseen turns).
 QString CheckNameText(int index);
 void DrawCheckName(QPainter& painter, const QRectF& box, int index);
 // A warning triangle with an exclamation mark.

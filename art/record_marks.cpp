@@ -158,4 +158,13 @@ void DrawRecordMark(QPainter& painter, const Grid& grid, const QRectF& box, Butt
   painter.restore();
 }
 
+QString WinRateText(int index) {
+  return index == 101 ? QStringLiteral("-") : QString::number(index) + QLatin1Char('%');
+}
+
+void DrawWinRate(QPainter& painter, const QRectF& box, int index) {
+  DrawText(painter, box, Qt::AlignRight | Qt::AlignVCenter, WinRateText(index),
+           FigureFont(10, false), index == 101 ? pal::kLabelDim : pal::kStarYellow);
+}
+
 }  // namespace ddz::art

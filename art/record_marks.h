@@ -25,6 +25,9 @@ void DrawResultWord(QPainter& painter, const QRectF& box, int index);
 
 // Note `index` under the list: 0 读取中, 1 跳过, 2 行, 3 还没有记录.
 QString RecordNoteText(int index);
+// A win rate: 0..100 "n%", 101 a dash (no deal of that role yet).
+QString WinRateText(int index);
+void DrawWinRate(QPainter& painter, const QRectF& box, int index);
 void DrawRecordNote(QPainter& painter, const QRectF& box, int index);
 
 // Page button `which` (1 to newer deals, an up arrow; 2 to older ones, a down arrow) in an

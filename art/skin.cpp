@@ -9,6 +9,7 @@
 #include "art/layout_qt.h"
 #include "art/marks.h"
 #include "art/palette.h"
+#include "art/record_marks.h"
 #include "layout/main_window_layout.h"
 
 namespace ddz::art {
@@ -30,6 +31,8 @@ void DrawTitleStrip(QPainter& painter, const Grid& grid) {
       painter, grid,
       QRectF(PlaceOf(lay::ButtonCell(lay::kClose), {Art::kMainButtonHover, lay::kClose})),
       ButtonLook::kNormal);
+  DrawRecordMark(painter, grid, QRectF(PlaceOf(lay::kRecordCell, {Art::kRecordMark, 0})),
+                 ButtonLook::kNormal);
 }
 
 // 左: [count] 张 | 右: [count] 张

@@ -5,8 +5,9 @@
 #   Without a display: both on a private Xvfb screen with a window manager for two deals, the
 #   insight window open too; the screen and the counter's windows (main, history, replay,
 #   insight) are saved mid-deal and at the end into demo-out/. Then a short third deal with one
-#   play drawn wrong (ddz-table --misread) shows the main window's warning line, and the record
-#   window (from the insight window's cup) lists the three deals; one of them is replayed.
+#   play drawn wrong (ddz-table --misread) shows the main window's warning line and the insight
+#   window's warning, and the record window (from the main window's cup) lists the three deals;
+#   one of them is replayed. The counter's journal of the three deals is left in OUT_DIR too.
 #   demo.sh BUILD_DIR OUT_DIR
 set -euo pipefail
 build=${1:-build}
@@ -71,12 +72,13 @@ table_pid=$!
 sleep 11
 "$grab" "$out/screen-warning.png"
 "$grab" "$out/counter-warning.png" --window VexoMain
+"$grab" "$out/insight-warning.png" --window VexoInsight
 wait "$table_pid"
 sleep 1
 
-# The record window, from the cup left of the insight window's close mark; a press on its second
-# row (the stand-in's second deal, seed 8, played before the misread one) replays that deal, its
-# follow box unticked.
+# The record window, from the cup left of the main window's close mark; a press on its second
+# row (the stand-in's second deal, seed 7's second, played before the misread one) replays that
+# deal, its follow box unticked.
 click() {
   local at
   at=$(xdotool search --onlyvisible --name "^$1\$" getwindowgeometry | awk '/Position/ {print $2}')
@@ -85,10 +87,10 @@ click() {
   xdotool click 1
   sleep 1
 }
-click VexoInsight 265 6
+click VexoMain 99 6
 xdotool mousemove 640 1000
 sleep 1
-"$grab" "$out/record.png" --window VexoRecord
+"$grab" "$out/record-window.png" --window VexoRecord
 click VexoRecord 170 116
 sleep 4
 "$grab" "$out/replay-past-deal.png" --window VexoPlayer
@@ -99,9 +101,13 @@ echo "The counter followed two deals of the stand-in (seed 7), then one (seed 8)
 echo "wrong: $(sed -n 's/^ddz-table: //p' "$out/table-misread.log")."
 echo "Screenshots:"
 for f in screen-mid-deal counter-mid-deal history-mid-deal replay-mid-deal insight-mid-deal \
-  screen-end counter-end screen-warning counter-warning record replay-past-deal; do
+  screen-end counter-end screen-warning counter-warning insight-warning record-window \
+  replay-past-deal; do
   echo "  $out/$f.png"
 done
 echo "What a correct counter had to count: $out/truth.json and $out/truth-misread.json"
-echo "The counter's journal of the three deals: $(ls "$run_dir"/data/ddz-counter/journal/*.jsonl)"
+# The journal's folder goes with the run's own: the files are kept beside the screenshots.
 cp "$run_dir"/data/ddz-counter/journal/*.jsonl "$out/"
+for journal in "$run_dir"/data/ddz-counter/journal/*.jsonl; do
+  echo "The counter's journal of the three deals: $out/$(basename "$journal")"
+done

@@ -27,7 +27,8 @@ constexpr ddzcounter::PlatformNotes kNotes = {
     "$XDG_CONFIG_HOME/ddz-counter/ (else\n"
     "~/.config/ddz-counter/), as always for a program installed in a bin folder",
     "$XDG_DATA_HOME/ddz-counter/journal/\n(else ~/.local/share/ddz-counter/journal/)",
-    "ddz-counter.log in $XDG_STATE_HOME/ddz-counter/\n(else ~/.local/state/ddz-counter/)"};
+    "ddz-counter.log in $XDG_STATE_HOME/ddz-counter/\n(else ~/.local/state/ddz-counter/)",
+    "each user and X display (:0, :0.0 and\nunix:0 are one display)"};
 
 // Whether the toolkit's own connection to the X server has broken.
 bool QtConnectionBroken() {

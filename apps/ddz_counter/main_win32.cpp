@@ -26,7 +26,8 @@ constexpr ddzcounter::PlatformNotes kNotes = {"this desktop",
                                               "%APPDATA%\\ddz-counter\\ (as for a\n"
                                               "program installed under Program Files)",
                                               "%APPDATA%\\ddz-counter\\journal\\",
-                                              "ddz-counter.log in\n%LOCALAPPDATA%\\ddz-counter\\"};
+                                              "ddz-counter.log in\n%LOCALAPPDATA%\\ddz-counter\\",
+                                              "each user's session"};
 
 std::filesystem::path ExecutableFolder() {
   std::wstring path(MAX_PATH, L'\0');

@@ -19,14 +19,31 @@ const char* const kUsageToDesktop = "\"\non ";
 const char* const kUsageFromDesktop =
     ", follows every deal on it and shows the cards not seen yet, a light per\n"
     "rank, the opponents' card counts and the four known cards in its own small window.\n"
-    "Drag the window by its body; the buttons at its foot restart counting and open the play\n"
-    "history and replay windows. One counter runs per session: a second start brings the first\n"
-    "one's windows to the front.\n"
+    "Drag any window by its body; hover a figure or a button for what it says.\n"
+    "\n"
+    "The main window's buttons: at its foot, restart counting, the play history window (the\n"
+    "opponents' plays, in play order or by rank), the replay window (the deal turn by turn,\n"
+    "with play, pause, step, speed and follow-the-game; its title strip says which turn of\n"
+    "how many, whether the deal is the live one or a past one, and the speed) and the insight\n"
+    "window (what the unseen cards tell of each opponent's hand, and the deal's warnings); on\n"
+    "its title strip, the cup opens the record window (today's, this month's and all deals,\n"
+    "won and lost and the win rate as landlord and as farmer, the last deals; press one to\n"
+    "replay it), and the cross ends the program. The insight window's title strip has the cup\n"
+    "too. When a play breaks the rules or the count, the warning line at the main window's\n"
+    "foot says the deal was read doubtfully; another line says when the game window cannot be\n"
+    "read, and another when a file it keeps (the journal, the log, the settings, a recording)\n"
+    "cannot be written.\n"
+    "\n"
+    "One counter runs for ";
+const char* const kUsageFromInstance =
+    ": a second start brings the first\n"
+    "one's windows to the front and ends.\n"
     "\n"
     "Window positions are kept in DDZsetup.qrt beside the program when it runs from a writable\n"
     "folder of its own (such as the build folder), else in ";
 const char* const kUsageToJournal =
-    ".\n"
+    ";\nbeside it, ddz-counter.conf keeps whether the insight and record windows are open, and\n"
+    "where.\n"
     "\n"
     "Every deal followed is kept, as it ends, as one line in the journal of its month:\n"
     "YYYY-MM.jsonl in ";
@@ -58,9 +75,9 @@ const char* const kUsageFromLog =
 
 std::string Usage(const PlatformNotes& notes) {
   return kUsageToCaption + std::string(ddz::kClient153.caption) + kUsageToDesktop +
-         std::string(notes.desktop) + kUsageFromDesktop + std::string(notes.settings) +
-         kUsageToJournal + std::string(notes.journal) + kUsageToWrong + std::string(notes.log) +
-         kUsageFromLog;
+         std::string(notes.desktop) + kUsageFromDesktop + std::string(notes.instance) +
+         kUsageFromInstance + std::string(notes.settings) + kUsageToJournal +
+         std::string(notes.journal) + kUsageToWrong + std::string(notes.log) + kUsageFromLog;
 }
 
 Options ParseOptions(int argc, char** argv) {

@@ -28,6 +28,7 @@ struct PlatformNotes {
   std::string_view settings;  // where window positions are kept when not beside the program
   std::string_view journal;   // where the journal of deals is kept
   std::string_view log;       // where the log file is kept
+  std::string_view instance;  // what one counter runs for: "each user and display (...)"
 };
 
 // The --help text.

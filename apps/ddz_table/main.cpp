@@ -27,6 +27,10 @@ int Fail(const std::string& message) {
 
 int main(int argc, char** argv) {
   const ddztable::Options options = ddztable::ParseOptions(argc, argv);
+  if (options.version) {
+    std::cout << ddztable::VersionText();
+    return 0;
+  }
   if (options.help) {
     std::cout << ddztable::Usage();
     return 0;

@@ -13,6 +13,7 @@ namespace {
 const char* const kUsageLine =
     "usage: ddz-table [--seed N] [--deals N] [--speed X]%s [--truth FILE]\n"
     "                 [--hold-after-turns N] [--draw-ms N] [--misread TURN]\n"
+    "                 [--help | --version]\n"
     "\n"
     "A stand-in for the game client: a window captioned \"";
 const char* const kUsageFromCaption =
@@ -39,7 +40,8 @@ const char* const kUsageRest =
     "                last card that can be changed so is drawn as the lowest rank that does it.\n"
     "                A pass, or a play no such change breaks, is drawn as played (said on\n"
     "                stderr). The truth keeps what was played: for testing a counter's checks\n"
-    "  --help        show this text\n";
+    "  --help        show this text\n"
+    "  --version     show the version\n";
 
 std::string Format(const char* pattern, const char* insert) {
   std::string text = pattern;
@@ -55,6 +57,10 @@ bool ParseNumber(const std::string& text, T& value) {
 
 }  // namespace
 
+std::string VersionText() {
+  return std::string("ddz-table ") + DDZ_VERSION + "\n";
+}
+
 std::string Usage(bool with_frames) {
   return Format(kUsageLine, with_frames ? " [--frames DIR]" : "") + ddzsim::kWindowCaption +
          Format(kUsageFromCaption, with_frames ? "; 1 with --frames" : "") +
@@ -67,6 +73,10 @@ Options ParseOptions(int argc, const char* const* argv) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      o.version = true;
       continue;
     }
     const bool takes_value = arg == "--seed" || arg == "--deals" || arg == "--speed" ||

@@ -17,11 +17,14 @@ struct Options {
   int draw_ms = 0;                      // paint the own hand and plays card by card
   std::optional<int> misread_turn;      // the first deal's play of this turn (from 1) misdrawn
   bool help = false;
+  bool version = false;
   std::string error;  // set when the command line cannot be used
 };
 
 Options ParseOptions(int argc, const char* const* argv);
 
+// The --version text: "ddz-table VERSION".
+std::string VersionText();
 // The --help text; `with_frames` for a build that can write --frames pictures.
 std::string Usage(bool with_frames = true);
 

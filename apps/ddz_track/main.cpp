@@ -31,6 +31,7 @@ constexpr const char* kUsage =
     "       ddz-track --live [--json [--insight]] [--journal FILE] [--verbose] [--deals N]\n"
     "                 [--seconds S] [--record DIR [--record-cap MB]]\n"
     "       ddz-track [--json] --journal FILE [FILE...]\n"
+    "       ddz-track --help | --version\n"
     "\n"
     "Follows the deals shown in DIR, a folder of pictures of the game client's client area named\n"
     "<milliseconds>.png (the latest at or before a moment is on screen then), with the counter's\n"
@@ -59,6 +60,7 @@ constexpr const char* kUsage =
     "               abilities, the game window coming and going, each deal) to standard\n"
     "               error and to the log, ddz-track.log in the counter's log folder\n"
     "  --help       show this text\n"
+    "  --version    show the version\n"
     "\n"
     "Exit status: 0 on success; 1 when, following live, the display was lost or the\n"
     "recording failed (the deals followed are printed all the same); 2 on bad input, or when\n"
@@ -180,6 +182,10 @@ int main(int argc, char** argv) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "ddz-track " << DDZ_VERSION << "\n";
       return 0;
     }
     if (arg == "--json") {

@@ -16,6 +16,7 @@ class NoMainWindowActions : public board::MainWindowActions {
   void ShowHistory() override {}
   void ShowReplay() override {}
   void ToggleInsight() override {}
+  void ToggleRecord() override {}
   void CloseProgram() override {}
 };
 

@@ -2,6 +2,7 @@
 
 #include "board/main_scene.h"
 #include "board/write_trouble_text.h"
+#include "game/warning_words.h"
 #include "recognition/card_names.h"
 
 namespace ddz::board {
@@ -65,13 +66,13 @@ void BoardView::HideWarningLine() {
   scene_.SetTooltip(line, "");
 }
 
-void BoardView::ShowWarnings(const std::vector<guard::Warning>& warnings) {
-  if (warnings.empty()) {
+void BoardView::ShowWarnings(const DealModel& deal) {
+  if (deal.Warnings.empty()) {
     HideWarningLine();
     return;
   }
   std::string detail = "读牌可能有误，本局的记牌未必准确：";
-  for (const guard::Warning& w : warnings) detail += "\n" + guard::WarningText(w);
+  for (const guard::Warning& w : deal.Warnings) detail += "\n" + WarningWords(deal, w);
   const scene::ImageId line = scene_.Get(kImgWarning);
   scene_.SetTooltip(line, detail);
   scene_.SetShown(line, true);

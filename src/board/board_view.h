@@ -24,7 +24,7 @@ class BoardView : public DealDisplay {
   void ClearFirstTurn() override;
   void StopTips() override;
   void StartTips() override { tips_.Start(); }
-  void ShowWarnings(const std::vector<guard::Warning>& warnings) override;
+  void ShowWarnings(const DealModel& deal) override;
   void ShowReadProblem(platform::ReadProblem problem) override;
   // The line over the tips while any file kept for the player cannot be written; its tooltip
   // says which and why.

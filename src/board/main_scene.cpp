@@ -41,14 +41,20 @@ scene::Scene BuildMainScene() {
         false);
   s.Add(kImgUnreadable, 0, {lay::kTipsBand.left, lay::kTipsBand.top}, {Art::kWarningLine, 1},
         false);
+  // The record cup's looks are the insight window's; the other buttons have the main window's.
+  const auto look = [](int code, Art main_look, int record_look) {
+    return code == lay::kRecord ? PictureId{Art::kRecordMark, record_look}
+                                : PictureId{main_look, code};
+  };
   for (const layout::ButtonPlace& b : lay::kButtons) {
-    s.Add(kImgMouseOn, b.code, b.face, {Art::kMainButtonHover, b.code}, false);
+    s.Add(kImgMouseOn, b.code, b.face, look(b.code, Art::kMainButtonHover, 0), false);
   }
   for (const layout::ButtonPlace& b : lay::kButtons) {
-    s.Add(kImgMouseDown, b.code, b.face, {Art::kMainButtonPressed, b.code}, false);
+    s.Add(kImgMouseDown, b.code, b.face, look(b.code, Art::kMainButtonPressed, 1), false);
   }
-  static const char* const kTooltips[] = {"", "急救箱", "出牌查看器", "出牌播放器", "手牌推测"};
-  for (const int b : {lay::kRestart, lay::kHistory, lay::kReplay, lay::kInsight}) {
+  static const char* const kTooltips[] = {"",         "急救箱", "出牌查看器", "出牌播放器",
+                                          "手牌推测", "",       "",           "战绩"};
+  for (const int b : {lay::kRestart, lay::kHistory, lay::kReplay, lay::kInsight, lay::kRecord}) {
     s.SetTooltip(s.Get(kImgMouseOn, b), kTooltips[b]);
   }
   return s;

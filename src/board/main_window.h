@@ -19,6 +19,8 @@ class MainWindowActions {
   virtual void ShowReplay() = 0;
   // The insight window opens, or closes when it is open.
   virtual void ToggleInsight() = 0;
+  // The record window opens, or closes when it is open.
+  virtual void ToggleRecord() = 0;
   // The close button or the window manager's close: the program ends.
   virtual void CloseProgram() = 0;
 };

@@ -34,8 +34,9 @@ class DealDisplay {
   virtual void StopTips() = 0;
   virtual void StartTips() = 0;
   // The deal has failed a check: the main window says so, with every warning so far, until the
-  // next deal starts. No warnings left (a play read again in full) take the line away.
-  virtual void ShowWarnings(const std::vector<guard::Warning>& warnings) = 0;
+  // next deal starts. No warnings left (a play read again in full) take the line away. The deal's
+  // turn log tells each warning's seat and cards.
+  virtual void ShowWarnings(const DealModel& deal) = 0;
   // The game window is found but cannot be read, and why; kNone once it can be again. Shown over
   // everything at the main window's foot meanwhile.
   virtual void ShowReadProblem(platform::ReadProblem problem) = 0;

@@ -47,7 +47,7 @@ bool Tracker::PlayGrew() {
   if (model_.LogCount <= turn) return true;  // the deal ended or was dropped
   // New warnings have been shown with the ones before them; the count's own may have gone.
   const bool added = model_.Warnings.size() > counted.before.Warnings.size();
-  if (!added && model_.Warnings != shown) display_.ShowWarnings(model_.Warnings);
+  if (!added && model_.Warnings != shown) display_.ShowWarnings(model_);
   windows_.ShowTurnAgain(turn);
   return true;
 }

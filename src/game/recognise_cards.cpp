@@ -108,7 +108,7 @@ void Tracker::AddWarnings(std::vector<guard::Warning>& warnings) {
     model_.Warnings.push_back(std::move(w));
     if (warning_observer_) warning_observer_(model_, model_.Warnings.back());
   }
-  if (!warnings.empty()) display_.ShowWarnings(model_.Warnings);
+  if (!warnings.empty()) display_.ShowWarnings(model_);
 }
 
 bool Tracker::RecogniseCards(int x, int y, RecogniseMode mode) {

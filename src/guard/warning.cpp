@@ -26,11 +26,33 @@ std::optional<Check> CheckNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string WarningText(const Warning& warning) {
-  const std::string where = warning.turn == Warning::kWholeDeal
-                                ? std::string("整局")
-                                : "第 " + std::to_string(warning.turn + 1) + " 手";
-  return where + "（" + CheckName(warning.check) + "）：" + warning.detail;
+const char* CheckWords(Check check) {
+  switch (check) {
+    case Check::kCombination:
+      return "不成牌型";
+    case Check::kBeats:
+      return "管不上";
+    case Check::kCount:
+      return "张数不对";
+    case Check::kEnd:
+      return "结局不对";
+    case Check::kUnseen:
+      return "窗口不可读";
+  }
+  return "";
+}
+
+const char* SeatWords(int seat) {
+  switch (seat) {
+    case 0:
+      return "我";
+    case 1:
+      return "右家";
+    case 2:
+      return "左家";
+    default:
+      return "";
+  }
 }
 
 }  // namespace ddz::guard

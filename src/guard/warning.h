@@ -17,6 +17,11 @@ enum class Check : int {
 
 // "combination", "beats", "count", "end", "unseen".
 const char* CheckName(Check check);
+// The check in the player's words, as the windows show it: 不成牌型, 管不上, 张数不对, 结局不对,
+// 窗口不可读. The journal and the reports keep CheckName.
+const char* CheckWords(Check check);
+// The seat a warning's turn was made by, as the windows name it: 我, 右家, 左家 for seats 0, 1, 2.
+const char* SeatWords(int seat);
 // The check a name of CheckName stands for; nothing for any other text.
 std::optional<Check> CheckNamed(std::string_view name);
 
@@ -27,9 +32,5 @@ struct Warning {
   std::string detail;  // e.g. "3 4 4 6 7 is no combination"
   friend bool operator==(const Warning&, const Warning&) = default;
 };
-
-// The warning as the windows' tooltips say it: the turn counted from 1 (第 n 手) or the whole deal
-// (整局), the check's name, and what was read.
-std::string WarningText(const Warning& warning);
 
 }  // namespace ddz::guard

@@ -22,10 +22,16 @@ scene::Scene BuildHistoryScene() {
   }
   s.Add(kImgNote, 1, lay::kNoteCell, {Art::kOrderNote, 1}, true);
   s.Add(kImgNote, 2, lay::kNoteCell, {Art::kOrderNote, 2}, false);
-  s.Add(kImgButton, 1, lay::kToggleCell, {Art::kToggleFace, 1}, true);
-  s.Add(kImgButton, 2, lay::kToggleCell, {Art::kToggleFace, 2}, false);
-  s.Add(kImgDown, 1, lay::kToggleCell, {Art::kTogglePressed, 1}, false);
-  s.Add(kImgDown, 2, lay::kToggleCell, {Art::kTogglePressed, 2}, false);
+  // Face 1 turns the rows to rank order, face 2 back to play order.
+  const char* const toggle_words[] = {"", "改按大小顺序排列", "改按出牌顺序排列"};
+  for (const int face : {1, 2}) {
+    s.SetTooltip(s.Add(kImgButton, face, lay::kToggleCell, {Art::kToggleFace, face}, face == 1),
+                 toggle_words[face]);
+  }
+  for (const int face : {1, 2}) {
+    s.SetTooltip(s.Add(kImgDown, face, lay::kToggleCell, {Art::kTogglePressed, face}, false),
+                 toggle_words[face]);
+  }
   s.Add(kImgClose, 0, lay::kCloseCell, {Art::kCloseMark, 0}, false);
   s.Add(kImgClose, 1, lay::kCloseCell, {Art::kCloseMark, 1}, false);
   return s;

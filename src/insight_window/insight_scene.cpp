@@ -25,7 +25,7 @@ scene::Scene BuildInsightScene() {
     s.Add(kImgChanceBand, seat, {band.left, band.top}, {}, true, {band.width(), band.height()});
     for (int k = 0; k < lay::kChanceSlots; ++k) {
       s.Add(kImgChanceFace, ColumnIndex(seat, k), lay::ChanceFaceCell(seat, k), {}, true,
-            PictureSize({Art::kSmallRankFace, 3}));
+            PictureSize({Art::kRocketFace, 0}));
       s.Add(kImgChance, ColumnIndex(seat, k), lay::ChancePercentCell(seat, k), {}, true,
             PictureSize({Art::kPercent, 0}));
     }
@@ -42,6 +42,7 @@ scene::Scene BuildInsightScene() {
           PictureSize({Art::kWarningMark, 0}));
     s.Add(kImgWarnTurn, row, lay::WarningTurnCell(row), {}, true,
           PictureSize({Art::kTurnNumber, 1}));
+    s.Add(kImgWarnSeat, row, lay::WarningSeatCell(row), {}, true, PictureSize({Art::kSeatWord, 0}));
     s.Add(kImgWarnCheck, row, lay::WarningCheckCell(row), {}, true,
           PictureSize({Art::kCheckName, 0}));
   }

@@ -31,18 +31,19 @@ inline constexpr const char* kImgTop =
     "imgTop";  // index ColumnIndex(seat, 0 single, 1 pair, 2 triple)
 inline constexpr const char* kImgWarnMark = "imgWarnMark";    // index row 0..3
 inline constexpr const char* kImgWarnTurn = "imgWarnTurn";    // index row
+inline constexpr const char* kImgWarnSeat = "imgWarnSeat";    // index row
 inline constexpr const char* kImgWarnCheck = "imgWarnCheck";  // index row; also "n more"
 
 // The record button's tooltip: the player's record.
 inline constexpr const char* kRecordWords = "战绩";
 
-// What the title strip's tooltip says of how the figures are made.
+// What the title strip's tooltip says of how the figures are made: a few short lines.
 inline constexpr const char* kModelWords =
-    "按已知信息推算两家对手的手牌：不知在谁手里的未见牌，按两家各自还缺的张数，"
-    "平均随机地分给两家，逐一计算每种分法（不是抽样）。已知的底牌、明牌算在持有者手里。\n"
-    "The unseen cards whose holder is not known are taken as dealt uniformly at random "
-    "between the two opponents, as many to each as its count lacks; every split is counted "
-    "exactly. Known base cards and the face-up card count in their holder's hand.";
+    "两家对手手里可能有什么牌。\n"
+    "没见过的牌，当作随机分给两家，\n"
+    "每家分到它还缺的张数；每种分法都算到。\n"
+    "底牌和明牌算在拿着它的一家。\n"
+    "指着数字可看确切的值。";
 
 // The record button's faces are kImgMouseOn and kImgMouseDown, index insight_layout::kRecord.
 

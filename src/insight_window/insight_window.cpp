@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/warning_words.h"
 #include "recognition/card_names.h"
 
 namespace ddz::insight_window {
@@ -15,6 +16,7 @@ namespace lay = layout::insight_window;
 namespace {
 
 constexpr PictureId kNoPicture{};
+constexpr const char* kNoBombWords = "不可能有炸弹或王炸";
 
 std::string PercentText(double p) {
   char text[16];
@@ -79,12 +81,12 @@ void InsightWindow::ShowInsight() {
   std::optional<Insight> insight;
   if (model_ != nullptr) insight = Infer(SnapshotOf(*model_));
   for (const int seat : {2, 1}) ShowColumn(seat, HandOf(insight, seat));
-  ShowWarnings(model_ != nullptr ? model_->Warnings : std::vector<guard::Warning>{});
+  ShowWarnings(model_ != nullptr ? *model_ : DealModel{});
 }
 
 void InsightWindow::InitInsight() {
   for (const int seat : {2, 1}) ShowColumn(seat, nullptr);
-  ShowWarnings({});
+  ShowWarnings(DealModel{});
 }
 
 void InsightWindow::SetPicture(const char* name, int index, PictureId picture,
@@ -111,6 +113,8 @@ void InsightWindow::ShowKnown(int seat, const OpponentInsight* hand) {
       const CardCode code = hand->known[slot];
       SetPicture(kImgKnown, ColumnIndex(seat, k), {Art::kSmallRankFace, CardRankOf(code)},
                  CardName(code));
+    } else if (hand != nullptr && k == 0) {
+      SetPicture(kImgKnown, ColumnIndex(seat, k), {Art::kNothing, 0}, "不知道它手里有哪张牌");
     } else {
       SetPicture(kImgKnown, ColumnIndex(seat, k), kNoPicture, "");
     }
@@ -124,8 +128,13 @@ void InsightWindow::ShowChances(int seat, const OpponentInsight* hand) {
     if (slot < chances.size()) {
       const Chance& c = chances[slot];
       const std::string tip = ChanceName(c.rank) + "：" + PercentText(c.p);
-      SetPicture(kImgChanceFace, ColumnIndex(seat, k), {Art::kSmallRankFace, c.rank}, tip);
+      const PictureId face = c.rank == kBigJokerRank ? PictureId{Art::kRocketFace, 0}
+                                                     : PictureId{Art::kSmallRankFace, c.rank};
+      SetPicture(kImgChanceFace, ColumnIndex(seat, k), face, tip);
       SetPicture(kImgChance, ColumnIndex(seat, k), {Art::kPercent, PercentIndex(c.p)}, tip);
+    } else if (hand != nullptr && k == 0) {
+      SetPicture(kImgChanceFace, ColumnIndex(seat, k), {Art::kNothing, 0}, kNoBombWords);
+      SetPicture(kImgChance, ColumnIndex(seat, k), kNoPicture, "");
     } else {
       SetPicture(kImgChanceFace, ColumnIndex(seat, k), kNoPicture, "");
       SetPicture(kImgChance, ColumnIndex(seat, k), kNoPicture, "");
@@ -133,7 +142,7 @@ void InsightWindow::ShowChances(int seat, const OpponentInsight* hand) {
   }
   std::string all;
   if (hand != nullptr) {
-    all = chances.empty() ? "不可能有炸弹或王炸" : "炸弹和王炸的机会：";
+    all = chances.empty() ? kNoBombWords : "炸弹和王炸的机会：";
     for (const Chance& c : chances) all += "\n" + ChanceName(c.rank) + "  " + PercentText(c.p);
   }
   scene_.SetTooltip(scene_.Get(kImgChanceBand, seat), all);
@@ -166,12 +175,13 @@ void InsightWindow::ShowTops(int seat, const OpponentInsight* hand) {
   }
 }
 
-void InsightWindow::ShowWarnings(const std::vector<guard::Warning>& warnings) {
+void InsightWindow::ShowWarnings(const DealModel& deal) {
+  const std::vector<guard::Warning>& warnings = deal.Warnings;
   const auto rows = static_cast<std::size_t>(lay::kWarningRows);
   // Every warning has a row when they fit; else the last row says how many more there are.
   const std::size_t listed = warnings.size() <= rows ? warnings.size() : rows - 1;
   for (std::size_t row = 0; row < rows; ++row) {
-    ShowWarningRow(static_cast<int>(row), row < listed ? &warnings[row] : nullptr);
+    ShowWarningRow(static_cast<int>(row), deal, row < listed ? &warnings[row] : nullptr);
   }
   const int last = lay::kWarningRows - 1;
   if (warnings.empty()) {
@@ -180,7 +190,7 @@ void InsightWindow::ShowWarnings(const std::vector<guard::Warning>& warnings) {
     std::string rest;
     for (std::size_t w = listed; w < warnings.size(); ++w) {
       if (!rest.empty()) rest += "\n";
-      rest += guard::WarningText(warnings[w]);
+      rest += WarningWords(deal, warnings[w]);
     }
     SetPicture(kImgWarnTurn, last,
                {Art::kMoreWarnings, std::min<int>(static_cast<int>(warnings.size() - listed), 99)},
@@ -188,18 +198,24 @@ void InsightWindow::ShowWarnings(const std::vector<guard::Warning>& warnings) {
   }
 }
 
-void InsightWindow::ShowWarningRow(int row, const guard::Warning* warning) {
+void InsightWindow::ShowWarningRow(int row, const DealModel& deal, const guard::Warning* warning) {
   if (warning == nullptr) {
-    SetPicture(kImgWarnMark, row, kNoPicture, "");
-    SetPicture(kImgWarnTurn, row, kNoPicture, "");
-    SetPicture(kImgWarnCheck, row, kNoPicture, "");
+    for (const char* name : {kImgWarnMark, kImgWarnTurn, kImgWarnSeat, kImgWarnCheck}) {
+      SetPicture(name, row, kNoPicture, "");
+    }
     return;
   }
-  const std::string tip = guard::WarningText(*warning);
+  const std::string tip = WarningWords(deal, *warning);
   SetPicture(kImgWarnMark, row, {Art::kWarningMark, 0}, tip);
   const int turn = warning->turn + 1;
   SetPicture(kImgWarnTurn, row,
              turn >= 1 && turn <= kTurnLogEntries ? PictureId{Art::kTurnNumber, turn} : kNoPicture,
+             tip);
+  // A play's seat; a warning of the whole deal or of unread turns has none.
+  const bool of_a_play =
+      warning->turn != guard::Warning::kWholeDeal && warning->check != guard::Check::kUnseen;
+  SetPicture(kImgWarnSeat, row,
+             of_a_play ? PictureId{Art::kSeatWord, deal.SeatOfTurn(warning->turn)} : kNoPicture,
              tip);
   SetPicture(kImgWarnCheck, row, {Art::kCheckName, static_cast<int>(warning->check)}, tip);
 }

@@ -56,8 +56,9 @@ class InsightWindow : public hover::SkinnedWindow {
   void ShowKnown(int seat, const OpponentInsight* hand);
   void ShowChances(int seat, const OpponentInsight* hand);
   void ShowTops(int seat, const OpponentInsight* hand);
-  void ShowWarnings(const std::vector<guard::Warning>& warnings);
-  void ShowWarningRow(int row, const guard::Warning* warning);
+  // The warnings of `deal`, whose turn log gives their seats and cards.
+  void ShowWarnings(const DealModel& deal);
+  void ShowWarningRow(int row, const DealModel& deal, const guard::Warning* warning);
   void SetPicture(const char* name, int index, scene::PictureId picture, std::string tooltip);
   bool IsPassive(scene::ImageId image) const override;
   void OnButtonRelease(int button, bool inside) override;

@@ -56,20 +56,22 @@ constexpr Point KnownCell(int seat, int k) {
   return {ColumnContentLeft(seat) + kSmallFacePitch * k, kKnownTop};
 }
 
-// The likeliest bombs and the rocket, most likely first: a rank's small face with its chance
-// right of it, three to a row, two rows.
+// The likeliest bombs and the rocket, most likely first: a rank's small face (the rocket's two
+// jokers, wider) with its chance right of it, two to a row, two rows; each chance has the room of
+// "100%" before the next face.
 inline constexpr int kChanceTop = 68;
-inline constexpr int kChanceSlots = 6;
-inline constexpr int kChancesPerRow = 3;
-inline constexpr int kChancePitchX = 39;
+inline constexpr int kChanceSlots = 4;
+inline constexpr int kChancesPerRow = 2;
+inline constexpr int kChancePitchX = 60;
 inline constexpr int kChancePitchY = 22;
+inline constexpr int kChanceFaceWidth = 28;  // the rocket's; a bomb's face is narrower
 constexpr Point ChanceFaceCell(int seat, int k) {
   return {ColumnContentLeft(seat) + kChancePitchX * (k % kChancesPerRow),
           kChanceTop + kChancePitchY * (k / kChancesPerRow)};
 }
 constexpr Point ChancePercentCell(int seat, int k) {
   const Point face = ChanceFaceCell(seat, k);
-  return {face.x + 16, face.y + 4};
+  return {face.x + kChanceFaceWidth + 2, face.y + 4};
 }
 // The row names' band over the chances, which carries the list of every chance as its tooltip.
 constexpr Rect ChanceNameBand(int seat) {
@@ -97,8 +99,8 @@ constexpr Point TopFaceCell(int seat, int kind) {
   return {word.x + 14, word.y};
 }
 
-// The deal's warnings: one row each, a mark, the turn, the check; the last row says how many more
-// there are when they do not all fit.
+// The deal's warnings: one row each, a mark, the turn, the seat that made it, the check; the last
+// row says how many more there are when they do not all fit.
 inline constexpr Rect kWarningBox{6, 163, 314, 233};
 inline constexpr int kWarningRows = 4;
 inline constexpr int kWarningTop = 167;
@@ -110,8 +112,11 @@ constexpr Point WarningMarkCell(int row) {
 constexpr Point WarningTurnCell(int row) {
   return {kWarningMarkLeft + 16, kWarningTop + kWarningPitch * row};
 }
+constexpr Point WarningSeatCell(int row) {
+  return {kWarningMarkLeft + 66, kWarningTop + kWarningPitch * row};
+}
 constexpr Point WarningCheckCell(int row) {
-  return {kWarningMarkLeft + 60, kWarningTop + kWarningPitch * row};
+  return {kWarningMarkLeft + 96, kWarningTop + kWarningPitch * row};
 }
 
 }  // namespace ddz::layout::insight_window

@@ -15,14 +15,26 @@ inline constexpr Size kSize{161, 634};
 inline constexpr int kTitleHeight = 20;  // the title strip, y 0..19
 inline constexpr int kStripTop = 612;    // the dark bottom strip, y 612..633
 
-// The buttons by their press code; a press on the body (a drag) takes kBody.
-enum Button : int { kRestart = 1, kHistory = 2, kReplay = 3, kInsight = 4, kClose = 5, kBody = 6 };
-inline constexpr std::array<ButtonPlace, 5> kButtons{{
+// The buttons by their press code; a press on the body (a drag) takes kBody. The four at the
+// foot, the close button, and left of it on the title strip the record window's cup, as on the
+// insight window's.
+enum Button : int {
+  kRestart = 1,
+  kHistory = 2,
+  kReplay = 3,
+  kInsight = 4,
+  kClose = 5,
+  kBody = 6,
+  kRecord = 7,
+};
+inline constexpr Point kRecordCell{90, 0};
+inline constexpr std::array<ButtonPlace, 6> kButtons{{
     {kRestart, {10, 579}, {10, 39, 579, 608}},
     {kHistory, {47, 579}, {47, 76, 579, 608}},
     {kReplay, {84, 579}, {84, 113, 579, 608}},
     {kInsight, {121, 579}, {121, 150, 579, 608}},
     {kClose, {114, 0}, {114, 157, 0, 15}},
+    {kRecord, kRecordCell, {90, 109, 0, 12}},
 }};
 // The hover timer runs while the cursor is up to 21 pixels below the window, too.
 inline constexpr HoverTable kHover{50, {0, 161, 0, 655}, kButtons, kBody};

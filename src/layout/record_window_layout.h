@@ -39,7 +39,7 @@ inline constexpr HoverTable kHover{100, {0, 340, 0, 276}, kButtons, kBody};
 
 // The statistics: three rows of five cells, the column names above them (the skin writes those
 // and the rows' names). A cell holds a number right-aligned in its glyph places; the won/lost
-// cells hold "won/lost".
+// cells hold "won/lost", each followed by the win rate of that role (胜率).
 inline constexpr Rect kStatsBox{6, 20, 334, 78};
 inline constexpr int kStatsHeadTop = 22;
 inline constexpr int kStatsTop = 36;
@@ -53,12 +53,18 @@ struct StatColumn {
 };
 inline constexpr int kStatColumns = 5;  // deals, landlord, farmer, bombs, rockets
 inline constexpr std::array<StatColumn, kStatColumns> kColumns{{
-    {92, 5, 5},
-    {162, 9, 4},
-    {232, 9, 4},
-    {280, 4, 4},
+    {74, 5, 5},
+    {134, 9, 4},
+    {230, 9, 4},
+    {294, 4, 4},
     {326, 4, 4},
 }};
+// The win rates as landlord (role 0) and as farmer (role 1), right of their won/lost cells.
+inline constexpr std::array<int, 2> kRateRights{166, 262};
+inline constexpr Size kRate{30, 11};
+constexpr Point RateCell(int row, int role) {
+  return {kRateRights[static_cast<std::size_t>(role)] - kRate.width, kStatsTop + kStatsPitch * row};
+}
 constexpr int ColumnLeft(int column) {
   const StatColumn& c = kColumns[static_cast<std::size_t>(column)];
   return c.right - kGlyph.width * c.glyphs;
@@ -101,8 +107,12 @@ constexpr Point RowWarningCell(int row) {
   return {198, RowTop(row) + 4};
 }
 
+// The words that no deal is kept yet, in the middle of the empty list.
+inline constexpr Point kEmptyCell{(kListBox.left + kListBox.right) / 2 - 32,
+                                  (kListBox.top + kListBox.bottom) / 2 - 7};
+
 // The line under the list: the word while the journal is read, or "跳过 n 行" (lines of the
-// journal passed over) with the count in glyphs, or the words that no deal is kept yet.
+// journal passed over) with the count in glyphs.
 inline constexpr Point kNoteCell{12, kFooterTop};
 inline constexpr int kSkippedDigits = 6;
 inline constexpr Point kSkippedDigitsLeft{40, kFooterTop + 1};

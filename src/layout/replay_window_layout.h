@@ -51,20 +51,36 @@ constexpr Point ButtonCell(Button b) {
 }
 
 // The boxes of the seats: 0 the own seat (bottom), 1 the right-hand opponent (top right), 2 the
-// left-hand opponent (top left). A box's first slot stays put; the others are spread per turn,
-// the last card's left edge never more than 192 pixels right of the first's.
+// left-hand opponent (top left), each named (我, 右, 左) left of its first slot. A box's first
+// slot stays put; the others are spread per turn, 16 pixels apart while the box has room, the
+// last card's left edge never more than the box's widest spread right of the first's.
 inline constexpr int kSlotsPerBox = 20;  // a landlord's 20 cards in one turn
-inline constexpr std::array<Point, 3> kBoxStart{{{44, 54}, {240, 23}, {13, 23}}};
+inline constexpr std::array<Point, 3> kBoxStart{{{44, 54}, {272, 23}, {44, 23}}};
 inline constexpr std::array<Rect, 3> kBoxes{
     {{6, 50, 257, 79}, {234, 19, 454, 48}, {6, 19, 226, 48}}};
-inline constexpr int kWidestSpread = 192;
-constexpr int CardStep(int cards) {
-  return cards < 14 ? 16 : kWidestSpread / (cards - 1);
+inline constexpr std::array<int, 3> kWidestSpread{192, 163, 163};
+constexpr int CardStep(int seat, int cards) {
+  const int widest = kWidestSpread[static_cast<std::size_t>(seat)];
+  return cards <= 1 || 16 * (cards - 1) <= widest ? 16 : widest / (cards - 1);
 }
 constexpr Point SlotCell(int seat, int k, int step) {
   const Point start = kBoxStart[static_cast<std::size_t>(seat)];
   return {start.x + (k - 1) * step, start.y};
 }
+
+// The title strip, right of the window's name: the turn shown (第 n 手) of how many (共 m 手),
+// whether the deal is the live one (实况) or a past one (往局, then its start "MM-DD HH:MM" in
+// glyphs), and the replay's speed (每手 n 秒).
+inline constexpr int kStatusTop = 2;
+inline constexpr Point kTurnCell{92, kStatusTop};
+inline constexpr Point kTotalCell{142, kStatusTop};
+inline constexpr Point kDealCell{196, kStatusTop};
+inline constexpr Size kGlyph{6, 11};  // the record window's figures
+inline constexpr int kStartGlyphs = 10;
+constexpr Point StartGlyphCell(int k) {  // k 0..9: "MM-DD", a glyph's gap, "HH:MM"
+  return {226 + kGlyph.width * k + (k >= 5 ? kGlyph.width : 0), kStatusTop + 1};
+}
+inline constexpr Point kSpeedCell{302, kStatusTop};
 
 // The follow-playback box: its tick and the words beside it.
 inline constexpr Point kMarkCell{402, 61};

@@ -18,7 +18,7 @@ class HeadlessDisplay : public DealDisplay {
   void ClearFirstTurn() override {}
   void StopTips() override {}
   void StartTips() override {}
-  void ShowWarnings(const std::vector<guard::Warning>&) override {}
+  void ShowWarnings(const DealModel&) override {}
   void ShowReadProblem(platform::ReadProblem) override {}
 };
 

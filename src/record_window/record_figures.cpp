@@ -1,6 +1,7 @@
 #include "record_window/record_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "journal/local_time.h"
@@ -18,18 +19,10 @@ std::string WonLostText(int won, int lost, int digits) {
   return NumberText(won, digits) + "/" + NumberText(lost, digits);
 }
 
-int GlyphIndex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  switch (c) {
-    case '-':
-      return 10;
-    case ':':
-      return 11;
-    case '/':
-      return 12;
-    default:
-      return -1;
-  }
+int WinRateIndex(int won, int lost) {
+  const int deals = std::max(won, 0) + std::max(lost, 0);
+  if (deals == 0) return 101;
+  return static_cast<int>(std::lround(100.0 * std::max(won, 0) / deals));
 }
 
 std::string TimeGlyphs(const std::string& started) {

@@ -8,6 +8,7 @@
 
 #include "journal/journal_reader.h"
 #include "journal/record_book.h"
+#include "scene/picture_id.h"
 
 namespace ddz::record_window {
 
@@ -16,10 +17,11 @@ namespace ddz::record_window {
 std::string NumberText(int value, int digits);
 // "won/lost", each number at most `digits` digits.
 std::string WonLostText(int won, int lost, int digits);
+// The win rate's picture: the whole percent of `won` among the deals won and lost, or 101 (a
+// dash) when there are none.
+int WinRateIndex(int won, int lost);
 
-// The glyph picture of a character: 0..9 the digits, 10 '-', 11 ':', 12 '/'; -1 for any other
-// (its place stays empty).
-int GlyphIndex(char c);
+using scene::GlyphIndex;
 
 // "MM-DDHH:MM" (the gap between day and time is the layout's) of a start time as the journal
 // writes it; dashes where the text does not have that shape.

@@ -19,6 +19,12 @@ scene::Scene BuildRecordScene() {
       }
     }
   }
+  for (int row = 0; row < lay::kStatsRows; ++row) {
+    for (int role = 0; role < 2; ++role) {
+      s.Add(kImgRate, row * 2 + role, lay::RateCell(row, role), {}, true, lay::kRate);
+    }
+  }
+  s.Add(kImgEmpty, 0, lay::kEmptyCell, {}, true, PictureSize({Art::kRecordNote, 3}));
   for (int row = 0; row < lay::kListRows; ++row) {
     const scene::Rect band = lay::RowBand(row);
     s.Add(kImgRowHover, row, {band.left, band.top}, {Art::kRecordRowHover, 0}, false);

@@ -30,9 +30,11 @@ inline constexpr const char* kImgResult = "imgResult";       // index row
 inline constexpr const char* kImgBase = "imgBase";           // index RowIndex(row, 0..2)
 inline constexpr const char* kImgRowWarning = "imgRowWarn";  // index row
 inline constexpr const char* kImgRow = "imgRow";             // index row: takes its presses
-inline constexpr const char* kImgNote = "imgNote";           // the line under the list
-inline constexpr const char* kImgSkipped = "imgSkipped";     // index 0..5: the count's digits
-inline constexpr const char* kImgNoteEnd = "imgNoteEnd";     // the word after the count
+inline constexpr const char* kImgRate = "imgRate";    // index row * 2 + role (0 landlord, 1 farmer)
+inline constexpr const char* kImgEmpty = "imgEmpty";  // no deal kept yet, in the list
+inline constexpr const char* kImgNote = "imgNote";    // the line under the list
+inline constexpr const char* kImgSkipped = "imgSkipped";  // index 0..5: the count's digits
+inline constexpr const char* kImgNoteEnd = "imgNoteEnd";  // the word after the count
 
 // The scene as the window first shows: no figures, no rows, every hover and pressed face hidden,
 // both page buttons greyed.

@@ -116,6 +116,7 @@ void RecordWindow::ShowStats(const journal::Statistics* stats) {
   for (int row = 0; row < lay::kStatsRows; ++row) {
     if (stats == nullptr) {
       for (int column = 0; column < lay::kStatColumns; ++column) ShowCell(row, column, "", "");
+      for (int role = 0; role < 2; ++role) SetPicture(kImgRate, row * 2 + role, kNoPicture, "");
       continue;
     }
     const journal::Tally& t =
@@ -131,6 +132,15 @@ void RecordWindow::ShowStats(const journal::Statistics* stats) {
     ShowCell(row, 2, WonLostText(t.won_as_farmer, t.lost_as_farmer, digits(2)),
              name + "当农民：胜 " + std::to_string(t.won_as_farmer) + "，负 " +
                  std::to_string(t.lost_as_farmer));
+    const auto rate = [&](int role, int won, int lost) {
+      const int index = WinRateIndex(won, lost);
+      SetPicture(kImgRate, row * 2 + role, {Art::kWinRate, index},
+                 name + (role == 0 ? "当地主" : "当农民") + "的胜率：" +
+                     (index == 101 ? std::string("还没有胜负") : std::to_string(index) + "%") +
+                     "（胜 " + std::to_string(won) + "，负 " + std::to_string(lost) + "）");
+    };
+    rate(0, t.won_as_landlord, t.lost_as_landlord);
+    rate(1, t.won_as_farmer, t.lost_as_farmer);
     ShowCell(row, 3, NumberText(t.bombs, digits(3)),
              name + "打出的炸弹：" + std::to_string(t.bombs));
     ShowCell(row, 4, NumberText(t.rockets, digits(4)),
@@ -199,6 +209,9 @@ void RecordWindow::ShowRow(int row, const journal::DealSummary* deal, const std:
 }
 
 void RecordWindow::ShowNote() {
+  const bool empty = !reading_ && deals_ != nullptr && deals_->empty();
+  SetPicture(kImgEmpty, 0, empty ? PictureId{Art::kRecordNote, 3} : kNoPicture,
+             empty ? "记牌器跟随的每一局都会记在这里" : "");
   const scene::ImageId note = scene_.Get(kImgNote);
   const scene::ImageId end = scene_.Get(kImgNoteEnd);
   std::string count;
@@ -213,9 +226,6 @@ void RecordWindow::ShowNote() {
     count =
         NumberText(static_cast<int>(std::min<std::size_t>(total, 9999999)), lay::kSkippedDigits);
     tooltip = SkippedTooltip(*skipped_, total);
-  } else if (deals_ != nullptr && deals_->empty()) {
-    word = {Art::kRecordNote, 3};
-    tooltip = "记牌器跟随的每一局都会记在这里";
   }
   scene_.SetPictureAndSize(note, word);
   scene_.SetTooltip(note, tooltip);

@@ -22,9 +22,18 @@ using hover::kImgMouseDown;
 using hover::kImgMouseOn;
 inline constexpr const char* kImgEmit = "imgEmit";
 inline constexpr const char* kImgMark = "imgMark";
+// The title strip's words: the turn shown, of how many, which deal, its start, the speed.
+inline constexpr const char* kImgTurn = "imgTurn";
+inline constexpr const char* kImgTotal = "imgTotal";
+inline constexpr const char* kImgDeal = "imgDeal";
+inline constexpr const char* kImgStart = "imgStart";  // index 0..9, the glyphs of "MM-DD HH:MM"
+inline constexpr const char* kImgSpeed = "imgSpeed";
+
+// What the buttons' tooltips say, by press code.
+const char* ButtonWords(int button);
 
 // The scene as the window first shows: empty boxes, play (not pause) in the shared place, every
-// hover and pressed face hidden, the follow-playback box ticked.
+// hover and pressed face hidden, the follow-playback box ticked, every button with its tooltip.
 scene::Scene BuildReplayScene();
 
 }  // namespace ddz::replay

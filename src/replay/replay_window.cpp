@@ -1,5 +1,6 @@
 #include "replay/replay_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -61,9 +62,12 @@ void ReplayWindow::Load() {
   ReplayShownDeal();
 }
 
-void ReplayWindow::ShowPastDeal(const DealModel& past) {
+void ReplayWindow::ShowPastDeal(const DealModel& past, const std::string& start_glyphs,
+                                const std::string& start_words) {
   scene_.SetPicture(mark_, {});
   model_ = &past;
+  start_glyphs_ = start_glyphs;
+  start_words_ = start_words;
   tmrShow.enabled = false;
   play_pause_ = lay::kPlay;
   ShowPlayPausePlace();
@@ -76,6 +80,43 @@ void ReplayWindow::ReplayShownDeal() {
   Play();
 }
 
+int ReplayWindow::TurnCount() const {
+  int n = 0;
+  while (TurnExists(n)) ++n;
+  return n;
+}
+
+void ReplayWindow::ShowStatus() {
+  const int total = TurnCount();
+  const int shown = std::min(replay_pos_, total);
+  const std::string where =
+      shown > 0 ? "第 " + std::to_string(shown) + " 手，共 " + std::to_string(total) + " 手"
+                : "共 " + std::to_string(total) + " 手，还没有播放";
+  const auto set = [this](const char* name, int index, scene::PictureId picture,
+                          const std::string& tooltip) {
+    const ImageId id = scene_.Get(name, index);
+    scene_.SetPicture(id, picture);
+    scene_.SetTooltip(id, tooltip);
+  };
+  set(kImgTurn, 0, shown > 0 ? scene::PictureId{Art::kTurnNumber, shown} : scene::PictureId{},
+      where);
+  set(kImgTotal, 0, {Art::kTurnTotal, total}, where);
+  const bool past = ShowsPastDeal();
+  set(kImgDeal, 0, {Art::kDealWord, past ? 1 : 0},
+      past ? "往局：" + (start_words_.empty() ? std::string("记录里的一局") : start_words_) +
+                 " 开始的一局"
+           : std::string("实况：正在打的这一局"));
+  for (int k = 0; k < lay::kStartGlyphs; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    const int glyph = past && at < start_glyphs_.size() ? scene::GlyphIndex(start_glyphs_[at]) : -1;
+    set(kImgStart, k, glyph >= 0 ? scene::PictureId{Art::kGlyph, glyph} : scene::PictureId{},
+        past ? start_words_ : std::string());
+  }
+  const int quarters = tmrShow.interval_ms / 250;
+  set(kImgSpeed, 0, {Art::kSpeedWord, quarters},
+      "播放速度：每手 " + std::to_string(tmrShow.interval_ms) + " 毫秒");
+}
+
 void ReplayWindow::Unload() {
   tmrShow.enabled = false;
   ResetPointer();
@@ -84,6 +125,7 @@ void ReplayWindow::Unload() {
 
 void ReplayWindow::Play() {
   if (TurnExists(replay_pos_)) tmrShow.enabled = true;
+  ShowStatus();
 }
 
 void ReplayWindow::ShowTurnAgain(int turn) {
@@ -94,6 +136,7 @@ void ReplayWindow::InitPlayer() {
   if (ShowsPastDeal()) return;
   replay_pos_ = 0;
   ClearBoxes();
+  ShowStatus();
 }
 
 bool ReplayWindow::FollowsGame() const {
@@ -117,6 +160,7 @@ void ReplayWindow::OnShowTick() {
     play_pause_ = lay::kPlay;
   }
   ShowPlayPausePlace();
+  ShowStatus();
 }
 
 void ReplayWindow::ShowTurn(int t) {
@@ -124,7 +168,7 @@ void ReplayWindow::ShowTurn(int t) {
   const TurnEntry& entry = model_->TurnLog[static_cast<std::size_t>(t)];
   const int n = std::min<int>(entry.count, kSlotsPerBox);
   const int seat = model_->SeatOfTurn(t);
-  const int step = lay::CardStep(n);
+  const int step = lay::CardStep(seat, n);
   for (int k = 2; k <= n; ++k) scene_.MoveTo(Slot(seat, k), lay::SlotCell(seat, k, step));
   for (int k = 1; k <= n; ++k) {
     const CardRank rank = entry.cards[static_cast<std::size_t>(k - 1)];
@@ -163,7 +207,11 @@ void ReplayWindow::ShowPlayPausePlace() {
 }
 
 bool ReplayWindow::IsPassive(ImageId image) const {
-  return std::string_view(scene_.image(image).name) == kImgEmit;
+  const std::string_view name = scene_.image(image).name;
+  for (const char* passive : {kImgEmit, kImgTurn, kImgTotal, kImgDeal, kImgStart, kImgSpeed}) {
+    if (name == passive) return true;
+  }
+  return false;
 }
 
 void ReplayWindow::OnOtherPress(ImageId image) {
@@ -228,6 +276,7 @@ void ReplayWindow::StepBack() {
   ClearTurn(replay_pos_ - 1);
   ShowTurn(replay_pos_ - 3);
   --replay_pos_;
+  ShowStatus();
 }
 
 void ReplayWindow::StepForward() {
@@ -236,16 +285,19 @@ void ReplayWindow::StepForward() {
   ClearTurn(replay_pos_ - 2);
   ShowTurn(replay_pos_);
   ++replay_pos_;
+  ShowStatus();
 }
 
 void ReplayWindow::Faster() {
   if (tmrShow.interval_ms > kFastestInterval) {
     tmrShow.interval_ms = static_cast<int>(std::lround(tmrShow.interval_ms / 2.0));
   }
+  ShowStatus();
 }
 
 void ReplayWindow::Slower() {
   if (tmrShow.interval_ms < kSlowestInterval) tmrShow.interval_ms *= 2;
+  ShowStatus();
 }
 
 }  // namespace ddz::replay

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "clock/timer.h"
 #include "game/deal_model.h"
@@ -27,8 +28,10 @@ class ReplayWindow : public hover::SkinnedWindow {
   // Replays a past deal in place of the live one, from its first turn, with follow playback
   // unticked; the live deal's calls (Play, InitPlayer) leave it alone. `past` is the caller's,
   // and must stay while it is shown: until the follow box is ticked, the window loads again, or
-  // another past deal is shown.
-  void ShowPastDeal(const DealModel& past);
+  // another past deal is shown. The title strip shows when it started: `start_glyphs`
+  // "MM-DDHH:MM" (the gap is the layout's), `start_words` in the tooltip.
+  void ShowPastDeal(const DealModel& past, const std::string& start_glyphs = {},
+                    const std::string& start_words = {});
   // A past deal is shown.
   bool ShowsPastDeal() const { return model_ != live_; }
 
@@ -85,8 +88,8 @@ class ReplayWindow : public hover::SkinnedWindow {
   // The shared place shows the current button: its hover face while the cursor is on it, its
   // normal face otherwise; the other button's faces are hidden.
   void ShowPlayPausePlace();
-  // A press on a card slot drags the window like one on its body; the buttons' normal faces take
-  // no press (a button is pressed on its hover face).
+  // A press on a card slot or on the title strip's words drags the window like one on its body;
+  // the buttons' normal faces take no press (a button is pressed on its hover face).
   bool IsPassive(scene::ImageId image) const override;
   void OnButtonRelease(int button, bool inside) override;
   // The follow-playback box: a click is a press and a release on it.
@@ -103,6 +106,9 @@ class ReplayWindow : public hover::SkinnedWindow {
 
   // Rewinds to the first turn and runs the replay.
   void ReplayShownDeal();
+  // The title strip: the turn shown of how many, the deal, its start, the speed.
+  void ShowStatus();
+  int TurnCount() const;
 
   // The deal replayed: the live one, or a past one.
   const DealModel* model_ = nullptr;
@@ -117,6 +123,9 @@ class ReplayWindow : public hover::SkinnedWindow {
   FaceIds mouse_on_{};
   FaceIds mouse_down_{};
   scene::ImageId mark_ = 0;
+  // The past deal's start, as ShowPastDeal was given it.
+  std::string start_glyphs_;
+  std::string start_words_;
 };
 
 }  // namespace ddz::replay

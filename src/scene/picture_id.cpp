@@ -72,7 +72,7 @@ Size PictureSize(PictureId id) {
     case Art::kNoRank:
       return {15, 20};
     case Art::kTurnNumber:
-      return InRange(i, 1, 101) ? Size{42, 12} : Size{};
+      return InRange(i, 1, 101) ? Size{48, 12} : Size{};
     case Art::kCheckName:
       return InRange(i, 0, 4) ? Size{64, 12} : Size{};
     case Art::kWarningMark:
@@ -104,6 +104,20 @@ Size PictureSize(PictureId id) {
       return InRange(i, 1, 2) ? Size{18, 14} : Size{};
     case Art::kRecordRowHover:
       return {320, 21};
+    case Art::kRocketFace:
+      return {28, 20};
+    case Art::kNothing:
+      return {15, 20};
+    case Art::kSeatWord:
+      return InRange(i, 0, 2) ? Size{26, 12} : Size{};
+    case Art::kTurnTotal:
+      return InRange(i, 0, 101) ? Size{48, 12} : Size{};
+    case Art::kDealWord:
+      return InRange(i, 0, 1) ? Size{26, 12} : Size{};
+    case Art::kSpeedWord:
+      return InRange(i, 1, 4) ? Size{66, 12} : Size{};
+    case Art::kWinRate:
+      return InRange(i, 0, 101) ? Size{30, 11} : Size{};
   }
   return {};
 }

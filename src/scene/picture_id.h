@@ -49,7 +49,7 @@ enum class Art : std::uint16_t {
   kPercent,       // index 0..100 a chance in whole percent, 101 "<1%", 102 ">99%", 24 x 12
   kChanceBar,     // index 0..100: the any-bomb bar filled to that percent, 78 x 8
   kNoRank,        // a dash in a small face's place: the hand can hold no such set, 15 x 20
-  kTurnNumber,    // index 1..101: the words 第 n 手 (turn n), 42 x 12
+  kTurnNumber,    // index 1..101: the words 第 n 手 (turn n), 48 x 12
   kCheckName,     // index 0..4 the check that failed: combination, beats, count, end, unseen,
                   // 64 x 12
   kWarningMark,   // a warning triangle, 12 x 12
@@ -73,10 +73,19 @@ enum class Art : std::uint16_t {
   kPageFaceHover,    // as kPageFace, highlighted
   kPageFacePressed,  // as kPageFace, pressed
   kRecordRowHover,   // the band under a row of the deals list that the cursor is over, 320 x 21
+  // The insight window's rocket and empty rows, and the seat of a warning.
+  kRocketFace,  // the rocket's chance: the two jokers' small faces together, 28 x 20
+  kNothing,     // the word 无 where a row of the insight window has nothing, 15 x 20
+  kSeatWord,    // index 0 我, 1 右家, 2 左家: the seat a warning's turn was made by, 26 x 12
+  // The replay window's title strip: where the replay is, of which deal, and how fast.
+  kTurnTotal,  // index 0..101: the words 共 m 手 (of m turns), 48 x 12
+  kDealWord,  // index 0 实况 (the live deal), 1 往局 (a past deal, its start after it), 26 x 12
+  kSpeedWord,  // index 1..4: the words 每手 n 秒, a turn every index * 0.25 s, 66 x 12
+  kWinRate,    // index 0..100 a win rate in whole percent, 101 a dash (no deal), 30 x 11
 };
 
 // The last role; the catalogue has a picture for each role up to it.
-inline constexpr Art kLastArt = Art::kRecordRowHover;
+inline constexpr Art kLastArt = Art::kWinRate;
 // The highest index any picture takes.
 inline constexpr int kLastPictureIndex = 102;
 
@@ -85,6 +94,22 @@ struct PictureId {
   int index = 0;
   friend bool operator==(const PictureId&, const PictureId&) = default;
 };
+
+// The kGlyph picture of a character: 0..9 the digits, 10 '-', 11 ':', 12 '/'; -1 for any other
+// (its place stays empty).
+constexpr int GlyphIndex(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  switch (c) {
+    case '-':
+      return 10;
+    case ':':
+      return 11;
+    case '/':
+      return 12;
+    default:
+      return -1;
+  }
+}
 
 // The picture's size in window pixels (at scale 1); {0, 0} for kNone or an index out of range.
 Size PictureSize(PictureId id);

@@ -23,6 +23,8 @@ class CompanionWindows : public DealWindows {
   virtual void ShowReplay() = 0;
   // Opens the insight window, or closes it when it is open.
   virtual void ToggleInsight() = 0;
+  // Opens the record window, or closes it when it is open.
+  virtual void ToggleRecord() = 0;
   // Brings every open one to the front.
   virtual void Raise() = 0;
   // The monitors changed: each loaded window that no longer shows on them is brought back.

@@ -8,6 +8,7 @@
 #include "layout/insight_window_layout.h"
 #include "layout/record_window_layout.h"
 #include "layout/replay_window_layout.h"
+#include "record_window/record_figures.h"
 #include "shell/counter_app.h"
 #include "shell/onto_monitors.h"
 
@@ -137,7 +138,9 @@ bool Companions::ReplayPastDeal(std::size_t index, std::string& error) {
   }
   Show(replay_record_);
   past_deal_ = journal::DealModelOf(*deal);
-  replay_.ShowPastDeal(*past_deal_);
+  const std::string& started = book->deals()[index].started;
+  replay_.ShowPastDeal(*past_deal_, record_window::TimeGlyphs(started),
+                       record_window::StartedWords(started));
   return true;
 }
 

@@ -89,8 +89,7 @@ class Companions : public CompanionWindows,
   void ShowHistory() override { Show(history_record_); }
   void ShowReplay() override { Show(replay_record_); }
   void ToggleInsight() override;
-  // Opens the record window, or closes it when it is open.
-  void ToggleRecord();
+  void ToggleRecord() override;
   void Raise() override;
   void UnloadAll() override;
   void KeepPlaces() override;

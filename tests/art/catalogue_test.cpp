@@ -45,11 +45,13 @@ TEST(Catalogue, HoldsEveryRoleAndIndex) {
   // landlord mark, 103 chances, 101 bars, the dash, 101 turn numbers, 5 check names, the warning
   // mark, the no-warning words, 99 counts of more warnings. The record window: its skin, 2 record
   // button looks, 13 glyphs, 3 role words, 3 result words, 4 notes, 2 + 2 + 2 + 2 page button
-  // looks, the row's hover band.
+  // looks, the row's hover band. Then the rocket's face, the word 无, 3 seat words, 102 turn
+  // totals, 2 deal words, 4 speeds, 102 win rates.
   EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 10 + 1 + 2 + 2 + 1 + 3 +   //
                                       2 + 15 + 1 + 1 + 2 + 4 + 2 + 21 + 1 +           //
                                       1 + 1 + 103 + 101 + 1 + 101 + 5 + 1 + 1 + 99 +  //
-                                      1 + 2 + 13 + 3 + 3 + 4 + 8 + 1);
+                                      1 + 2 + 13 + 3 + 3 + 4 + 8 + 1 +                //
+                                      1 + 1 + 3 + 102 + 2 + 4 + 102);
 }
 
 TEST(Catalogue, EveryPictureRendersAtItsSizeAndRatio) {

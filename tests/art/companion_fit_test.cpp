@@ -9,7 +9,9 @@
 
 #include "art/companion_marks.h"
 #include "art/fonts.h"
+#include "art/insight_marks.h"
 #include "art/layout_qt.h"
+#include "art/record_marks.h"
 #include "layout/history_window_layout.h"
 #include "layout/replay_window_layout.h"
 #include "picture_support.h"
@@ -78,8 +80,10 @@ TEST(CompanionFit, BoxesArePlainPanelUnderEveryCardAndDivider) {
     }
     const QImage replay = Render({Art::kReplaySkin, 0}, scale);
     for (int seat = 0; seat < 3; ++seat) {
-      // A turn of any size reaches no further than 192 pixels right of the first card.
-      const QRect box(ToQPoint(rep::SlotCell(seat, 1, 0)), QSize(rep::kWidestSpread + 15, 20));
+      // A turn of any size reaches no further than the box's widest spread right of the first
+      // card; left of it the box's name stands.
+      const QRect box(ToQPoint(rep::SlotCell(seat, 1, 0)),
+                      QSize(rep::kWidestSpread[static_cast<std::size_t>(seat)] + 15, 20));
       EXPECT_TRUE(AllOf(replay, DeviceInside(box, scale), kPanel)) << "seat " << seat;
     }
   }
@@ -166,6 +170,51 @@ TEST(CompanionFit, WordsFitTheirPlacesInAFontThatHasThem) {
   for (const QChar c : QStringLiteral("出牌查看器播放左右我跟随顺序大小不要")) {
     EXPECT_TRUE(font.supportsCharacter(c)) << static_cast<int>(c.unicode());
   }
+}
+
+// The words the windows change as they go, each at its widest, against its picture: the replay's
+// title strip, the insight window's warnings and empty rows, the record's win rates.
+TEST(CompanionFit, ChangingWordsFitTheirPicturesInAFontThatHasThem) {
+  struct Case {
+    QString text;
+    QFont font;
+    scene::PictureId picture;
+  };
+  const Case cases[] = {
+      {TurnNumberText(101), CjkFont(11), {Art::kTurnNumber, 101}},
+      {TurnTotalText(101), CjkFont(11), {Art::kTurnTotal, 101}},
+      {DealWordText(0), CjkFont(11, true), {Art::kDealWord, 0}},
+      {DealWordText(1), CjkFont(11, true), {Art::kDealWord, 1}},
+      {SpeedWordText(1), CjkFont(11), {Art::kSpeedWord, 1}},
+      {SpeedWordText(4), CjkFont(11), {Art::kSpeedWord, 4}},
+      {SeatWordText(1), CjkFont(11), {Art::kSeatWord, 1}},
+      {SeatWordText(2), CjkFont(11), {Art::kSeatWord, 2}},
+      {CheckNameText(4), CjkFont(11), {Art::kCheckName, 4}},
+      {QStringLiteral("无"), CjkFont(11), {Art::kNothing, 0}},
+      {WinRateText(100), FigureFont(10, false), {Art::kWinRate, 100}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_LE(QFontMetricsF(c.font).horizontalAdvance(c.text), scene::PictureSize(c.picture).width)
+        << c.text.toStdString();
+    const QRawFont raw = QRawFont::fromFont(c.font);
+    for (const QChar ch : c.text) {
+      EXPECT_TRUE(raw.supportsCharacter(ch)) << c.text.toStdString();
+    }
+  }
+  for (int check = 0; check <= 4; ++check) {
+    EXPECT_LE(QFontMetricsF(CjkFont(11)).horizontalAdvance(CheckNameText(check)),
+              scene::PictureSize({Art::kCheckName, check}).width)
+        << check;
+  }
+  // The title strip's words end before the close mark, in the order they read.
+  EXPECT_LT(rep::kTurnCell.x + scene::PictureSize({Art::kTurnNumber, 101}).width,
+            rep::kTotalCell.x);
+  EXPECT_LT(rep::kTotalCell.x + scene::PictureSize({Art::kTurnTotal, 101}).width, rep::kDealCell.x);
+  EXPECT_LE(rep::kDealCell.x + scene::PictureSize({Art::kDealWord, 1}).width,
+            rep::StartGlyphCell(0).x);
+  EXPECT_LE(rep::StartGlyphCell(rep::kStartGlyphs - 1).x + rep::kGlyph.width, rep::kSpeedCell.x);
+  EXPECT_LT(rep::kSpeedCell.x + scene::PictureSize({Art::kSpeedWord, 1}).width,
+            rep::ButtonCell(rep::kClose).x);
 }
 
 }  // namespace

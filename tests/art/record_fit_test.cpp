@@ -10,6 +10,7 @@
 #include "art/layout_qt.h"
 #include "art/record_marks.h"
 #include "layout/insight_window_layout.h"
+#include "layout/main_window_layout.h"
 #include "layout/record_window_layout.h"
 #include "picture_support.h"
 
@@ -21,6 +22,7 @@ using testing::DeviceInside;
 using testing::kScales;
 namespace rec = layout::record_window;
 namespace ins = layout::insight_window;
+namespace mainw = layout::main_window;
 
 const QRgb kWindowBlue = qRgb(58, 110, 165);
 const QRgb kPanel = qRgb(47, 92, 141);
@@ -83,23 +85,35 @@ TEST(RecordFit, PageButtonLooksDifferAndStandOnTheWindowsBlue) {
   }
 }
 
-TEST(RecordFit, TheRecordButtonHangsFromTheInsightTitleStripAndItsLooksDiffer) {
-  for (const int scale : {1, 2}) {
-    const QRect place = PlaceOf(ins::kRecordCell, {Art::kRecordMark, 0});
-    const QImage strip = Render({Art::kInsightSkin, 0}, scale)
-                             .copy(place.left() * scale, place.top() * scale, place.width() * scale,
-                                   place.height() * scale);
-    const QImage hover = Render({Art::kRecordMark, 0}, scale);
-    const QImage pressed = Render({Art::kRecordMark, 1}, scale);
-    const int bottom = strip.height() - 1;
-    for (const QImage* look : {&strip, &hover, &pressed}) {
-      EXPECT_EQ(look->pixel(0, bottom), kTitleStrip) << "a rounded corner shows the strip";
+// On the insight window's title strip and on the main window's, each left of its close mark.
+TEST(RecordFit, TheRecordButtonHangsFromTheTitleStripsAndItsLooksDiffer) {
+  struct Strip {
+    Art skin;
+    scene::Point cell;
+    int close_left;
+  };
+  const Strip strips[] = {
+      {Art::kInsightSkin, ins::kRecordCell, ins::kCloseCell.x},
+      {Art::kMainSkin, mainw::kRecordCell, mainw::ButtonCell(mainw::kClose).x},
+  };
+  for (const auto& [skin, cell, close_left] : strips) {
+    for (const int scale : {1, 2}) {
+      const QRect place = PlaceOf(cell, {Art::kRecordMark, 0});
+      const QImage strip = Render({skin, 0}, scale)
+                               .copy(place.left() * scale, place.top() * scale,
+                                     place.width() * scale, place.height() * scale);
+      const QImage hover = Render({Art::kRecordMark, 0}, scale);
+      const QImage pressed = Render({Art::kRecordMark, 1}, scale);
+      const int bottom = strip.height() - 1;
+      for (const QImage* look : {&strip, &hover, &pressed}) {
+        EXPECT_EQ(look->pixel(0, bottom), kTitleStrip) << "a rounded corner shows the strip";
+      }
+      EXPECT_NE(hover, strip);
+      EXPECT_NE(pressed, strip);
+      EXPECT_NE(hover, pressed);
+      // Clear of the close mark.
+      EXPECT_LE(place.right(), close_left - 1);
     }
-    EXPECT_NE(hover, strip);
-    EXPECT_NE(pressed, strip);
-    EXPECT_NE(hover, pressed);
-    // Clear of the close mark.
-    EXPECT_LE(place.right(), ins::kCloseCell.x - 1);
   }
 }
 

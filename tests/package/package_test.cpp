@@ -297,10 +297,14 @@ TEST_F(InstalledPackage, TheInstalledTrackerFollowsPicturesTheStandInRecorded) {
 }
 
 TEST_F(InstalledPackage, TheInstalledCounterAnswersWithoutADisplay) {
+  // Each program tells its version, without a display.
+  for (const std::string& program : kPrograms) {
+    const Ran version =
+        Shell("env -u DISPLAY " + Quoted(Installed("bin/" + program)) + " --version");
+    EXPECT_EQ(version.status, 0) << program;
+    EXPECT_EQ(version.out, program + " " + std::string(DDZ_VERSION) + "\n");
+  }
   const fs::path counter = Installed("bin/ddz-counter");
-  const Ran version = Shell("env -u DISPLAY " + Quoted(counter) + " --version");
-  EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "ddz-counter " + std::string(DDZ_VERSION) + "\n");
   const Ran bad = Shell("env -u DISPLAY " + Quoted(counter) + " --colour");
   EXPECT_EQ(bad.status, 2) << bad.out;
   const Ran no_display = Shell("env -u DISPLAY " + Quoted(counter));

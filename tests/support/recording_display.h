@@ -22,8 +22,8 @@ class RecordingDisplay : public DealDisplay {
   void ClearFirstTurn() override { calls.push_back("ClearFirstTurn"); }
   void StopTips() override { calls.push_back("StopTips"); }
   void StartTips() override { calls.push_back("StartTips"); }
-  void ShowWarnings(const std::vector<guard::Warning>& warnings) override {
-    calls.push_back("ShowWarnings(" + std::to_string(warnings.size()) + ")");
+  void ShowWarnings(const DealModel& deal) override {
+    calls.push_back("ShowWarnings(" + std::to_string(deal.Warnings.size()) + ")");
   }
   void ShowReadProblem(platform::ReadProblem problem) override {
     calls.push_back("ShowReadProblem(" + std::to_string(static_cast<int>(problem)) + ")");

@@ -9,6 +9,7 @@
 #include "board/write_trouble_text.h"
 #include "button_points.h"
 #include "counter_app_rig.h"
+#include "game/warning_words.h"
 #include "recognition/card_names.h"
 #include "sample_deals.h"
 
@@ -150,20 +151,20 @@ TEST(BoardWarningLine, SaysTheDealHasAWarningUntilTheNextDealStarts) {
   CounterAppRig rig;
   DealDisplay& board = rig.app.main_window().board();
   EXPECT_FALSE(rig.Shown(board::kImgWarning));
-  const std::vector<guard::Warning> warnings{
-      {4, guard::Check::kBeats, "4 does not beat the play before it"},
-      {9, guard::Check::kCount, "a fifth 7; the deal is dropped"}};
-  board.ShowWarnings(warnings);
+  DealModel deal;
+  deal.Warnings = {{4, guard::Check::kBeats, "4 does not beat the play before it"},
+                   {9, guard::Check::kCount, "a fifth 7; the deal is dropped"}};
+  board.ShowWarnings(deal);
   EXPECT_TRUE(rig.Shown(board::kImgWarning));
   const std::string tooltip = rig.scene.image(rig.scene.Get(board::kImgWarning)).tooltip;
-  for (const guard::Warning& w : warnings) {
-    EXPECT_NE(tooltip.find(guard::WarningText(w)), std::string::npos) << tooltip;
+  for (const guard::Warning& w : deal.Warnings) {
+    EXPECT_NE(tooltip.find(WarningWords(deal, w)), std::string::npos) << tooltip;
   }
   // A play read again in full may leave no warning: the line goes.
-  board.ShowWarnings({});
+  board.ShowWarnings(DealModel{});
   EXPECT_FALSE(rig.Shown(board::kImgWarning));
   EXPECT_EQ(rig.scene.image(rig.scene.Get(board::kImgWarning)).tooltip, "");
-  board.ShowWarnings(warnings);
+  board.ShowWarnings(deal);
   // A dropped deal is reset at once: the line stays over the tips until a new deal begins.
   board.ClearBoard();
   board.StartTips();

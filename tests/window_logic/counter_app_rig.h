@@ -27,6 +27,7 @@ class RecordingCompanions : public CompanionWindows {
   void ShowHistory() override { calls.push_back("ShowHistory"); }
   void ShowReplay() override { calls.push_back("ShowReplay"); }
   void ToggleInsight() override { calls.push_back("ToggleInsight"); }
+  void ToggleRecord() override { calls.push_back("ToggleRecord"); }
   void Raise() override { calls.push_back("Raise"); }
   void UnloadAll() override;
   void KeepPlaces() override { calls.push_back("KeepPlaces"); }

@@ -132,13 +132,14 @@ TEST_F(HoverTest, ButtonsActOnARelease) {
   HoverOver(kOverButton2);
   rig.Press(kOverButton2);
   rig.Release(kOverButton2);
-  for (const int b : {lay::kReplay, lay::kInsight}) {
+  for (const int b : {lay::kReplay, lay::kInsight, lay::kRecord}) {
     HoverOver(OnButton(lay::kButtons, b));
     rig.Press(OnButton(lay::kButtons, b));
     rig.Release(OnButton(lay::kButtons, b));
   }
-  EXPECT_EQ(rig.companions.calls, (std::vector<std::string>{"LoadAtStart", "ShowHistory",
-                                                            "ShowReplay", "ToggleInsight"}));
+  EXPECT_EQ(rig.companions.calls,
+            (std::vector<std::string>{"LoadAtStart", "ShowHistory", "ShowReplay", "ToggleInsight",
+                                      "ToggleRecord"}));
   HoverOver(kOverClose);
   rig.Press(kOverClose);
   EXPECT_EQ(rig.quits, 0) << "a press alone does nothing";

@@ -9,6 +9,7 @@
 #include "button_points.h"
 #include "clock/virtual_clock.h"
 #include "fake_window_host.h"
+#include "game/warning_words.h"
 
 namespace ddz::testing {
 namespace {
@@ -91,7 +92,17 @@ class InsightWindowTest : public ::testing::Test, public hover::CloseRequests {
 TEST_F(InsightWindowTest, BeforeTheHandIsReadItShowsNoFiguresAndNoWarnings) {
   EXPECT_EQ(PicturesShown(), 1);  // the words that say nothing is amiss
   EXPECT_EQ(Picture(kImgWarnTurn, 0), (PictureId{Art::kNoWarning, 0}));
-  EXPECT_NE(Image(kImgTitle, 0).tooltip.find("uniformly at random"), std::string::npos);
+  // The title's tooltip: short lines, in Chinese alone.
+  const std::string& model_words = Image(kImgTitle, 0).tooltip;
+  std::size_t line_start = 0;
+  for (std::size_t i = 0; i <= model_words.size(); ++i) {
+    if (i < model_words.size() && model_words[i] != '\n') {
+      EXPECT_FALSE(model_words[i] >= 'a' && model_words[i] <= 'z') << model_words;
+      continue;
+    }
+    EXPECT_LE(i - line_start, 20u * 3) << "a line of at most 20 characters";
+    line_start = i + 1;
+  }
 }
 
 TEST_F(InsightWindowTest, EachColumnShowsWhatTheInferenceGivesForItsSeat) {
@@ -116,8 +127,11 @@ TEST_F(InsightWindowTest, EachColumnShowsWhatTheInferenceGivesForItsSeat) {
     for (int k = 0; k < insight_layout::kChanceSlots; ++k) {
       const auto slot = static_cast<std::size_t>(k);
       if (slot < chances.size()) {
-        EXPECT_EQ(Picture(kImgChanceFace, ColumnIndex(seat, k)),
-                  (PictureId{Art::kSmallRankFace, chances[slot].rank}));
+        // The rocket shows as the two jokers together, a bomb as its rank's face.
+        const PictureId face = chances[slot].rank == kBigJokerRank
+                                   ? PictureId{Art::kRocketFace, 0}
+                                   : PictureId{Art::kSmallRankFace, chances[slot].rank};
+        EXPECT_EQ(Picture(kImgChanceFace, ColumnIndex(seat, k)), face);
         EXPECT_EQ(Picture(kImgChance, ColumnIndex(seat, k)),
                   (PictureId{Art::kPercent, PercentIndex(chances[slot].p)}));
       } else {
@@ -163,7 +177,12 @@ TEST_F(InsightWindowTest, ACertainBombShowsAsAFullCertaintyAndAnImpossibleSetAsA
   for (int kind = 0; kind < 3; ++kind) {
     EXPECT_EQ(Picture(kImgTop, ColumnIndex(2, kind)), (PictureId{Art::kSmallRankFace, 15}));
   }
-  EXPECT_EQ(Picture(kImgChanceFace, ColumnIndex(1, 0)), PictureId{});
+  EXPECT_EQ(Picture(kImgChanceFace, ColumnIndex(1, 0)), (PictureId{Art::kNothing, 0}))
+      << "an empty bomb row says 无";
+  EXPECT_EQ(Picture(kImgChance, ColumnIndex(1, 0)), PictureId{});
+  EXPECT_EQ(Picture(kImgChanceFace, ColumnIndex(1, 1)), PictureId{});
+  EXPECT_EQ(Picture(kImgKnown, ColumnIndex(1, 0)), (PictureId{Art::kNothing, 0}))
+      << "no card known in the right-hand hand";
   EXPECT_EQ(Image(kImgChanceBand, 1).tooltip, "不可能有炸弹或王炸");
   EXPECT_EQ(Picture(kImgAnyChance, 1), (PictureId{Art::kPercent, 0}));
   EXPECT_EQ(Picture(kImgTop, ColumnIndex(1, 0)), (PictureId{Art::kSmallRankFace, 9}));
@@ -195,19 +214,73 @@ TEST_F(InsightWindowTest, WarningsFillTheRowsAndTheLastRowCountsThoseThatDoNotFi
     EXPECT_EQ(rows, c.rows_with_a_check);
     if (c.warnings > 1) {
       EXPECT_EQ(Picture(kImgWarnTurn, 0), (PictureId{Art::kTurnNumber, 7})) << "counted from 1";
-      EXPECT_EQ(Image(kImgWarnMark, 0).tooltip, "第 7 手（combination）：3 4 4 is no combination");
+      EXPECT_EQ(Image(kImgWarnMark, 0).tooltip, WarningWords(model, combination));
     }
     const PictureId last = Picture(kImgWarnTurn, insight_layout::kWarningRows - 1);
     if (c.more > 0) {
       EXPECT_EQ(last, (PictureId{Art::kMoreWarnings, c.more}));
-      EXPECT_NE(Image(kImgWarnTurn, 3).tooltip.find("整局（end）"), std::string::npos);
+      EXPECT_NE(Image(kImgWarnTurn, 3).tooltip.find("整局：结局不对"), std::string::npos);
     } else {
       // The deal-level warning has no turn, only its check.
       const int row = static_cast<int>(c.warnings) - 1;
       EXPECT_EQ(Picture(kImgWarnCheck, row), (PictureId{Art::kCheckName, 3}));
       EXPECT_EQ(Picture(kImgWarnTurn, row), PictureId{});
+      EXPECT_EQ(Picture(kImgWarnSeat, row), PictureId{});
       EXPECT_EQ(Picture(kImgWarnMark, row), (PictureId{Art::kWarningMark, 0}));
     }
+  }
+}
+
+// The warnings as the player reads them: the turn, the seat and the cards of the turn log, the
+// check in plain words; the row shows the seat beside the turn and the check.
+TEST_F(InsightWindowTest, WarningsSayTheTurnTheSeatAndTheCardsInChinese) {
+  using guard::Check;
+  using guard::Warning;
+  model.LandlordSeat = 1;  // turn 0 is seat 1's, turn 1 seat 2's, turn 2 the own seat's
+  const auto log = [this](int turn, std::initializer_list<CardRank> ranks) {
+    TurnEntry& entry = model.TurnLog[static_cast<std::size_t>(turn)];
+    std::copy(ranks.begin(), ranks.end(), entry.cards.begin());
+    entry.count = static_cast<std::int16_t>(ranks.size());
+  };
+  log(0, {15, 15, 15, 13, 3});
+  log(1, {9, 9});
+  log(2, {PassMark});
+  log(3, {kSmallJokerRank, kBigJokerRank});
+  struct Case {
+    Warning warning;
+    const char* words;
+    PictureId seat;  // the row's seat word
+  };
+  const Case cases[] = {
+      {{0, Check::kCombination, "2 2 2 K 3 is no combination"},
+       "第 1 手，右家出 2 2 2 K 3：不成牌型（这几张凑不成一种牌型）",
+       {Art::kSeatWord, 1}},
+      {{1, Check::kBeats, "9 9 does not beat the play before it"},
+       "第 2 手，左家出 9 9：管不上（压不过前一手）",
+       {Art::kSeatWord, 2}},
+      {{3, Check::kCount, "seat 1 plays 2 cards and holds 1"},
+       "第 4 手，右家出 小王 大王：张数不对（比这家手里的牌多，或某个点数超过一副牌的张数）",
+       {Art::kSeatWord, 1}},
+      {{Warning::kWholeDeal, Check::kEnd, "the end screen showed with seats holding 0, 0 and 3"},
+       "整局：结局不对（结算时出完牌的不是恰好一家）",
+       {}},
+      {{4, Check::kUnseen, "the game window could not be read"},
+       "第 5 手起：窗口不可读（其间的出牌可能漏记）",
+       {}},
+      // A turn the log has not kept (a dropped play): the turn and its seat.
+      {{7, Check::kCount, "7 seen 5 times; the deck has 4"},
+       "第 8 手，左家：张数不对（比这家手里的牌多，或某个点数超过一副牌的张数）",
+       {Art::kSeatWord, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words);
+    EXPECT_EQ(WarningWords(model, c.warning), c.words);
+    model.Warnings = {c.warning};
+    window.ShowInsight();
+    EXPECT_EQ(Image(kImgWarnMark, 0).tooltip, c.words);
+    EXPECT_EQ(Picture(kImgWarnSeat, 0), c.seat);
+    EXPECT_EQ(Picture(kImgWarnCheck, 0),
+              (PictureId{Art::kCheckName, static_cast<int>(c.warning.check)}));
   }
 }
 

@@ -34,6 +34,10 @@ TEST(RecordFigures, ANumberFillsItsDigitsAndOneTooWideShowsAsNines) {
   };
   for (const Case& c : cases) EXPECT_EQ(NumberText(c.value, c.digits), c.text) << c.value;
   EXPECT_EQ(WonLostText(12, 10000, 4), "12/9999");
+  const std::array<int, 3> rates[] = {{0, 0, 101}, {3, 0, 100}, {0, 5, 0}, {2, 1, 67}, {1, 2, 33}};
+  for (const auto& [won, lost, index] : rates) {
+    EXPECT_EQ(WinRateIndex(won, lost), index) << won << "/" << lost;
+  }
 }
 
 TEST(RecordFigures, StartTimesBecomeMonthDayHourMinute) {
@@ -162,7 +166,31 @@ TEST_F(RecordWindowTest, StatisticsStandRightAlignedInTheirCellsAndTooWideNumber
   // The tooltip keeps the whole figure.
   const auto& last = Image(kImgStat, StatIndex(2, 0, 4));
   EXPECT_NE(last.tooltip.find("123456"), std::string::npos) << last.tooltip;
-  EXPECT_EQ(Picture(kImgNote), (PictureId{Art::kRecordNote, 3})) << "no deal kept yet";
+  // The win rates: whole percents of the deals won and lost in that role, a dash for none.
+  const std::pair<int, int> rates[] = {{0, 100}, {0, 101}, {1, 101}, {1, 29}, {2, 9}, {2, 101}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Picture(kImgRate, i), (PictureId{Art::kWinRate, rates[i].second}))
+        << "row " << rates[i].first << (i % 2 == 0 ? " landlord" : " farmer");
+  }
+  EXPECT_EQ(Image(kImgRate, 3).tooltip, "本月当农民的胜率：29%（胜 12，负 30）");
+}
+
+TEST_F(RecordWindowTest, WithNoDealKeptTheListSaysSoInItsMiddle) {
+  const std::vector<DealSummary> none;
+  Show(none);
+  EXPECT_EQ(Picture(kImgEmpty), (PictureId{Art::kRecordNote, 3}));
+  EXPECT_EQ(Picture(kImgNote), PictureId{}) << "the line under the list stays empty";
+  const scene::Rect list = record_layout::kListBox;
+  const scene::Rect empty = Image(kImgEmpty, 0).bounds();
+  EXPECT_TRUE(empty.left > list.left && empty.right < list.right && empty.top > list.top &&
+              empty.bottom < list.bottom);
+  // Once a deal is kept, the words go; while the journal is read, they are not shown either.
+  const std::vector<DealSummary> one{
+      Summary("2026-12-12T23:59:10+01:00", Role::kLandlord, true, {49, 50, 54})};
+  Show(one);
+  EXPECT_EQ(Picture(kImgEmpty), PictureId{});
+  window.ShowReading();
+  EXPECT_EQ(Picture(kImgEmpty), PictureId{});
 }
 
 TEST_F(RecordWindowTest, RowsShowTheNewestDealsFirstWithADashForWhatIsNotKnown) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <set>
 #include <string>
 
 #include "button_points.h"
@@ -121,7 +123,7 @@ TEST_F(ReplayTest, OneTurnPerTickUntilCaughtUpWithTheNextSeatsBoxEmptied) {
   EXPECT_EQ(Place(), "pause");
   clock.Advance(500);
   EXPECT_EQ(Box(1), "pass");
-  EXPECT_EQ(Image(kImgEmit, SlotIndex(1, 1)).pos, (scene::Point{240, 23}));
+  EXPECT_EQ(Image(kImgEmit, SlotIndex(1, 1)).pos, (scene::Point{272, 23}));
   clock.Advance(500);
   ASSERT_EQ(window.ReplayPos(), 3);
   EXPECT_EQ(Box(0), "") << "the box of the seat to play next is empty";
@@ -135,8 +137,9 @@ TEST_F(ReplayTest, OneTurnPerTickUntilCaughtUpWithTheNextSeatsBoxEmptied) {
   EXPECT_EQ(Place(), "play");
 }
 
-TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
-  const std::pair<int, int> cases[] = {{1, 16}, {2, 16}, {13, 16}, {14, 14}, {17, 12}, {20, 10}};
+TEST_F(ReplayTest, ATurnIsSpreadNoWiderThanItsBox) {
+  // Seat 1's box has 163 pixels for the cards after the first.
+  const std::pair<int, int> cases[] = {{1, 16}, {2, 16}, {11, 16}, {12, 14}, {17, 10}, {20, 8}};
   for (const auto& [cards, step] : cases) {
     LoggedTurn turn;
     for (int k = 0; k < cards; ++k) turn.push_back(3 + k % 13);
@@ -144,7 +147,7 @@ TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
     RunTo(1);
     for (int k = 1; k <= cards; ++k) {
       const scene::SceneImage& slot = Image(kImgEmit, SlotIndex(1, k));
-      EXPECT_EQ(slot.pos, (scene::Point{240 + (k - 1) * step, 23}))
+      EXPECT_EQ(slot.pos, (scene::Point{272 + (k - 1) * step, 23}))
           << cards << " cards, slot " << k;
       EXPECT_EQ(slot.picture, (PictureId{Art::kSmallRankFace, 3 + (k - 1) % 13}));
     }
@@ -153,7 +156,8 @@ TEST_F(ReplayTest, ATurnIsSpreadAtMost192PixelsWide) {
       for (int k = 1; k <= kSlotsPerBox; ++k) {
         const int x = Image(kImgEmit, SlotIndex(seat, k)).pos.x;
         EXPECT_GE(x, kBoxStart[static_cast<std::size_t>(seat)].x);
-        EXPECT_LE(x, kBoxStart[static_cast<std::size_t>(seat)].x + 192)
+        EXPECT_LE(x, kBoxStart[static_cast<std::size_t>(seat)].x +
+                         kWidestSpread[static_cast<std::size_t>(seat)])
             << "seat " << seat << " slot " << k;
       }
     }
@@ -360,6 +364,121 @@ TEST_F(ReplayTest, LoadingAgainStartsAfreshAndReplaysFromTurnZero) {
   for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(Box(seat), "") << seat;
   clock.Advance(500);
   EXPECT_EQ(Box(0), "3");
+}
+
+// The title strip's words, read back: the turn shown ("" before the first), the total, the deal
+// (0 live, 1 past), its start's glyphs, the speed's quarter seconds.
+struct Status {
+  int turn;
+  int total;
+  int deal;
+  std::string start;
+  int speed;
+  friend bool operator==(const Status&, const Status&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Status& s) {
+    return out << "turn " << s.turn << " of " << s.total << ", deal " << s.deal << " \"" << s.start
+               << "\", speed " << s.speed;
+  }
+};
+
+class ReplayStatusTest : public ReplayTest {
+ protected:
+  Status Shown() {
+    const PictureId turn = Image(kImgTurn, 0).picture;
+    const PictureId total = Image(kImgTotal, 0).picture;
+    EXPECT_EQ(total.art, Art::kTurnTotal);
+    std::string start;
+    for (int k = 0; k < kStartGlyphs; ++k) {
+      const PictureId p = Image(kImgStart, k).picture;
+      static const char kChars[] = "0123456789-:/";
+      start += p.art == Art::kGlyph ? kChars[p.index] : ' ';
+    }
+    return {turn.art == Art::kTurnNumber ? turn.index : 0, total.index,
+            Image(kImgDeal, 0).picture.index, start, Image(kImgSpeed, 0).picture.index};
+  }
+};
+
+TEST_F(ReplayStatusTest, TheTitleStripSaysTheTurnShownOfHowManyOfTheLiveDealAndTheSpeed) {
+  const std::string no_start(kStartGlyphs, ' ');
+  LoadWith(0, {{3}, kPass, {4, 4}});
+  EXPECT_EQ(Shown(), (Status{0, 3, 0, no_start, 2})) << "nothing shown yet";
+  RunTo(2);
+  EXPECT_EQ(Shown(), (Status{2, 3, 0, no_start, 2}));
+  EXPECT_EQ(Image(kImgTurn, 0).tooltip, "第 2 手，共 3 手");
+  EXPECT_NE(Image(kImgDeal, 0).tooltip.find("实况"), std::string::npos);
+  // The live deal goes on: its new turn counts at once.
+  AppendTurns(model, {{9}});
+  window.Play();
+  EXPECT_EQ(Shown().total, 4);
+  RunTo(4);
+  EXPECT_EQ(Shown(), (Status{4, 4, 0, no_start, 2})) << "caught up";
+  Click(kStepBack);
+  EXPECT_EQ(Shown().turn, 3);
+  Click(kStepForward);
+  EXPECT_EQ(Shown().turn, 4);
+  const std::pair<int, int> speeds[] = {{kFaster, 1}, {kFaster, 1}, {kSlower, 2}, {kSlower, 4}};
+  for (const auto& [button, quarters] : speeds) {
+    Click(button);
+    EXPECT_EQ(Shown().speed, quarters) << "after button " << button;
+  }
+  // A new deal starts from nothing shown.
+  model = DealModel{};
+  window.InitPlayer();
+  EXPECT_EQ(Shown(), (Status{0, 0, 0, no_start, 4}));
+}
+
+// The title strip's words lie over the strip: a press on any of them drags the window as one on
+// the strip would.
+TEST_F(ReplayStatusTest, APressOnTheTitleStripsWordsDragsTheWindow) {
+  LoadWith(0, {{3}, {4}});
+  const DealModel past = ModelWithLog(1, {{5}});
+  window.ShowPastDeal(past, "12-0309:05", "");
+  RunTo(1);
+  int drags = 0;
+  for (const char* name : {kImgTurn, kImgTotal, kImgDeal, kImgStart, kImgSpeed}) {
+    const scene::Rect on = Image(name, 0).bounds();
+    const scene::Point at{on.left + 2, on.top + 2};
+    Move(at);
+    HoverTick();
+    Press(at);
+    Release(at);
+    EXPECT_EQ(host.drags, ++drags) << name;
+  }
+}
+
+TEST_F(ReplayStatusTest, APastDealSaysSoWithItsStartUntilTheLiveOneIsFollowedAgain) {
+  const std::string no_start(kStartGlyphs, ' ');
+  LoadWith(0, {{3}, {4}});
+  const DealModel past = ModelWithLog(1, {{5}, {6}, {7}, {8}, {9}});
+  window.ShowPastDeal(past, "12-0309:05", "2026-12-03 09:05:44 (UTC+08:00)");
+  EXPECT_EQ(Shown(), (Status{0, 5, 1, "12-0309:05", 2}));
+  EXPECT_EQ(Image(kImgDeal, 0).tooltip, "往局：2026-12-03 09:05:44 (UTC+08:00) 开始的一局");
+  RunTo(5);
+  EXPECT_EQ(Shown(), (Status{5, 5, 1, "12-0309:05", 2}));
+  // The live deal's turns leave the past deal's count alone.
+  AppendTurns(model, {{10}});
+  window.Play();
+  EXPECT_EQ(Shown().total, 5);
+  // Ticking the follow box goes back to the live deal, from its first turn.
+  Press({408, 66});
+  Release({408, 66});
+  ASSERT_TRUE(window.FollowsGame());
+  EXPECT_EQ(Shown(), (Status{0, 3, 0, no_start, 2}));
+}
+
+TEST_F(ReplayTest, EveryButtonSaysWhatItDoesOnEachOfItsFaces) {
+  std::set<std::string> words;
+  for (const layout::ButtonPlace& b : kButtons) {
+    for (const char* face : {kImgMouseOn, kImgMouseDown}) {
+      EXPECT_EQ(Image(face, b.code).tooltip, ButtonWords(b.code)) << face << " " << b.code;
+    }
+    if (b.code != kClose) {
+      EXPECT_EQ(Image(kImgButton, b.code).tooltip, ButtonWords(b.code));
+    }
+    words.insert(ButtonWords(b.code));
+  }
+  EXPECT_EQ(words.size(), kButtons.size()) << "each button its own words";
+  EXPECT_EQ(words.count(""), 0u);
 }
 
 TEST_F(ReplayTest, TheCloseButtonClosesOnAReleaseOnIt) {

@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
   // In UTF-8 from the wide command line, so that --truth takes any file name.
   ddz::windows_start::Utf8Argv args(argc, argv);
   const ddztable::Options options = ddztable::ParseOptions(args.argc(), args.argv());
+  if (options.version) {
+    std::cout << ddztable::VersionText();
+    return 0;
+  }
   if (options.help) {
     std::cout << ddztable::Usage(/*with_frames=*/false);
     return 0;
