@@ -1,6 +1,7 @@
 // Each of a real ddz-counter's three windows dragged by its body with each mouse button under a
 // window manager: the window stays where the drag left it once the button is up, and closing the
-// counter saves that place, the one the window really has, in its settings record.
+// counter saves that place, the one the window really has, in its settings record; a drag right
+// after a tap moves by the pointer's path from its own press.
 #include <gtest/gtest.h>
 
 #include <chrono>

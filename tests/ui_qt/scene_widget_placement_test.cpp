@@ -1,7 +1,8 @@
 // Where the window is: MoveTo and Position agree with the X server, and a press on the body drags
 // the window with the real pointer, by itself when no window manager runs, a left-button drag
 // handed to the window manager when one does and any other button's followed by the window
-// itself. Either way the pointer is free afterwards and the logic sees it again.
+// itself. Either way the pointer is free afterwards and the logic sees it again; a tap on the body
+// is a press and a release, and nothing follows the pointer after it.
 #include <gtest/gtest.h>
 
 #include <QApplication>

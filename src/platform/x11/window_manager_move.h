@@ -22,6 +22,8 @@ std::optional<RootPoint> RootPointOf(xcb_connection_t* connection, xcb_window_t 
 // Whether a window manager runs that moves windows on request.
 bool WindowManagerMoves(xcb_connection_t* connection, xcb_window_t window);
 
+inline constexpr int kLeftButton = 1;  // X's number of the button a drag holds
+
 // Gives up the pointer and asks the window manager to move `window` while `button` (X's number)
 // stays down, by the pointer's path from `anchor`, the root point where the press was: a drag
 // whose request reaches the manager late still moves the window by the whole path from the

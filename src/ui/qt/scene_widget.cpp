@@ -354,7 +354,7 @@ void SceneWidget::HandDragToWindowManager() {
   if (connection == nullptr) return;
   platform::x11::AskWindowManagerToMove(connection, static_cast<xcb_window_t>(winId()),
                                         {press_on_screen_.x(), press_on_screen_.y()},
-                                        XCB_BUTTON_INDEX_1);
+                                        platform::x11::kLeftButton);
   system_move_ = true;
 }
 
