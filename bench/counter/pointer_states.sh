@@ -9,9 +9,9 @@
 # The main window's top-left corner on the screen: sets win_x and win_y.
 main_window_corner() {
   local geometry
-  geometry=$(xdotool search --onlyvisible --name '^VexoMain$' getwindowgeometry --shell | head -3)
-  win_x=$(echo "$geometry" | awk -F= '/^X=/ { print $2 }')
-  win_y=$(echo "$geometry" | awk -F= '/^Y=/ { print $2 }')
+  geometry=$(xdotool search --onlyvisible --name '^VexoMain$' getwindowgeometry --shell)
+  win_x=$(awk -F= '/^X=/ { print $2; exit }' <<<"$geometry")
+  win_y=$(awk -F= '/^Y=/ { print $2; exit }' <<<"$geometry")
 }
 
 # Far from the counter's windows, which start at the screen's top-left quarter.
