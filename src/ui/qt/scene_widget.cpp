@@ -172,6 +172,11 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SceneWidget::mousePressEvent(QMouseEvent* event) {
+  // The left button went up where this window did not see it (it is up, or pressed anew): no
+  // drag waits.
+  if (event->button() == Qt::LeftButton || !event->buttons().testFlag(Qt::LeftButton)) {
+    move_pending_ = false;
+  }
   // Another button during a drag, or before it has begun: the drag has the pointer.
   if (dragging_itself_ || move_pending_) return;
   system_move_ = false;
