@@ -265,7 +265,7 @@ void RecordWindow::OnHoverTick() {
   const scene::Point p{cursor.x - window.x, cursor.y - window.y};
   for (int row = 0; row < lay::kListRows; ++row) {
     const scene::Rect band = lay::RowBand(row);
-    const bool in = p.x >= band.left && p.x < band.right && p.y >= band.top && p.y < band.bottom;
+    const bool in = band.Contains(p);
     scene_.SetShown(scene_.Get(kImgRowHover, row), over && in && DealOfRow(row).has_value());
   }
 }
@@ -299,7 +299,7 @@ bool RecordWindow::OnOtherRelease(scene::Point p) {
   const int row = *pressed_row_;
   pressed_row_.reset();
   const scene::Rect band = lay::RowBand(row);
-  if (p.x >= band.left && p.x < band.right && p.y >= band.top && p.y < band.bottom) ChooseRow(row);
+  if (band.Contains(p)) ChooseRow(row);
   return true;
 }
 

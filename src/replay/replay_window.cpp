@@ -223,7 +223,7 @@ bool ReplayWindow::OnOtherRelease(scene::Point p) {
   // A click on the box: pressed and released on it.
   mark_pressed_ = false;
   const scene::Rect box = scene_.image(mark_).bounds();
-  if (p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom) {
+  if (box.Contains(p)) {
     scene_.SetPicture(mark_,
                       FollowsGame() ? scene::PictureId{} : scene::PictureId{Art::kCheckMark, 0});
     if (FollowsGame() && ShowsPastDeal()) {
