@@ -26,10 +26,6 @@ inline constexpr Rank kSmallJokerRank = 16;
 inline constexpr Rank kBigJokerRank = 17;
 inline constexpr Rank kHighestRank = kBigJokerRank;
 
-constexpr bool IsCard(int code) {
-  return code >= 1 && code <= kDeckSize;
-}
-
 constexpr Rank RankOf(Card card) {
   if (card == kBigJoker) return kBigJokerRank;
   return (card - 1) / 4 + kLowestRank;  // the small joker falls out as 16

@@ -29,8 +29,6 @@ class TipsBanner {
   void OnTipMoveTick();
   void OnStarTick();
 
-  int TipNext() const { return tip_next_; }
-
   template <typename Clock>
   void AddTimersTo(Clock& clock) {
     clock.Add(tmrTipInterval, [this] { OnTipIntervalTick(); });

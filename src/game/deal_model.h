@@ -65,7 +65,7 @@ struct DealModel {
   std::array<CardCode, 4> KnownCards{};
   // Per slot of KnownCards: seen in a play.
   std::array<bool, 4> KnownPlayed{};
-  CardList ReadCards;  // the current read; ReadCards.count is ReadCount
+  CardList ReadCards;  // the current read
   // The own hand's codes as read at the start, left to right; empty until the hand is read.
   // The unseen cards keep only its ranks; the deal's record keeps the cards themselves.
   CardList OwnHand;

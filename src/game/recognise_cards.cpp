@@ -104,15 +104,9 @@ void Tracker::TurnsLogged(int first) {
 }
 
 void Tracker::AddWarnings(std::vector<guard::Warning>& warnings) {
-  for (guard::Warning& w : warnings) {
-    model_.Warnings.push_back(std::move(w));
-    if (warning_observer_) warning_observer_(model_, model_.Warnings.back());
-  }
-  if (!warnings.empty()) display_.ShowWarnings(model_);
-}
-
-bool Tracker::RecogniseCards(int x, int y, RecogniseMode mode) {
-  return ApplyRead(ReadRow(x, y, mode, static_cast<int>(mode)), mode);
+  if (warnings.empty()) return;
+  for (guard::Warning& w : warnings) model_.Warnings.push_back(std::move(w));
+  display_.ShowWarnings(model_);
 }
 
 bool Tracker::SettledStartRead(int x, int y, RecogniseMode mode, Reading& reading) {

@@ -87,9 +87,6 @@ class Tracker {
     deal_start_observer_ = std::move(observer);
   }
 
-  // Told of each failed check as it is added to the deal's warnings.
-  using WarningObserver = std::function<void(const DealModel&, const guard::Warning&)>;
-  void SetWarningObserver(WarningObserver observer) { warning_observer_ = std::move(observer); }
   // Told when reading the game window's picture stops, changes why it cannot, or works again.
   using ReadProblemObserver =
       std::function<void(platform::ReadProblem was, platform::ReadProblem now)>;
@@ -101,10 +98,6 @@ class Tracker {
   void SetTurnLoggedObserver(TurnLoggedObserver observer) {
     turn_logged_observer_ = std::move(observer);
   }
-
-  // Reads the row whose first glyph is at (x, y) and hands it over by mode at once, unsettled.
-  // False when the read failed; the deal has then been reset.
-  [[nodiscard]] bool RecogniseCards(int x, int y, RecogniseMode mode);
 
   // How many equal reads in a row count, at each timer's interval.
   int StartSettleReads() const { return SettleReads(tmrStart.interval_ms); }
@@ -183,7 +176,6 @@ class Tracker {
   SettleGate settle_;
   ResetObserver reset_observer_;
   DealStartObserver deal_start_observer_;
-  WarningObserver warning_observer_;
   TurnLoggedObserver turn_logged_observer_;
   ReadProblemObserver read_problem_observer_;
   guard::DealGuard guard_;

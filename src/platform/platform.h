@@ -1,6 +1,7 @@
 // The one interface through which the counter uses the game client's window: finding and placing
-// it, the cursor, and copying pixel blocks of its client area. Backends: picture (stored frames)
-// and x11. The counter's own windows belong to their toolkit host (scene/window_host.h).
+// it, the cursor, and copying pixel blocks of its client area. Backends: picture (stored frames),
+// x11 and win32, and the recording platform around any of them. The counter's own windows belong
+// to their toolkit host (scene/window_host.h).
 #pragma once
 
 #include <cstdint>

@@ -69,8 +69,6 @@ class ReplayWindow : public hover::SkinnedWindow {
 
   // The next turn of the log to show.
   int ReplayPos() const { return replay_pos_; }
-  // The button the shared place offers: play or pause.
-  int PlayPauseButton() const { return play_pause_; }
 
   template <typename Clock>
   void AddTimersTo(Clock& clock) {

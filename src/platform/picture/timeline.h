@@ -28,8 +28,6 @@ class Timeline {
 
   bool empty() const { return frames_.empty(); }
   std::size_t size() const { return frames_.size(); }
-  std::int64_t FirstTime() const { return frames_.empty() ? 0 : frames_.begin()->first; }
-  std::int64_t LastTime() const { return frames_.empty() ? 0 : frames_.rbegin()->first; }
 
  private:
   struct Frame {
