@@ -21,8 +21,7 @@ void SkinnedWindow::AttachHost(scene::WindowHost& host) {
 }
 
 void SkinnedWindow::ResetPointer() {
-  hover_.EndPress();
-  hover_.tmrPOS.enabled = false;
+  hover_.Reset();
 }
 
 void SkinnedWindow::BindCloseMark(int code) {
@@ -59,6 +58,11 @@ void SkinnedWindow::OnPress(scene::Point p) {
 
 void SkinnedWindow::OnRelease(scene::Point p) {
   if (OnOtherRelease(p)) return;
+  if (hover_.PressedButton == hover_.BodyCode()) {
+    // A release the host passes on ends no drag it carried out: a tap on the body.
+    hover_.EndPress();
+    return;
+  }
   if (!hover_.HoldingButton()) return;
   const int button = hover_.PressedButton;
   hover_.EndPress();

@@ -41,6 +41,7 @@ class SkinnedWindow : public scene::SceneWindow {
   void OnMouseMove(scene::Point p) final;
   void OnPress(scene::Point p) final;
   void OnRelease(scene::Point p) final;
+  void OnPointerLeave() final { hover_.OnPointerLeave(); }
   void OnCloseRequest() override {
     if (closer_) closer_->CloseWindow(*this);
   }

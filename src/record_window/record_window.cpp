@@ -254,7 +254,7 @@ void RecordWindow::OnHoverTick() {
   hover_.OnTick();
   const scene::Point window = host().Position();
   const scene::Point cursor = host().CursorPos();
-  const bool over = hover_.tmrPOS.enabled;  // the ticks stop once the cursor leaves the window
+  const bool over = hover_.PointerInside();
   if (hover_.PressedButton == 0) {
     for (const lay::Button b : {lay::kNewer, lay::kOlder}) {
       const bool more = b == lay::kNewer ? HasNewer() : HasOlder();

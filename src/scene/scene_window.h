@@ -20,6 +20,8 @@ class SceneWindow {
   virtual void OnMouseMove(Point p) = 0;
   virtual void OnPress(Point p) = 0;
   virtual void OnRelease(Point p) = 0;
+  // The pointer left the window's rectangle (moved off it, or the window moved or was covered).
+  virtual void OnPointerLeave() {}
   // The window manager, or the program's end, asks the window to close: it behaves like the
   // window's own close button.
   virtual void OnCloseRequest() = 0;

@@ -1,6 +1,7 @@
 // Each of a real ddz-counter's three windows dragged by its body with each mouse button under a
 // window manager: the window stays where the drag left it once the button is up, and closing the
-// counter saves that place, the one the window really has, in its settings record.
+// counter saves that place, the one the window really has, in its settings record; a drag right
+// after a tap moves by the pointer's path from its own press.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -94,6 +95,42 @@ INSTANTIATE_TEST_SUITE_P(ThreeWindowsThreeButtons, DragWithAnyButton,
                          ::testing::Combine(::testing::ValuesIn(kWindows),
                                             ::testing::Values(1, 2, 3)),
                          CaseName);
+
+// The replay window tapped on its body, left for below it, then pressed the moment the pointer
+// is back and dragged: it moves by the pointer's path from that press, not from the tap.
+TEST(DragAfterATap, MovesByThePathFromItsOwnPress) {
+  CounterOnDesktop desk;
+  ASSERT_TRUE(desk.StartCounter());
+  const std::string caption = "VexoPlayer";
+  ASSERT_TRUE(WaitUntil([&] { return Visible(caption); }, 5s)) << "not shown";
+  // A tap on plain body, right of the buttons.
+  ASSERT_TRUE(desk.PointerTo(caption, {440, 60}));
+  std::this_thread::sleep_for(300ms);
+  RunCommand("xdotool click 1");
+  std::this_thread::sleep_for(300ms);
+  ASSERT_TRUE(desk.PointerTo(caption, {200, 300}));  // below the window
+  std::this_thread::sleep_for(300ms);
+  const platform::Rect before = *desk.WindowRect(caption);
+  const double s = DesktopScale();
+  const int x = before.left + static_cast<int>(std::lround(200 * s));
+  const int y = before.top + static_cast<int>(std::lround(6 * s));
+  RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " mousedown 1");
+  std::this_thread::sleep_for(300ms);
+  for (int step = 0; step < 10; ++step) {
+    RunCommand("xdotool mousemove_relative -- 20 10");
+    std::this_thread::sleep_for(30ms);
+  }
+  desk.ButtonUp(1);
+  platform::Rect after{};
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        after = desk.WindowRect(caption).value_or(platform::Rect{});
+        return std::abs(after.left - (before.left + 200)) <= PixelSlack() &&
+               std::abs(after.top - (before.top + 100)) <= PixelSlack();
+      },
+      5s))
+      << "the window is at " << At(after) << ", was at " << At(before);
+}
 
 }  // namespace
 }  // namespace ddz::testing

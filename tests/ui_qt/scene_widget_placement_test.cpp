@@ -1,7 +1,8 @@
 // Where the window is: MoveTo and Position agree with the X server, and a press on the body drags
 // the window with the real pointer, by itself when no window manager runs, a left-button drag
 // handed to the window manager when one does and any other button's followed by the window
-// itself. Either way the pointer is free afterwards and the logic sees it again.
+// itself. Either way the pointer is free afterwards and the logic sees it again; a tap on the body
+// is a press and a release, and nothing follows the pointer after it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -144,6 +145,37 @@ TEST_F(SceneWidgetPlacement, AWindowManagerMovesTheWindowWithThePointer) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return widget_.pos() == start_ + delta; }, kWaitMs))
       << "window at " << widget_.x() << "," << widget_.y();
   EXPECT_EQ(window_.events.back(), (RoutedEvent{EventKind::kPress, body}));
+  ExpectThePointerIsFree();
+}
+
+TEST_F(SceneWidgetPlacement, ATapOnTheBodyIsAPressAndAReleaseAndNothingFollowsThePointer) {
+  if (!WindowManagerRuns()) GTEST_SKIP() << "for a display with a window manager";
+  testing::XTestDisplay display;
+  ASSERT_TRUE(display.ok());
+  const auto on_screen = [&] {
+    const auto rect = display.ClientRect(static_cast<xcb_window_t>(widget_.winId()));
+    return rect ? QPoint(rect->left, rect->top) : QPoint(-1, -1);
+  };
+  const scene::Point body{50, 300};
+  for (int tap = 0; tap < 3; ++tap) {
+    SCOPED_TRACE("tap " + std::to_string(tap));
+    ASSERT_TRUE(MovePointerTo(ScreenPixelOf(widget_, body)));
+    QTest::qWait(50);
+    const QPoint before = on_screen();
+    window_.events.clear();
+    // Pressed and released while this loop is busy: both wait in the queue when the press is
+    // handled, as with a quick tap on a loaded machine.
+    ASSERT_TRUE(Xdotool({"mousedown", "1", "mouseup", "1"}));
+    const std::vector<RoutedEvent> want = {{EventKind::kPress, body}, {EventKind::kRelease, body}};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.events.size() >= 2; }, kWaitMs));
+    EXPECT_EQ(window_.events, want);
+    // With the button up, the pointer moves on alone.
+    ASSERT_TRUE(Xdotool({"mousemove_relative", "--", "40", "30"}));
+    QTest::qWait(300);
+    EXPECT_EQ(on_screen(), before) << "the window follows the pointer after a tap";
+    ASSERT_TRUE(Xdotool({"click", "1"}));  // would end a move left running, and so show it
+    QTest::qWait(200);
+  }
   ExpectThePointerIsFree();
 }
 

@@ -7,10 +7,12 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
+#include <cstdlib>
 #include <string>
 
 #include "host_test_support.h"
 #include "test_scene_window.h"
+#include "x_test_display.h"
 
 namespace ddz::ui::test {
 namespace {
@@ -143,6 +145,27 @@ TEST_F(SceneWidgetPointer, TooltipsAreTheTopmostShownImagesAsWritten) {
       EXPECT_EQ(ReadTooltip(), c.shown);
     }
   }
+}
+
+TEST_F(SceneWidgetPointer, TooltipsShowWhileAnotherProgramsWindowHasTheFocus) {
+  // During play the game window has the keyboard, not the counter.
+  const char* wm = std::getenv("DDZ_X11_WM");
+  if (wm == nullptr || *wm == '\0') GTEST_SKIP() << "for a display with a window manager";
+  testing::XTestDisplay display;
+  ASSERT_TRUE(display.ok());
+  const xcb_window_t other = display.CreateWindow({900, 100, 1200, 400}, "VexoOther");
+  ASSERT_TRUE(display.WaitViewable(other));
+  ASSERT_TRUE(Xdotool({"windowactivate", "--sync", QString::number(other)}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !widget_.isActiveWindow(); }, kWaitMs))
+      << "the other window did not take the focus";
+
+  // The real pointer comes to rest over the card, as a player's does.
+  const scene::Point card{12, 22};
+  ASSERT_TRUE(MovePointerTo(ScreenPixelOf(widget_, card)));
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, kWaitMs));
+  EXPECT_EQ(ReadTooltip(), "five of clubs");
+  EXPECT_FALSE(widget_.isActiveWindow());
+  display.Destroy(other);
 }
 
 }  // namespace

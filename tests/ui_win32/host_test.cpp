@@ -42,7 +42,7 @@ class FlatPictures : public raster::PictureSource {
   std::map<std::tuple<int, int, int>, raster::Bitmap> cache_;
 };
 
-enum class Kind { kMove, kPress, kRelease, kClose };
+enum class Kind { kMove, kPress, kRelease, kLeave, kClose };
 struct Event {
   Kind kind;
   scene::Point at;
@@ -56,6 +56,7 @@ class TestWindow : public scene::SceneWindow {
   void OnMouseMove(scene::Point p) override { events.push_back({Kind::kMove, p}); }
   void OnPress(scene::Point p) override { events.push_back({Kind::kPress, p}); }
   void OnRelease(scene::Point p) override { events.push_back({Kind::kRelease, p}); }
+  void OnPointerLeave() override { events.push_back({Kind::kLeave, {}}); }
   void OnCloseRequest() override { events.push_back({Kind::kClose, {}}); }
 
   scene::Scene scene_{{161, 634}, {Art::kMainSkin, 0}};
@@ -277,6 +278,68 @@ TEST_F(Win32Host, TheTooltipAsksTheSceneForTheTextUnderThePointer) {
   };
   EXPECT_EQ(text_at(20, 30), L"黑桃A");
   EXPECT_EQ(text_at(80, 300), L"");  // bare skin has no tip
+}
+
+// The tooltip control of the host's window.
+HWND TooltipOf(HWND owner) {
+  struct Search {
+    HWND owner;
+    HWND found;
+  } search{owner, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM out) {
+        auto* s = reinterpret_cast<Search*>(out);
+        wchar_t name[64] = {};
+        GetClassNameW(w, name, 64);
+        if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(w, GW_OWNER) == s->owner) {
+          s->found = w;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST_F(Win32Host, TheTooltipShowsWhileAnotherWindowIsInTheForeground) {
+  // During play the game window has the keyboard, not the counter.
+  window_.scene().SetTooltip(window_.card, "黑桃A");
+  host_.MoveTo({0, 0});
+  host_.Show();
+  ASSERT_TRUE(ShowsScene());
+  HWND tooltip = TooltipOf(host_.handle());
+  ASSERT_NE(tooltip, nullptr);
+  HWND other = CreateWindowExW(0, L"STATIC", L"VexoOther", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400,
+                               100, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
+  ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == other; }));
+
+  // The pointer comes to rest over the card, by way of the pixel beside it.
+  POINT p{raster::ToDevice(20, host_.Dpi()), raster::ToDevice(30, host_.Dpi())};
+  ClientToScreen(host_.handle(), &p);
+  SetCursorPos(p.x + 1, p.y);
+  PumpUntil([] { return false; }, 100);
+  SetCursorPos(p.x, p.y);
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(tooltip) != FALSE; }))
+      << "no tooltip while another window is in front";
+  EXPECT_EQ(GetForegroundWindow(), other);
+  DestroyWindow(other);
+}
+
+TEST_F(Win32Host, ThePointerLeavingTheWindowReachesTheLogic) {
+  host_.MoveTo({0, 0});
+  host_.Show();
+  ASSERT_TRUE(ShowsScene());
+  POINT inside{raster::ToDevice(80, host_.Dpi()), raster::ToDevice(300, host_.Dpi())};
+  ClientToScreen(host_.handle(), &inside);
+  SetCursorPos(inside.x, inside.y);
+  ASSERT_TRUE(PumpUntil(
+      [&] { return !window_.events.empty() && window_.events.back().kind == Kind::kMove; }));
+  // Straight off the window, with no move over it on the way.
+  SetCursorPos(inside.x + 600, inside.y);
+  EXPECT_TRUE(PumpUntil(
+      [&] { return !window_.events.empty() && window_.events.back().kind == Kind::kLeave; }));
 }
 
 }  // namespace

@@ -198,5 +198,72 @@ TEST_F(HoverTest, DuringADragTicksChangeNothingAndTheNextMoveEndsIt) {
   EXPECT_FALSE(rig.Shown(kImgMouseOn, 1));
 }
 
+TEST_F(HoverTest, ATapOnTheBodyIsAPressAndARelease) {
+  HoverOver(kBareBody);
+  rig.Press(kBareBody);
+  rig.Release(kBareBody);  // in the same instant: the host started no drag and passed it on
+  EXPECT_EQ(rig.host.drags, 1);
+  EXPECT_EQ(hover().PressedButton, 0) << "no drag is left waiting for the next move";
+  // The cursor goes on to a button with no move the host saw: the ticks follow it at once.
+  rig.PlaceCursor(kOverButton1);
+  rig.clock.Advance(50);
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 1));
+}
+
+TEST_F(HoverTest, TheTicksStopOnceADragHasLeftThePointerOffTheWindow) {
+  HoverOver(kOverButton1);
+  rig.MoveTo(kBareBody);
+  rig.Press(kBareBody);
+  EXPECT_EQ(hover().PressedButton, 6);
+  // The window stopped at the screen's edge while the pointer went on, and the drag ended there:
+  // the release was the drag's, and no move over the window follows.
+  rig.host.cursor = {rig.host.position.x + 400, rig.host.position.y + 900};
+  rig.clock.Advance(50);
+  EXPECT_FALSE(hover().tmrPOS.enabled);
+  EXPECT_EQ(hover().PressedButton, 0);
+  const int asked = rig.host.cursor_asks;
+  rig.clock.Advance(2000);
+  EXPECT_EQ(rig.host.cursor_asks, asked) << "the ticks ran on with the pointer away";
+  HoverOver(kOverButton2);
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 2)) << "back over the window, the ticks run again";
+}
+
+TEST_F(HoverTest, TheTicksRestWhileTheCursorRestsAndWakeWhenItMovesOrLeaves) {
+  HoverOver(kOverButton1);
+  rig.clock.Advance(50);  // a second tick sees the cursor where the first did
+  EXPECT_FALSE(hover().tmrPOS.enabled);
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 1)) << "resting, the face stays";
+  const int asked = rig.host.cursor_asks;
+  rig.clock.Advance(5000);
+  EXPECT_EQ(rig.host.cursor_asks, asked);
+
+  HoverOver(kOverButton2);  // a move wakes them
+  EXPECT_TRUE(rig.Shown(kImgMouseOn, 2));
+  EXPECT_FALSE(rig.Shown(kImgMouseOn, 1));
+  rig.clock.Advance(50);
+  EXPECT_FALSE(hover().tmrPOS.enabled);
+
+  // Off the window with no move over it (the close button sits at its edge): the host tells of
+  // the leaving, and the next tick hides the face.
+  rig.PlaceCursor({300, 300});
+  rig.app.main_window().OnPointerLeave();
+  rig.clock.Advance(50);
+  EXPECT_FALSE(rig.Shown(kImgMouseOn, 2));
+  EXPECT_FALSE(hover().tmrPOS.enabled);
+}
+
+TEST_F(HoverTest, AfterLeavingIntoTheZoneBelowTheWindowTheTicksDoNotRest) {
+  // The whole-window zone reaches below the window, where the window sees no move: resting there
+  // would leave the ticks off after the pointer went on out of the zone.
+  HoverOver(kBareBody);
+  rig.PlaceCursor({80, 645});
+  rig.app.main_window().OnPointerLeave();
+  rig.clock.Advance(200);
+  EXPECT_TRUE(hover().tmrPOS.enabled);
+  rig.PlaceCursor({80, 700});
+  rig.clock.Advance(50);
+  EXPECT_FALSE(hover().tmrPOS.enabled);
+}
+
 }  // namespace
 }  // namespace ddz::testing

@@ -285,6 +285,23 @@ TEST_F(ReplayTest, ReplayTicksAskWhereTheCursorIsOnlyWhileItHoversOverTheWindow)
   EXPECT_EQ(Place(), "pause-hover");
 }
 
+TEST_F(ReplayTest, WithTheCursorAtRestReplayTicksShowItsHoverFaceWithoutAsking) {
+  LoadWith(0, {{3}, {4}, {5}, {6}, {7}});
+  Move(OnButton(kButtons, kPause));
+  HoverTick();
+  HoverTick();  // the cursor rests: so do the hover ticks
+  EXPECT_FALSE(window.hover().tmrPOS.enabled);
+  const int asked = host.cursor_asks;
+  RunTo(3);
+  EXPECT_EQ(Place(), "pause-hover");
+  EXPECT_EQ(host.cursor_asks, asked);
+  // It leaves: the place shows its normal face from the next tick.
+  host.cursor = {host.position.x + 100, host.position.y + 300};
+  window.OnPointerLeave();
+  HoverTick();
+  EXPECT_EQ(Place(), "pause");
+}
+
 TEST_F(ReplayTest, ReplayFromTheStartEmptiesTheBoxesAndRunsFromTurnZero) {
   LoadWith(0, {{3}, {4}, {5}});
   RunTo(3);

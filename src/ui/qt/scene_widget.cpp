@@ -19,6 +19,12 @@
 
 #include "art/catalogue.h"
 
+#ifdef DDZ_X11_WINDOW_MANAGER_MOVE
+#include <QtGui/qguiapplication_platform.h>
+
+#include "platform/x11/window_manager_move.h"
+#endif
+
 namespace ddz::ui {
 namespace {
 
@@ -61,6 +67,9 @@ SceneWidget::SceneWidget(scene::SceneWindow& window, QtClock& clock, TaskBarEntr
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_NoSystemBackground);
   setMouseTracking(true);
+  // The game window has the keyboard during play, not the counter: its tips must show all the
+  // same.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   window_.scene().SetChangeListener([this] { RepaintDamage(); });
   RepaintDamage();
 }
@@ -146,6 +155,13 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
     }
     EndOwnDrag();  // the button went up where this window did not see it
   }
+  if (move_pending_) {
+    if (event->buttons().testFlag(Qt::LeftButton)) {
+      HandDragToWindowManager();
+      return;
+    }
+    move_pending_ = false;  // the button went up where this window did not see it
+  }
   if (system_move_) {
     // Until the window manager has the pointer, moves still come here; they are the move's.
     if (event->buttons() != Qt::NoButton) return;
@@ -156,7 +172,13 @@ void SceneWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SceneWidget::mousePressEvent(QMouseEvent* event) {
-  if (dragging_itself_) return;  // another button during a drag: the drag has the pointer
+  // The left button went up where this window did not see it (it is up, or pressed anew): no
+  // drag waits.
+  if (event->button() == Qt::LeftButton || !event->buttons().testFlag(Qt::LeftButton)) {
+    move_pending_ = false;
+  }
+  // Another button during a drag, or before it has begun: the drag has the pointer.
+  if (dragging_itself_ || move_pending_) return;
   system_move_ = false;
   press_local_ = event->position();
   window_.OnPress(ScenePoint(event->position()));
@@ -170,12 +192,23 @@ void SceneWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::NoButton) EndOwnDrag();
     return;
   }
+  // Released before it moved: a tap, the press's release and no drag.
+  move_pending_ = false;
   if (system_move_) {
+    // The manager has not taken the pointer, or this release would be its: it would wait for
+    // one that has already come.
     system_move_ = false;
+    CancelWindowManagerMove();
     return;
   }
   window_.OnRelease(ScenePoint(event->position()));
   clock_.Sync();
+}
+
+void SceneWidget::leaveEvent(QEvent* event) {
+  window_.OnPointerLeave();
+  clock_.Sync();
+  QWidget::leaveEvent(event);
 }
 
 void SceneWidget::closeEvent(QCloseEvent* event) {
@@ -187,6 +220,7 @@ void SceneWidget::closeEvent(QCloseEvent* event) {
 
 void SceneWidget::hideEvent(QHideEvent* event) {
   EndOwnDrag();
+  move_pending_ = false;
   QWidget::hideEvent(event);
 }
 
@@ -273,7 +307,7 @@ void SceneWidget::MakeLayered() {
 }
 
 void SceneWidget::StartDrag() {
-  if (dragging_itself_ || system_move_) return;
+  if (dragging_itself_ || system_move_ || move_pending_) return;
   const Qt::MouseButtons held = QGuiApplication::mouseButtons();
   if (held == Qt::NoButton) return;  // no held button to follow
   // Only a left-button drag goes to the window manager. Qt asks the manager for a move of
@@ -281,18 +315,76 @@ void SceneWidget::StartDrag() {
   // openbox does) goes on moving the window after the real button is up and tells the window
   // where it is only when the move ends: the window's place as Qt knows it, and as the logic
   // saves it, would stay the old one. Other buttons are followed by the window itself.
-  if (held == Qt::LeftButton) {
-    if (QWindow* handle = windowHandle(); handle != nullptr && handle->startSystemMove()) {
-      system_move_ = true;
-      return;
-    }
-  }
-  // Another button, or no window manager to hand the move to: follow the pointer until the
-  // button goes up, holding the pointer so that moves off the window still arrive.
+  if (held == Qt::LeftButton && WindowManagerWillMove()) return;
+  // Another button, or no window manager to hand the move to.
+  StartOwnDrag();
+}
+
+void SceneWidget::StartOwnDrag() {
   drag_offset_ = press_local_;
   dragging_itself_ = true;
   grabMouse();
 }
+
+#ifdef DDZ_X11_WINDOW_MANAGER_MOVE
+namespace {
+
+xcb_connection_t* XConnection() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+}  // namespace
+
+bool SceneWidget::WindowManagerWillMove() {
+  xcb_connection_t* connection = XConnection();
+  if (connection == nullptr) return false;
+  const auto window = static_cast<xcb_window_t>(winId());
+  if (!platform::x11::WindowManagerMoves(connection, window)) return false;
+  // The press's own pixel of the window, where the server has the window now. Qt's own
+  // hand-off names the place of the last pointer event it read for the window, which after the
+  // pointer has been elsewhere is where it last left: the window then jumps by the whole way
+  // the pointer went since.
+  const qreal scale = devicePixelRatioF();
+  const auto at = platform::x11::RootPointOf(
+      connection, window, static_cast<int>(std::lround(press_local_.x() * scale)),
+      static_cast<int>(std::lround(press_local_.y() * scale)));
+  if (!at) return false;
+  press_on_screen_ = QPoint(at->x, at->y);
+  move_pending_ = true;
+  return true;
+}
+
+void SceneWidget::HandDragToWindowManager() {
+  move_pending_ = false;
+  xcb_connection_t* connection = XConnection();
+  if (connection == nullptr) return;
+  platform::x11::AskWindowManagerToMove(connection, static_cast<xcb_window_t>(winId()),
+                                        {press_on_screen_.x(), press_on_screen_.y()},
+                                        platform::x11::kLeftButton);
+  system_move_ = true;
+}
+
+void SceneWidget::CancelWindowManagerMove() {
+  if (xcb_connection_t* connection = XConnection()) {
+    platform::x11::CancelWindowManagerMove(connection, static_cast<xcb_window_t>(winId()));
+  }
+}
+#else
+// Without the X calls: Qt's own hand-off, at once.
+bool SceneWidget::WindowManagerWillMove() {
+  QWindow* handle = windowHandle();
+  if (handle == nullptr || !handle->startSystemMove()) return false;
+  system_move_ = true;
+  return true;
+}
+
+void SceneWidget::HandDragToWindowManager() {
+  move_pending_ = false;
+}
+
+void SceneWidget::CancelWindowManagerMove() {}
+#endif
 
 void SceneWidget::EndOwnDrag() {
   if (!dragging_itself_) return;

@@ -41,10 +41,12 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   bool IsShown() const override;
   void Raise() override;
   void MakeLayered() override;
-  // Hands a left-button drag to the window manager; follows the pointer itself for other
-  // buttons, or where no manager takes the move.
-  // Either way the moves and the release of the drag are the drag's: the logic sees the pointer
-  // again from the first move after it. Does nothing while no button is held.
+  // Hands a left-button drag to the window manager once the held pointer first moves, anchored
+  // where the press was; follows the pointer itself for other buttons, or where no manager takes
+  // the move. Either way the moves and the release of the drag are the drag's: the logic sees the
+  // pointer again from the first move after it. A press released before it moved (a tap) was a
+  // press and a release: the logic has both and nothing goes on following the pointer. Does
+  // nothing while no button is held.
   void StartDrag() override;
 
   // Whether the window is following the pointer by itself (a drag with another button than the
@@ -57,6 +59,7 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
@@ -67,6 +70,13 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   const QImage& Picture(scene::PictureId id, qreal scale);
   void DrawPicture(QPainter& painter, scene::PictureId id, const scene::Rect& bounds, qreal scale);
   void EndOwnDrag();
+  // Follows the pointer from the press on, holding it so that moves off the window still arrive.
+  void StartOwnDrag();
+  // Whether a window manager will take a left-button drag; if so, where the press was on the
+  // screen is kept for it.
+  bool WindowManagerWillMove();
+  void HandDragToWindowManager();
+  void CancelWindowManagerMove();
 
   scene::SceneWindow& window_;
   QtClock& clock_;
@@ -82,6 +92,11 @@ class SceneWidget : public QWidget, public scene::WindowHost {
   // A drag this window carries out itself: the pointer's offset from the window's corner.
   bool dragging_itself_ = false;
   QPointF drag_offset_;
+  // A left-button drag waits for the held pointer's first move before the window manager is
+  // asked, so that a tap is never taken for a drag; the press's place on the screen, in the
+  // screen's pixels.
+  bool move_pending_ = false;
+  QPoint press_on_screen_;
   // The window manager is moving the window; the press's release belongs to the move.
   bool system_move_ = false;
 };

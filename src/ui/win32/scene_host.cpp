@@ -346,6 +346,12 @@ void Win32SceneHost::OnMouseMove(LPARAM lparam, WPARAM held) {
     if ((held & kAnyButton) != 0) return;  // still the system's move
     swallow_release_ = false;
   }
+  if (!tracking_leave_) {
+    // Told once the pointer is off the window: the hover ticks rest while it rests, and must see
+    // it go.
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd_, 0};
+    tracking_leave_ = TrackMouseEvent(&track) != FALSE;
+  }
   const scene::Point p = ScenePointOf(lparam);
   // A new image under the pointer: the shown tip goes, and the next one asks for its own text.
   const std::optional<scene::ImageId> under = window_.scene().TopmostAt(p);
@@ -424,6 +430,11 @@ LRESULT Win32SceneHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 1;  // every pixel comes from the back buffer
     case WM_MOUSEMOVE:
       OnMouseMove(lparam, wparam);
+      return 0;
+    case WM_MOUSELEAVE:
+      tracking_leave_ = false;
+      window_.OnPointerLeave();
+      AfterEvent();
       return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

@@ -125,6 +125,8 @@ class Win32SceneHost : public scene::WindowHost {
   POINT drag_offset_{};
   // The release of a drag the system carried out may still arrive; it is the drag's.
   bool swallow_release_ = false;
+  // The system tells the window when the pointer leaves it (WM_MOUSELEAVE), once per request.
+  bool tracking_leave_ = false;
 };
 
 }  // namespace ddz::ui
