@@ -52,7 +52,7 @@ test-windows: build windows
 	@$(MAKE) --no-print-directory run-tests-windows
 
 # The tests that follow a live deal run after the others, REALTIME_JOBS of them side by side.
-REALTIME_JOBS ?= 3
+REALTIME_JOBS ?= 2
 
 test-plain: build
 	@$(MAKE) --no-print-directory run-tests-plain
