@@ -64,13 +64,13 @@ program=$(find_program | head -n1)
 pids+=("$program")
 
 for caption in VexoMain VexoDetail VexoPlayer; do
-  wait_for 300 xdotool search --onlyvisible --name "^$caption\$" || fail "no window $caption shown"
+  wait_for 300 visible "$caption" || fail "no window $caption shown"
 done
 # Wine shows the windows one by one; let the last one settle.
 sleep 1
 check_size() {
   local caption=$1 width=$2 height=$3 id geometry
-  id=$(xdotool search --onlyvisible --name "^$caption\$" | head -n1)
+  id=$(visible "$caption" | head -n1)
   [ -n "$id" ] || return 0
   geometry=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
   [ "$geometry" = "$(scaled "$width")x$(scaled "$height")" ] ||
@@ -110,23 +110,23 @@ fi
 
 # A second start, with the first's main window minimised, finds the first, asks it to the front
 # and ends at once; the first stays, its main window back in sight.
-xdotool search --onlyvisible --name '^VexoMain$' | head -n1 | xargs xdotool windowminimize --sync ||
+visible VexoMain | head -n1 | xargs xdotool windowminimize --sync ||
   fail "the main window could not be minimised"
 second=0
 timeout 60 "$wine_run" "$work/app/$(basename "$counter_exe")" >"$work/second.log" 2>&1 || second=$?
 [ "$second" -eq 0 ] || fail "a second start ended with status $second"
 kill -0 "$program" 2>/dev/null || fail "the first counter ended when a second one started"
 for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^VexoMain$' >/dev/null && break
+  visible VexoMain >/dev/null && break
   sleep 0.1
 done
-[ "$(xdotool search --onlyvisible --name '^VexoMain$' | wc -l)" -eq 1 ] ||
+[ "$(visible VexoMain | wc -l)" -eq 1 ] ||
   fail "a second start left the first's main window minimised, or a second main window"
 
 # The main window dragged by its body with the button, as a player moves it: from window point
 # (60, 300) to the screen's (300, 200). A left-button drag is the system's move, another button's
 # the window's own.
-main_id=$(xdotool search --onlyvisible --name '^VexoMain$' | head -n1)
+main_id=$(visible VexoMain | head -n1)
 main_corner() { xwininfo -id "$main_id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'; }
 start=$(main_corner)
 from_x=$(( ${start%,*} + $(scaled 60) )) from_y=$(( ${start#*,} + $(scaled 300) ))

@@ -38,8 +38,19 @@ wait_for() {
   return 1
 }
 
-# The shown windows of a caption; the top-left corner "X,Y" of the first on the screen.
-visible() { xdotool search --onlyvisible --name "^$1\$"; }
+# The shown windows of a caption; the top-left corner "X,Y" of the first on the screen. xdotool
+# walks the window tree and dies at a window destroyed during the walk (Wine makes and drops
+# windows of its own as a program starts or ends), printing nothing: such a walk is made again.
+visible() {
+  local status
+  for _ in $(seq 20); do
+    status=0
+    xdotool search --onlyvisible --name "^$1\$" 2>"$work/xdotool.err" || status=$?
+    grep -q BadWindow "$work/xdotool.err" || return "$status"
+    sleep 0.05
+  done
+  return 1
+}
 corner() {
   xwininfo -id "$(visible "$1" | head -n1)" |
     awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x "," y}'
