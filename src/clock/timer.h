@@ -9,4 +9,9 @@ struct Timer {
   bool enabled = false;
 };
 
+// The period a timer ticks at: an interval under a millisecond ticks every millisecond.
+constexpr int PeriodOf(const Timer& timer) {
+  return timer.interval_ms > 1 ? timer.interval_ms : 1;
+}
+
 }  // namespace ddz

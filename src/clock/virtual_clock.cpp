@@ -13,7 +13,7 @@ void VirtualClock::Sync() {
   for (Entry& e : entries_) {
     if (e.timer->enabled && !e.armed) {
       e.armed = true;
-      e.due = now_ + std::max(e.timer->interval_ms, 1);
+      e.due = now_ + PeriodOf(*e.timer);
     } else if (!e.timer->enabled) {
       e.armed = false;
     }
@@ -45,7 +45,7 @@ std::optional<std::int64_t> VirtualClock::DueOf(const Timer& timer) {
 void VirtualClock::CatchUpTo(std::int64_t time_ms) {
   Sync();
   for (Entry& e : entries_) {
-    if (e.armed && e.due + std::max(e.timer->interval_ms, 1) <= time_ms) e.due = time_ms;
+    if (e.armed && e.due + PeriodOf(*e.timer) <= time_ms) e.due = time_ms;
   }
   AdvanceTo(time_ms);
 }
@@ -63,7 +63,7 @@ void VirtualClock::AdvanceTo(std::int64_t time_ms) {
     }
     if (next == nullptr) break;
     now_ = next->due;
-    next->due += std::max(next->timer->interval_ms, 1);
+    next->due += PeriodOf(*next->timer);
     next->on_tick();
     Sync();
   }

@@ -5,13 +5,10 @@
 #include <optional>
 
 #include "clock/rest_arithmetic.h"
+#include "clock/toolkit_timer_rule.h"
 
 namespace ddz::ui {
 namespace {
-
-int PeriodOf(const Timer& timer) {
-  return std::max(timer.interval_ms, 1);
-}
 
 // The short timers pace the reading of the game's screen, where a play may stay up for a few
 // tens of milliseconds, so they keep millisecond accuracy. The slow ones (window search, once a
@@ -20,10 +17,16 @@ Qt::TimerType TypeFor(int period_ms) {
   return period_ms <= 50 ? Qt::PreciseTimer : Qt::CoarseTimer;
 }
 
-void Start(QTimer& qtimer, int period_ms) {
-  qtimer.setTimerType(TypeFor(period_ms));
-  qtimer.start(period_ms);
-}
+// A QTimer as the timers' rule handles it.
+struct QtTicker {
+  QTimer& qtimer;
+  void Start(int period_ms) {
+    qtimer.setTimerType(TypeFor(period_ms));
+    qtimer.start(period_ms);
+  }
+  void Stop() { qtimer.stop(); }
+  int RunningPeriod() const { return qtimer.isActive() ? qtimer.interval() : 0; }
+};
 
 }  // namespace
 
@@ -37,24 +40,15 @@ void QtClock::Add(Timer& timer, std::function<void()> on_tick) {
 void QtClock::Sync() {
   if (resting_ && restable_() <= 0) Wake();
   for (const auto& entry : entries_) {
-    if (entry->resting) continue;
-    if (entry->timer->enabled && !entry->qtimer.isActive()) {
-      Start(entry->qtimer, PeriodOf(*entry->timer));
-    } else if (!entry->timer->enabled && entry->qtimer.isActive()) {
-      entry->qtimer.stop();
-    }
+    if (!entry->resting) LookAt(*entry->timer, QtTicker{entry->qtimer});
   }
 }
 
 void QtClock::Fire(Entry& entry) {
-  // Switched off by code that has not synced since: it does not tick.
-  if (!entry.timer->enabled) {
+  if (!TickRuns(*entry.timer, QtTicker{entry.qtimer})) {
     Sync();
     return;
   }
-  // A changed interval counts from this tick on, as the period that starts now.
-  const int period = PeriodOf(*entry.timer);
-  if (entry.qtimer.interval() != period) Start(entry.qtimer, period);
   entry.on_tick();
   Sync();
   if (entry.may_rest) MaybeRest();
@@ -111,7 +105,7 @@ void QtClock::Wake() {
     if (!entry->resting) continue;
     entry->resting = false;
     if (!entry->timer->enabled) continue;
-    Start(entry->qtimer, PeriodOf(*entry->timer));
+    QtTicker{entry->qtimer}.Start(PeriodOf(*entry->timer));
     woken.push_back(entry.get());
   }
   // A tick may start the next rest, taking the other woken timers into it.

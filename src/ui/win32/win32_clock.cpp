@@ -2,19 +2,13 @@
 
 #include <timeapi.h>
 
-#include <algorithm>
-
+#include "clock/toolkit_timer_rule.h"
 #include "win32/window_class.h"
 
 namespace ddz::ui {
 namespace {
 
 constexpr wchar_t kClassName[] = L"DdzCounterClock";
-
-int PeriodOf(const Timer& timer) {
-  // Windows raises shorter periods to its own minimum (10 ms); the logic's shortest is 20 ms.
-  return std::max(timer.interval_ms, 1);
-}
 
 }  // namespace
 
@@ -51,29 +45,22 @@ void Win32Clock::Start(size_t index, int period_ms) {
   entries_[index]->running_ms = period_ms;
 }
 
+void Win32Clock::Ticker::Stop() {
+  KillTimer(clock.window_, index + 1);
+  clock.entries_[index]->running_ms = 0;
+}
+
 void Win32Clock::Sync() {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = *entries_[i];
-    if (entry.timer->enabled && entry.running_ms == 0) {
-      Start(i, PeriodOf(*entry.timer));
-    } else if (!entry.timer->enabled && entry.running_ms != 0) {
-      KillTimer(window_, i + 1);
-      entry.running_ms = 0;
-    }
-  }
+  for (size_t i = 0; i < entries_.size(); ++i) LookAt(*entries_[i]->timer, Ticker{*this, i});
 }
 
 void Win32Clock::Fire(size_t index) {
   if (index >= entries_.size()) return;
   Entry& entry = *entries_[index];
-  // Switched off by code that has not synced since: it does not tick.
-  if (!entry.timer->enabled) {
+  if (!TickRuns(*entry.timer, Ticker{*this, index})) {
     Sync();
     return;
   }
-  // A changed interval counts from this tick on, as the period that starts now.
-  const int period = PeriodOf(*entry.timer);
-  if (entry.running_ms != period) Start(index, period);
   entry.on_tick();
   Sync();
 }

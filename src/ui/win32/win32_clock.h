@@ -36,6 +36,15 @@ class Win32Clock {
     std::function<void()> on_tick;
     int running_ms = 0;  // the period the Windows timer runs at; 0 while stopped
   };
+  // A Windows timer of this clock as the timers' rule handles it. Windows raises periods under
+  // its own minimum (10 ms); the logic's shortest is 20 ms.
+  struct Ticker {
+    Win32Clock& clock;
+    size_t index;
+    void Start(int period_ms) { clock.Start(index, period_ms); }
+    void Stop();
+    int RunningPeriod() const { return clock.entries_[index]->running_ms; }
+  };
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   void Fire(size_t index);
   void Start(size_t index, int period_ms);
