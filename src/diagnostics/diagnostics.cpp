@@ -78,8 +78,7 @@ class LogFileSink final : public spdlog::sinks::sink {
         worked_again = failing_;
         failing_ = false;
       } catch (const spdlog::spdlog_ex& e) {
-        const int error = errno;
-        failed = std::error_code(error != 0 ? error : EIO, std::generic_category());
+        failed = LastSystemError();
         if (!failing_) {
           std::fprintf(stderr,
                        "%s: warning: the log %s cannot be written (%s): its lines go here\n",
@@ -121,8 +120,7 @@ std::shared_ptr<spdlog::sinks::sink> OpenLogFile(const std::filesystem::path& fi
     return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
         FileName(file), std::max<std::size_t>(max_bytes, 1), /*max_files=*/1);
   } catch (const spdlog::spdlog_ex&) {
-    const int error = errno;
-    why = std::error_code(error != 0 ? error : EIO, std::generic_category());
+    why = LastSystemError();
     return nullptr;
   }
 }

@@ -1,6 +1,7 @@
 #include "diagnostics/write_troubles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 #include <thread>
 
@@ -37,6 +38,11 @@ void Update(Change change) {
 }
 
 }  // namespace
+
+std::error_code LastSystemError() {
+  const int error = errno;
+  return {error != 0 ? error : EIO, std::generic_category()};
+}
 
 void WriteFailed(KeptFile file, std::string path, std::error_code error) {
   Update([&](std::vector<WriteTrouble>& troubles) {

@@ -20,6 +20,10 @@ struct WriteTrouble {
   friend bool operator==(const WriteTrouble&, const WriteTrouble&) = default;
 };
 
+// Why the system call that just failed did: errno as an error code, EIO when errno says nothing
+// (some libraries fail without setting it). Read it before any other call may change errno.
+std::error_code LastSystemError();
+
 // A write of `file`, at `path`, failed.
 void WriteFailed(KeptFile file, std::string path, std::error_code error);
 // A write of `file` worked: it is no trouble any more.

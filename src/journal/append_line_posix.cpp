@@ -5,13 +5,14 @@
 #include <cerrno>
 #include <vector>
 
+#include "diagnostics/write_troubles.h"
 #include "journal/append_line.h"
 
 namespace ddz::journal {
 namespace {
 
 AppendFailure Failed(const char* step) {
-  return {step, std::error_code(errno != 0 ? errno : EIO, std::generic_category())};
+  return {step, diagnostics::LastSystemError()};
 }
 
 }  // namespace

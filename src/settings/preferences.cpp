@@ -156,12 +156,12 @@ bool PreferencesFile::Save(std::error_code& why) const {
     errno = 0;
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-      why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+      why = diagnostics::LastSystemError();
       return false;
     }
     out << PreferencesText(read_text_, values_);
     if (!out.flush()) {
-      why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+      why = diagnostics::LastSystemError();
       out.close();
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);

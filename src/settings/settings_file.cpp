@@ -92,7 +92,7 @@ bool SettingsFile::CreateIfMissing() {
   if (std::filesystem::exists(path_, ec)) return true;
   std::ofstream out(path_, std::ios::binary);
   if (!out) {
-    ReportUnwritable(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+    ReportUnwritable(diagnostics::LastSystemError());
     return false;
   }
   for (int n = 1; n <= kSettingsRecords; ++n) {
@@ -100,7 +100,7 @@ bool SettingsFile::CreateIfMissing() {
     out.write(bytes.data(), bytes.size());
   }
   if (!out.flush()) {
-    ReportUnwritable(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+    ReportUnwritable(diagnostics::LastSystemError());
   }
   return static_cast<bool>(out);
 }
@@ -135,7 +135,7 @@ void SettingsFile::Write(SettingsRecord record, PosRecord value) {
 
 bool SettingsFile::WriteRecord(SettingsRecord record, PosRecord value, std::error_code& why) {
   const auto failed = [&why] {
-    why = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+    why = diagnostics::LastSystemError();
     return false;
   };
   errno = 0;

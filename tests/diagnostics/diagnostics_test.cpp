@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -154,6 +155,14 @@ TEST(WriteTroubles, AreKeptInOrderUntilTheSameFileWorksAndToldOnChangeOnly) {
   WriteWorked(KeptFile::kRecording);
   EXPECT_EQ(told, 5);
   EXPECT_TRUE(WriteTroubles().empty());
+}
+
+// A failure whose library left errno at 0 still has a cause to show: never "success".
+TEST(WriteTroubles, TheLastSystemErrorIsErrnoOrElseAnInputOutputError) {
+  errno = ENOSPC;
+  EXPECT_EQ(LastSystemError(), std::make_error_code(std::errc::no_space_on_device));
+  errno = 0;
+  EXPECT_EQ(LastSystemError(), std::make_error_code(std::errc::io_error));
 }
 
 TEST_F(DiagnosticsTest, InformationIsWrittenOnlyWhenVerbose) {

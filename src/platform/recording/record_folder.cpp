@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "diagnostics/write_troubles.h"
 #include "platform/utf8_path.h"
 
 namespace ddz::platform {
@@ -32,7 +33,7 @@ std::string PrepareRecordFolder(const std::filesystem::path& folder) {
   // first deal has gone by unrecorded.
   const std::filesystem::path probe = folder / ".ddz-record-probe";
   if (!std::ofstream(probe, std::ios::binary)) {
-    const std::error_code why(errno != 0 ? errno : EIO, std::generic_category());
+    const std::error_code why = diagnostics::LastSystemError();
     return "cannot record into " + Utf8Name(folder) + ": " + why.message();
   }
   std::filesystem::remove(probe, ec);

@@ -114,7 +114,7 @@ bool RecordingPlatform::Write(const Picture& picture, std::int64_t ms) {
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   out.close();
   if (!out) {
-    const std::error_code error(errno != 0 ? errno : EIO, std::generic_category());
+    const std::error_code error = diagnostics::LastSystemError();
     std::error_code ec;
     std::filesystem::remove(path, ec);  // a torn picture would stop ddz-track reading the folder
     Fail(path, error, "cannot write " + Utf8Name(path) + " (" + error.message() + ")");
