@@ -103,8 +103,7 @@ class RecordWindowTest : public ::testing::Test, public hover::CloseRequests, pu
     return text;
   }
   std::string Cell(int row, int column) {
-    return Glyphs(kImgStat, StatIndex(row, column, 0),
-                  record_layout::kColumns[static_cast<std::size_t>(column)].glyphs);
+    return Glyphs(kImgStat, StatIndex(row, column, 0), record_window::ColumnAt(column).glyphs);
   }
   std::string Time(int row) {
     return Glyphs(kImgTime, RowIndex(row, 0), record_layout::kTimeGlyphs);
