@@ -66,17 +66,19 @@ constexpr platform::Point RateCell(int row, int column) {
 
 // The glyph places of the widest cell: each cell's images take that many indices, so that no
 // cell's can meet the next one's.
-inline constexpr int kStatPlaces =
-    std::max_element(kStatColumns.begin(), kStatColumns.end(),
-                     [](const auto& a, const auto& b) { return a.glyphs < b.glyphs; }) -> glyphs;
-// The won/lost columns, each with its win rate.
-inline constexpr int kRateColumns = static_cast<int>(std::count_if(
-    kStatColumns.begin(), kStatColumns.end(), [](const auto& c) { return c.won_lost(); }));
+constexpr int WidestCell() {
+  int widest = 0;
+  for (const StatColumn& c : kStatColumns) widest = std::max(widest, c.glyphs);
+  return widest;
+}
+inline constexpr int kStatPlaces = WidestCell();
 // Among the won/lost columns, the place of `column`: 0 landlord, 1 farmer.
 constexpr int RateOrdinal(int column) {
   int before = 0;
   for (int c = 0; c < column; ++c) before += ColumnAt(c).won_lost() ? 1 : 0;
   return before;
 }
+// The won/lost columns, each with its win rate.
+inline constexpr int kRateColumns = RateOrdinal(kStatColumnCount);
 
 }  // namespace ddz::record_window
