@@ -43,9 +43,27 @@ QColor MainButtonGround(int index) {
   return index == 5 ? pal::kTitleStrip : pal::kWindow;
 }
 
-ButtonLook LookOf(bool hover, bool pressed) {
-  if (hover) return ButtonLook::kHover;
-  return pressed ? ButtonLook::kPressed : ButtonLook::kNormal;
+// The drawings of the roles that are one button in its looks.
+template <ButtonLook kLook>
+void MainButton(QPainter& p, const Grid& g, const QRectF& box, int index) {
+  if (index == 5) return DrawCloseButton(p, g, box, kLook);
+  DrawMainButton(p, g, box, index, kLook);
+}
+template <ButtonLook kLook>
+void Toggle(QPainter& p, const Grid& g, const QRectF& box, int index) {
+  DrawToggleFace(p, g, box, index, kLook);
+}
+template <ButtonLook kLook>
+void Transport(QPainter& p, const Grid& g, const QRectF& box, int index) {
+  DrawTransportButton(p, g, box, index, kLook);
+}
+template <ButtonLook kLook, bool kGreyed = false>
+void PageButton(QPainter& p, const Grid& g, const QRectF& box, int index) {
+  DrawPageButton(p, g, box, index, kLook, kGreyed);
+}
+// Index 0 the highlighted look, 1 the pressed one.
+ButtonLook HoverOrPressed(int index) {
+  return index == 0 ? ButtonLook::kHover : ButtonLook::kPressed;
 }
 
 // One row per role, in the roles' order: its ground, its drawing (none where the ground is all of
@@ -66,16 +84,8 @@ constexpr ArtRow kArtRows[] = {
      [](auto& p, auto& g, auto& box, int i) { DrawCardFace(p, g, box, i); }, true},
     {Art::kLight, Clear, [](auto& p, auto&, auto& box, int i) { DrawLight(p, box, i == 1); }},
     {Art::kCount, On<pal::kWindow>, [](auto& p, auto&, auto& box, int i) { DrawCount(p, box, i); }},
-    {Art::kMainButtonHover, MainButtonGround,
-     [](auto& p, auto& g, auto& box, int i) {
-       if (i == 5) return DrawCloseButton(p, g, box, ButtonLook::kHover);
-       DrawMainButton(p, g, box, i, ButtonLook::kHover);
-     }},
-    {Art::kMainButtonPressed, MainButtonGround,
-     [](auto& p, auto& g, auto& box, int i) {
-       if (i == 5) return DrawCloseButton(p, g, box, ButtonLook::kPressed);
-       DrawMainButton(p, g, box, i, ButtonLook::kPressed);
-     }},
+    {Art::kMainButtonHover, MainButtonGround, MainButton<ButtonLook::kHover>},
+    {Art::kMainButtonPressed, MainButtonGround, MainButton<ButtonLook::kPressed>},
     {Art::kStar, On<pal::kBottomStrip>,
      [](auto& p, auto&, auto& box, int) { DrawStar(p, box, true); }},
     {Art::kTip, On<pal::kBottomStrip>,
@@ -93,26 +103,13 @@ constexpr ArtRow kArtRows[] = {
     {Art::kDivider, On<pal::kLabelDim>, nullptr},
     {Art::kOrderNote, On<pal::kWindow>,
      [](auto& p, auto&, auto& box, int i) { DrawOrderNote(p, box, i); }},
-    {Art::kToggleFace, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box, int i) { DrawToggleFace(p, g, box, i, ButtonLook::kNormal); }},
-    {Art::kTogglePressed, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box, int i) {
-       DrawToggleFace(p, g, box, i, ButtonLook::kPressed);
-     }},
+    {Art::kToggleFace, On<pal::kWindow>, Toggle<ButtonLook::kNormal>},
+    {Art::kTogglePressed, On<pal::kWindow>, Toggle<ButtonLook::kPressed>},
     {Art::kCloseMark, On<pal::kTitleStrip>,
-     [](auto& p, auto& g, auto& box, int i) { DrawCloseButton(p, g, box, LookOf(i == 0, true)); }},
-    {Art::kTransport, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box, int i) {
-       DrawTransportButton(p, g, box, i, ButtonLook::kNormal);
-     }},
-    {Art::kTransportHover, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box, int i) {
-       DrawTransportButton(p, g, box, i, ButtonLook::kHover);
-     }},
-    {Art::kTransportPressed, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box, int i) {
-       DrawTransportButton(p, g, box, i, ButtonLook::kPressed);
-     }},
+     [](auto& p, auto& g, auto& box, int i) { DrawCloseButton(p, g, box, HoverOrPressed(i)); }},
+    {Art::kTransport, On<pal::kWindow>, Transport<ButtonLook::kNormal>},
+    {Art::kTransportHover, On<pal::kWindow>, Transport<ButtonLook::kHover>},
+    {Art::kTransportPressed, On<pal::kWindow>, Transport<ButtonLook::kPressed>},
     {Art::kCheckMark, Clear, [](auto& p, auto&, auto& box, int) { DrawCheckMark(p, box); }},
     {Art::kInsightSkin, On<pal::kWindow>,
      [](auto& p, auto& g, auto&, int) { DrawInsightSkin(p, g); }},
@@ -133,23 +130,15 @@ constexpr ArtRow kArtRows[] = {
     {Art::kRecordSkin, On<pal::kWindow>,
      [](auto& p, auto& g, auto&, int) { DrawRecordSkin(p, g); }},
     {Art::kRecordMark, On<pal::kTitleStrip>,
-     [](auto& p, auto& g, auto& box, int i) { DrawRecordMark(p, g, box, LookOf(i == 0, true)); }},
+     [](auto& p, auto& g, auto& box, int i) { DrawRecordMark(p, g, box, HoverOrPressed(i)); }},
     {Art::kGlyph, Clear, [](auto& p, auto&, auto& box, int i) { DrawGlyph(p, box, i); }},
     {Art::kRoleWord, Clear, [](auto& p, auto&, auto& box, int i) { DrawRoleWord(p, box, i); }},
     {Art::kResultWord, Clear, [](auto& p, auto&, auto& box, int i) { DrawResultWord(p, box, i); }},
     {Art::kRecordNote, Clear, [](auto& p, auto&, auto& box, int i) { DrawRecordNote(p, box, i); }},
-    {Art::kPageFace, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box,
-        int i) { DrawPageButton(p, g, box, i, ButtonLook::kNormal, false); }},
-    {Art::kPageFaceGrey, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box,
-        int i) { DrawPageButton(p, g, box, i, ButtonLook::kNormal, true); }},
-    {Art::kPageFaceHover, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box,
-        int i) { DrawPageButton(p, g, box, i, ButtonLook::kHover, false); }},
-    {Art::kPageFacePressed, On<pal::kWindow>,
-     [](auto& p, auto& g, auto& box,
-        int i) { DrawPageButton(p, g, box, i, ButtonLook::kPressed, false); }},
+    {Art::kPageFace, On<pal::kWindow>, PageButton<ButtonLook::kNormal>},
+    {Art::kPageFaceGrey, On<pal::kWindow>, PageButton<ButtonLook::kNormal, true>},
+    {Art::kPageFaceHover, On<pal::kWindow>, PageButton<ButtonLook::kHover>},
+    {Art::kPageFacePressed, On<pal::kWindow>, PageButton<ButtonLook::kPressed>},
     {Art::kRecordRowHover, Clear,
      [](auto& p, auto& g, auto& box, int) { DrawRowHover(p, g, box); }},
     {Art::kRocketFace, Clear, [](auto& p, auto& g, auto& box, int) { DrawRocketFace(p, g, box); }},
