@@ -51,6 +51,24 @@ inline constexpr PictureRow kPictureRows[] = {
 };
 inline constexpr int kArtCount = static_cast<int>(std::size(kPictureRows));
 
+// Each run of a row has a size, and no index of a role falls in two of its runs (the second would
+// never be seen).
+constexpr bool RowsAreSound() {
+  for (const PictureRow& row : kPictureRows) {
+    for (std::size_t i = 0; i < row.spans.size(); ++i) {
+      const IndexSpan& a = row.spans[i];
+      if (a.first > a.last) continue;
+      if (a.size.width <= 0 || a.size.height <= 0) return false;
+      for (std::size_t j = i + 1; j < row.spans.size(); ++j) {
+        const IndexSpan& b = row.spans[j];
+        if (b.first <= b.last && a.first <= b.last && b.first <= a.last) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(RowsAreSound(), "a picture row has a run without a size, or two runs that overlap");
+
 // The last role; the catalogue has a picture for each role up to it.
 inline constexpr Art kLastArt = static_cast<Art>(kArtCount - 1);
 
