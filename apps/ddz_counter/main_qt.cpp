@@ -99,7 +99,8 @@ int main(int argc, char** argv) {
   ddz::CounterApp app(*platform, settings, companions, [] { QApplication::quit(); });
   ddzcounter::StartJournal(app, companions, options);
   ddz::ui::QtClock clock;
-  // The companions have toolkit windows for the whole run, hidden while closed.
+  // Every window has a toolkit window for the whole run, the main window's with its own task bar
+  // entry; the companions' are hidden while closed.
   const auto hosts = ddzcounter::MakeHosts<ddz::ui::SceneWidget>(
       app, companions, [&clock](ddz::scene::SceneWindow& window, bool main) {
         using ddz::ui::TaskBarEntry;

@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
   ddz::raster::PackPictures pictures(*pack);
   const auto sync = [&clock] { clock.Sync(); };
   using ddz::ui::TaskBarEntry;
-  // The companions have native windows for the whole run, hidden while closed.
+  // Every window has a native window for the whole run, the main window's with its own task bar
+  // entry; the companions' are hidden while closed.
   const auto hosts = ddzcounter::MakeHosts<ddz::ui::Win32SceneHost>(
       app, companions, [&](ddz::scene::SceneWindow& window, bool main) {
         return std::make_unique<ddz::ui::Win32SceneHost>(

@@ -126,6 +126,13 @@ TEST(RecordFit, DigitsAreToldApartAndEveryWordIsInAFontThatHasIt) {
   }
   const QRawFont font = QRawFont::fromFont(CjkFont(11));
   QString words = QStringLiteral("战绩今日本月全部局数胜负炸弹王炸");
+  // And whatever the statistics table names.
+  words += QString::fromUtf8(record_window::kRateHeading);
+  for (const record_window::StatColumn& c : record_window::kStatColumns) {
+    words += QString::fromUtf8(c.heading) + QString::fromUtf8(c.tip);
+  }
+  for (const record_window::StatRow& r : record_window::kStatRows)
+    words += QString::fromUtf8(r.name);
   for (int i = 0; i <= 2; ++i) words += RoleWordText(i) + ResultWordText(i);
   for (int i = 0; i <= 3; ++i) words += RecordNoteText(i);
   for (const QChar c : words) {
