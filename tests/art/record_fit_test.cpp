@@ -126,10 +126,10 @@ TEST(RecordFit, DigitsAreToldApartAndEveryWordIsInAFontThatHasIt) {
   }
   const QRawFont font = QRawFont::fromFont(CjkFont(11));
   QString words = QStringLiteral("战绩今日本月全部局数胜负炸弹王炸");
-  // And whatever the statistics table names.
+  // And every word the skin takes from the statistics table.
   words += QString::fromUtf8(record_window::kRateHeading);
   for (const record_window::StatColumn& c : record_window::kStatColumns) {
-    words += QString::fromUtf8(c.heading) + QString::fromUtf8(c.tip);
+    words += QString::fromUtf8(c.heading);
   }
   for (const record_window::StatRow& r : record_window::kStatRows)
     words += QString::fromUtf8(r.name);
