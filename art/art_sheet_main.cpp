@@ -1,6 +1,7 @@
 // ddz-art-sheet: writes a contact sheet of every picture of the catalogue at one scale, beside two
-// mock main windows composed from the skin and the images the board places over it, so that the
-// artwork can be judged as a whole; optionally writes the application icon as PNG files.
+// mock main windows composed from the skin and the images the board places over it and a mock of
+// each companion window, so that the artwork can be judged as a whole; optionally writes the
+// application icon as PNG files.
 //
 //   ddz-art-sheet OUT.png [--scale S] [--icons DIR]
 #include <QDir>
@@ -20,7 +21,10 @@
 #include "layout/history_window_layout.h"
 #include "layout/insight_window_layout.h"
 #include "layout/main_window_layout.h"
+#include "layout/record_window_layout.h"
 #include "layout/replay_window_layout.h"
+#include "record_window/record_figures.h"
+#include "record_window/stat_columns.h"
 
 namespace {
 
@@ -30,6 +34,8 @@ namespace lay = ddz::layout::main_window;
 namespace his = ddz::layout::history_window;
 namespace rep = ddz::layout::replay_window;
 namespace ins = ddz::layout::insight_window;
+namespace rec = ddz::layout::record_window;
+namespace stats = ddz::record_window;
 
 QPointF P(ddz::platform::Point p) {
   return {static_cast<qreal>(p.x), static_cast<qreal>(p.y)};
@@ -346,6 +352,136 @@ void CompanionCatalogue(Sheet& sheet, QPointF at) {
   }
 }
 
+// The glyphs of `text` from `first` on, a glyph apart: a figure of the record window.
+void Glyphs(Sheet& sheet, const std::string& text, QPointF first) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const int index = ddz::scene::GlyphIndex(text[k]);
+    if (index < 0) continue;
+    sheet.Place({Art::kGlyph, index}, first + QPointF(rec::kGlyph.width * static_cast<int>(k), 0));
+  }
+}
+
+// The record window with a month of deals: every statistics cell with its figures and win
+// rates, three deals in the list (the second hovered, the third with warnings), lines of the
+// journal passed over, older deals to page to, the close button hovered.
+void RecordMock(Sheet& sheet, QPointF at) {
+  sheet.Place({Art::kRecordSkin, 0}, at);
+  ddz::journal::Statistics figures;
+  figures.today = {.deals = 7, .won_as_landlord = 2, .lost_as_landlord = 1, .bombs = 3};
+  figures.this_month = {.deals = 42,
+                        .won_as_landlord = 9,
+                        .lost_as_landlord = 6,
+                        .won_as_farmer = 12,
+                        .lost_as_farmer = 15,
+                        .bombs = 17,
+                        .rockets = 4};
+  figures.all_time = {.deals = 1234,
+                      .won_as_landlord = 301,
+                      .lost_as_landlord = 250,
+                      .won_as_farmer = 351,
+                      .lost_as_farmer = 332,
+                      .bombs = 870,
+                      .rockets = 96};
+  for (int row = 0; row < stats::kStatRowCount; ++row) {
+    const ddz::journal::Tally& t = figures.*stats::kStatRows[static_cast<std::size_t>(row)].tally;
+    for (int column = 0; column < stats::kStatColumnCount; ++column) {
+      const stats::StatColumn& c = stats::ColumnAt(column);
+      const std::string text = stats::StatText(c, t);
+      // Right-aligned in the cell.
+      const int first = c.glyphs - static_cast<int>(text.size());
+      Glyphs(sheet, text, at + P(stats::StatGlyphCell(row, column, first)));
+      if (c.won_lost()) {
+        sheet.Place({Art::kWinRate, stats::WinRateIndex(t.*c.value, t.*c.lost)},
+                    at + P(stats::RateCell(row, column)));
+      }
+    }
+  }
+  struct Deal {
+    const char* time;
+    int role, result;
+    int base[3];
+    bool warned;
+  };
+  const Deal deals[] = {
+      {"12-1320:15", 1, 1, {17, 15, 9}, false},
+      {"12-1320:02", 2, 2, {3, 3, 12}, false},
+      {"12-1219:48", 2, 1, {14, 8, 5}, true},
+  };
+  sheet.Place({Art::kRecordRowHover, 0}, at + P({rec::RowBand(1).left, rec::RowBand(1).top}));
+  for (int row = 0; row < 3; ++row) {
+    const Deal& d = deals[row];
+    const std::string time = d.time;
+    for (int k = 0; k < rec::kTimeGlyphs; ++k) {
+      sheet.Place({Art::kGlyph, ddz::scene::GlyphIndex(time[static_cast<std::size_t>(k)])},
+                  at + P(rec::TimeGlyphCell(row, k)));
+    }
+    sheet.Place({Art::kRoleWord, d.role}, at + P(rec::RoleCell(row)));
+    sheet.Place({Art::kResultWord, d.result}, at + P(rec::ResultCell(row)));
+    for (int k = 0; k < 3; ++k)
+      sheet.Place({Art::kSmallRankFace, d.base[k]}, at + P(rec::BaseCell(row, k)));
+    if (d.warned) sheet.Place({Art::kWarningMark, 0}, at + P(rec::RowWarningCell(row)));
+  }
+  // "跳过 12 行".
+  sheet.Place({Art::kRecordNote, 1}, at + P(rec::kNoteCell));
+  Glyphs(sheet, "12", at + P(rec::kSkippedDigitsLeft));
+  sheet.Place(
+      {Art::kRecordNote, 2},
+      at + QPointF(rec::kSkippedDigitsLeft.x + rec::kGlyph.width * 3 - 2, rec::kNoteCell.y));
+  sheet.Place({Art::kPageFaceGrey, rec::kNewer}, at + P(rec::PageCell(rec::kNewer)));
+  sheet.Place({Art::kPageFaceHover, rec::kOlder}, at + P(rec::PageCell(rec::kOlder)));
+  sheet.Place({Art::kCloseMark, 0}, at + P(rec::kCloseCell));
+}
+
+// The pictures of the record window, and those of the insight and replay windows the mocks leave
+// out, by role.
+void RecordCatalogue(Sheet& sheet, QPointF at) {
+  qreal y = at.y();
+  const qreal x = at.x();
+  sheet.Label("kGlyph 0..12, kRoleWord 0..2, kResultWord 0..2, kRecordMark 0 1", {x, y});
+  y += 14;
+  for (int i = 0; i <= 12; ++i) sheet.Place({Art::kGlyph, i}, {x + i * 9, y + 1});
+  for (int i = 0; i <= 2; ++i) {
+    sheet.Place({Art::kRoleWord, i}, {x + 124 + i * 30, y});
+    sheet.Place({Art::kResultWord, i}, {x + 218 + i * 18, y});
+  }
+  sheet.Place({Art::kRecordMark, 0}, {x + 278, y});
+  sheet.Place({Art::kRecordMark, 1}, {x + 302, y});
+  y += 22;
+  sheet.Label("kRecordNote 0..3, kWinRate 0 50 100 101", {x, y});
+  y += 14;
+  qreal left = x;
+  for (int i = 0; i <= 3; ++i) {
+    sheet.Place({Art::kRecordNote, i}, {left, y});
+    left += ddz::scene::PictureSize({Art::kRecordNote, i}).width + 6;
+  }
+  const int rates[] = {0, 50, 100, 101};
+  for (int i = 0; i < 4; ++i) sheet.Place({Art::kWinRate, rates[i]}, {left + 4 + i * 34, y + 1});
+  y += 22;
+  sheet.Label("kPageFace / Grey / Hover / Pressed 1 2, kRecordRowHover", {x, y});
+  y += 14;
+  const Art looks[] = {Art::kPageFace, Art::kPageFaceGrey, Art::kPageFaceHover,
+                       Art::kPageFacePressed};
+  for (int look = 0; look < 4; ++look) {
+    for (int b = 1; b <= 2; ++b) sheet.Place({looks[look], b}, {x + look * 46 + (b - 1) * 21, y});
+  }
+  y += 20;
+  sheet.Place({Art::kRecordRowHover, 0}, {x, y});
+  y += 28;
+  sheet.Label("kRocketFace, kNothing, kSeatWord 0..2, kTurnTotal 0 101, kDealWord 0 1", {x, y});
+  y += 14;
+  sheet.Place({Art::kRocketFace, 0}, {x, y});
+  sheet.Place({Art::kNothing, 0}, {x + 34, y});
+  for (int i = 0; i <= 2; ++i) sheet.Place({Art::kSeatWord, i}, {x + 56 + i * 30, y + 4});
+  sheet.Place({Art::kTurnTotal, 0}, {x + 150, y + 4});
+  sheet.Place({Art::kTurnTotal, 101}, {x + 202, y + 4});
+  sheet.Place({Art::kDealWord, 0}, {x + 254, y + 4});
+  sheet.Place({Art::kDealWord, 1}, {x + 284, y + 4});
+  y += 28;
+  sheet.Label("kSpeedWord 1..4", {x, y});
+  y += 14;
+  for (int i = 1; i <= 4; ++i) sheet.Place({Art::kSpeedWord, i}, {x + (i - 1) * 72, y});
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: ddz-art-sheet OUT.png [--scale S] [--icons DIR]\n");
   return 2;
@@ -391,7 +527,8 @@ int main(int argc, char** argv) {
   }
   if (out.isEmpty()) return 0;
 
-  Sheet sheet(10 + 2 * (lay::kSize.width + 14) + 600, 24 + 800 + 420 + 320, scale);
+  Sheet sheet(10 + 2 * (lay::kSize.width + 14) + 600, 24 + 800 + 420 + 250 + rec::kSize.height + 10,
+              scale);
   sheet.Label(QString("ddz-counter artwork at scale %1").arg(scale), {10, 4});
   DealMock(sheet, {10, 24});
   IdleMock(sheet, {10 + lay::kSize.width + 14, 24});
@@ -402,6 +539,8 @@ int main(int argc, char** argv) {
   CompanionCatalogue(sheet, {10, below + 200});
   InsightMock(sheet, {10, below + 420});
   InsightCatalogue(sheet, {10 + ins::kSize.width + 20, below + 420});
+  RecordMock(sheet, {10, below + 670});
+  RecordCatalogue(sheet, {10 + rec::kSize.width + 20, below + 670});
   if (!sheet.Save(out)) {
     std::fprintf(stderr, "ddz-art-sheet: cannot write %s\n", qPrintable(out));
     return 1;

@@ -6,9 +6,8 @@
 namespace ddz::art {
 
 QSize DeviceSize(scene::Size size, qreal scale) {
-  // A hair below the next whole pixel still counts as exact (1.25 * 160 is 200, not 200.0000001).
-  const auto up = [scale](int v) { return static_cast<int>(std::ceil(v * scale - 1e-9)); };
-  return {up(size.width), up(size.height)};
+  const scene::Size device = scene::ScaledSize(size, scale);
+  return {device.width, device.height};
 }
 
 QImage NewCanvas(scene::Size size, qreal scale, const QColor& fill) {

@@ -12,6 +12,7 @@
 #include "layout/insight_window_layout.h"
 #include "layout/record_window_layout.h"
 #include "layout/replay_window_layout.h"
+#include "record_window/stat_columns.h"
 
 namespace ddz::art {
 namespace {
@@ -122,24 +123,25 @@ void DrawRecordSkin(QPainter& painter, const Grid& grid) {
                  PlaceOf(rec::kCloseCell, {scene::Art::kCloseMark, 0}));
   const QFont words = CjkFont(11);
   DrawBox(painter, grid, ToQRect(rec::kStatsBox));
-  const QString heads[] = {QStringLiteral("局数"), QStringLiteral("地主 胜/负"),
-                           QStringLiteral("农民 胜/负"), QStringLiteral("炸弹"),
-                           QStringLiteral("王炸")};
-  for (int column = 0; column < rec::kStatColumns; ++column) {
+  for (const record_window::StatColumn& column : record_window::kStatColumns) {
     // Over the cell's right part, where its figures stand.
-    const int right = rec::kColumns[static_cast<std::size_t>(column)].right;
-    DrawText(painter, QRectF(right - 70, rec::kStatsHeadTop, 70, 12),
-             Qt::AlignRight | Qt::AlignVCenter, heads[column], words, pal::kLabelDim);
+    DrawText(painter, QRectF(column.right - 70, rec::kStatsHeadTop, 70, 12),
+             Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(column.heading), words,
+             pal::kLabelDim);
   }
-  for (const int right : rec::kRateRights) {
-    DrawText(painter, QRectF(right - rec::kRate.width, rec::kStatsHeadTop, rec::kRate.width, 12),
-             Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("胜率"), words, pal::kLabelDim);
+  for (const record_window::StatColumn& column : record_window::kStatColumns) {
+    if (!column.won_lost()) continue;
+    DrawText(painter,
+             QRectF(column.rate_right - rec::kRate.width, rec::kStatsHeadTop, rec::kRate.width, 12),
+             Qt::AlignRight | Qt::AlignVCenter, QString::fromUtf8(record_window::kRateHeading),
+             words, pal::kLabelDim);
   }
-  const QString rows[] = {QStringLiteral("今日"), QStringLiteral("本月"), QStringLiteral("全部")};
-  for (int row = 0; row < rec::kStatsRows; ++row) {
+  for (int row = 0; row < record_window::kStatRowCount; ++row) {
     DrawText(painter,
              QRectF(rec::kRowNameLeft, rec::kStatsTop + rec::kStatsPitch * row - 1, 30, 13),
-             Qt::AlignLeft | Qt::AlignVCenter, rows[row], words, pal::kLabel);
+             Qt::AlignLeft | Qt::AlignVCenter,
+             QString::fromUtf8(record_window::kStatRows[static_cast<std::size_t>(row)].name), words,
+             pal::kLabel);
   }
   DrawBox(painter, grid, ToQRect(rec::kListBox));
 }

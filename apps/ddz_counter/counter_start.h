@@ -2,6 +2,8 @@
 // to the command line, and the program's windows given their hosts and its timers a clock.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,16 +43,37 @@ ddz::platform::Platform* RecordIfAsked(
     const Options& options, ddz::platform::Platform& backend,
     std::unique_ptr<ddz::platform::RecordingPlatform>& recording);
 
-// Each window's logic gets the toolkit window that shows it, and every timer the clock that
-// fires it (the program's, then the history's, the replay's, the insight's and the record's).
-// The program can load after.
-template <typename Clock>
+// Every window of the program, the main window first, then the companions in their order.
+inline constexpr std::size_t kWindowCount = 1 + ddz::Companions::kWindowCount;
+inline std::array<ddz::scene::SceneWindow*, kWindowCount> ProgramWindows(
+    ddz::CounterApp& app, ddz::Companions& companions) {
+  std::array<ddz::scene::SceneWindow*, kWindowCount> windows{&app.main_window()};
+  const auto others = companions.Windows();
+  std::copy(others.begin(), others.end(), windows.begin() + 1);
+  return windows;
+}
+
+// A toolkit window for each of ProgramWindows, made in its order by `make(window, is_main)`. The
+// array ends them in the reverse order, the main window's last.
+template <typename Host, typename Make>
+std::array<std::unique_ptr<Host>, kWindowCount> MakeHosts(ddz::CounterApp& app,
+                                                          ddz::Companions& companions, Make make) {
+  std::array<std::unique_ptr<Host>, kWindowCount> hosts;
+  const auto windows = ProgramWindows(app, companions);
+  for (std::size_t i = 0; i < kWindowCount; ++i) hosts[i] = make(*windows[i], i == 0);
+  return hosts;
+}
+
+// Each window's logic gets its toolkit window (`hosts` in the order of ProgramWindows), and
+// every timer the clock that fires it (the program's, then the companions'). The program can load
+// after.
+template <typename Host, typename Clock>
 void AttachWindows(ddz::CounterApp& app, ddz::Companions& companions,
-                   ddz::scene::WindowHost& main_host, ddz::scene::WindowHost& history_host,
-                   ddz::scene::WindowHost& replay_host, ddz::scene::WindowHost& insight_host,
-                   ddz::scene::WindowHost& record_host, Clock& clock) {
-  app.main_window().AttachHost(main_host);
-  companions.AttachHosts(history_host, replay_host, insight_host, record_host);
+                   const std::array<std::unique_ptr<Host>, kWindowCount>& hosts, Clock& clock) {
+  app.main_window().AttachHost(*hosts[0]);
+  std::array<ddz::scene::WindowHost*, ddz::Companions::kWindowCount> others{};
+  for (std::size_t i = 0; i < others.size(); ++i) others[i] = hosts[i + 1].get();
+  companions.AttachHosts(others);
   app.AddTimersTo(clock);
   companions.AddTimersTo(clock);
 }

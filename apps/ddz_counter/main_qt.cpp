@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 
 #include "counter_start.h"
 #include "diagnostics/diagnostics.h"
@@ -98,15 +99,15 @@ int main(int argc, char** argv) {
   ddz::CounterApp app(*platform, settings, companions, [] { QApplication::quit(); });
   ddzcounter::StartJournal(app, companions, options);
   ddz::ui::QtClock clock;
-  ddz::ui::SceneWidget main_window(app.main_window(), clock, ddz::ui::TaskBarEntry::kOwn);
-  // The history, replay, insight and record windows have toolkit windows for the whole run,
-  // hidden while closed.
-  ddz::ui::SceneWidget history_window(companions.history(), clock, ddz::ui::TaskBarEntry::kNone);
-  ddz::ui::SceneWidget replay_window(companions.replay(), clock, ddz::ui::TaskBarEntry::kNone);
-  ddz::ui::SceneWidget insight_window(companions.insight(), clock, ddz::ui::TaskBarEntry::kNone);
-  ddz::ui::SceneWidget record_window(companions.record(), clock, ddz::ui::TaskBarEntry::kNone);
-  ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
-                            insight_window, record_window, clock);
+  // Every window has a toolkit window for the whole run, the main window's with its own task bar
+  // entry; the companions' are hidden while closed.
+  const auto hosts = ddzcounter::MakeHosts<ddz::ui::SceneWidget>(
+      app, companions, [&clock](ddz::scene::SceneWindow& window, bool main) {
+        using ddz::ui::TaskBarEntry;
+        return std::make_unique<ddz::ui::SceneWidget>(
+            window, clock, main ? TaskBarEntry::kOwn : TaskBarEntry::kNone);
+      });
+  ddzcounter::AttachWindows(app, companions, hosts, clock);
   // The tracker's timers rest while the game's table stands still; whatever the display sends
   // the backend may end the rest. Outside a rest the backend takes what the display sent when a
   // tick next asks it anything, so the display's events (the DAMAGE of every drawing, the

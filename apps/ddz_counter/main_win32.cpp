@@ -102,16 +102,16 @@ int main(int argc, char** argv) {
   ddz::raster::PackPictures pictures(*pack);
   const auto sync = [&clock] { clock.Sync(); };
   using ddz::ui::TaskBarEntry;
-  ddz::ui::Win32SceneHost main_window(app.main_window(), pictures, sync, TaskBarEntry::kOwn);
-  // The history, replay, insight and record windows have native windows for the whole run,
-  // hidden while closed.
-  ddz::ui::Win32SceneHost history_window(companions.history(), pictures, sync, TaskBarEntry::kNone);
-  ddz::ui::Win32SceneHost replay_window(companions.replay(), pictures, sync, TaskBarEntry::kNone);
-  ddz::ui::Win32SceneHost insight_window(companions.insight(), pictures, sync, TaskBarEntry::kNone);
-  ddz::ui::Win32SceneHost record_window(companions.record(), pictures, sync, TaskBarEntry::kNone);
+  // Every window has a native window for the whole run, the main window's with its own task bar
+  // entry; the companions' are hidden while closed.
+  const auto hosts = ddzcounter::MakeHosts<ddz::ui::Win32SceneHost>(
+      app, companions, [&](ddz::scene::SceneWindow& window, bool main) {
+        return std::make_unique<ddz::ui::Win32SceneHost>(
+            window, pictures, sync, main ? TaskBarEntry::kOwn : TaskBarEntry::kNone);
+      });
+  ddz::ui::Win32SceneHost& main_window = *hosts.front();
   const WindowIcon icon(pictures, main_window);
-  ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
-                            insight_window, record_window, clock);
+  ddzcounter::AttachWindows(app, companions, hosts, clock);
 
   // Before anything is shown or written: a console's Ctrl+C or close from then on closes the
   // program its own way, as does the end of the session.

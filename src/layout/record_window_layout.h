@@ -1,8 +1,7 @@
-// The record window's layout: its size and caption, the statistics table (rows today, this month,
-// all time; columns deals, won/lost as landlord, won/lost as farmer, bombs, rockets), the list of
-// the last deals, the line under it with the two page buttons, the close button, and where the
-// cursor counts as over them. The one table of these numbers: the scene, the hover behaviour, the
-// artwork and the tests all read it.
+// The record window's layout: its size and caption, the statistics table's box and rows' measures,
+// the list of the last deals, the line under it with the two page buttons, the close button, and
+// where the cursor counts as over them. The one table of these numbers: the scene, the hover
+// behaviour, the artwork and the tests all read it.
 #pragma once
 
 #include <array>
@@ -37,42 +36,16 @@ inline constexpr std::array<ButtonPlace, 3> kButtons{{
 }};
 inline constexpr HoverTable kHover{100, {0, 340, 0, 276}, kButtons, kBody};
 
-// The statistics: three rows of five cells, the column names above them (the skin writes those
-// and the rows' names). A cell holds a number right-aligned in its glyph places; the won/lost
-// cells hold "won/lost", each followed by the win rate of that role (胜率).
+// The statistics: a row of cells for each span of days, the column names above them (the skin
+// writes those and the rows' names); the columns themselves, their cells and what they show are
+// record_window/stat_columns.h's. A cell holds a number right-aligned in its glyph places; the
+// won/lost cells hold "won/lost", each followed by the win rate of that role (胜率).
 inline constexpr Rect kStatsBox{6, 20, 334, 78};
 inline constexpr int kStatsHeadTop = 22;
 inline constexpr int kStatsTop = 36;
 inline constexpr int kStatsPitch = 13;
-inline constexpr int kStatsRows = 3;  // today, this month, all time
 inline constexpr int kRowNameLeft = 11;
-struct StatColumn {
-  int right;   // the cell's right edge
-  int glyphs;  // its glyph places
-  int digits;  // the digits each number of the cell may take
-};
-inline constexpr int kStatColumns = 5;  // deals, landlord, farmer, bombs, rockets
-inline constexpr std::array<StatColumn, kStatColumns> kColumns{{
-    {74, 5, 5},
-    {134, 9, 4},
-    {230, 9, 4},
-    {294, 4, 4},
-    {326, 4, 4},
-}};
-// The win rates as landlord (role 0) and as farmer (role 1), right of their won/lost cells.
-inline constexpr std::array<int, 2> kRateRights{166, 262};
 inline constexpr Size kRate{30, 11};
-constexpr Point RateCell(int row, int role) {
-  return {kRateRights[static_cast<std::size_t>(role)] - kRate.width, kStatsTop + kStatsPitch * row};
-}
-constexpr int ColumnLeft(int column) {
-  const StatColumn& c = kColumns[static_cast<std::size_t>(column)];
-  return c.right - kGlyph.width * c.glyphs;
-}
-// Glyph place `k` (0 the leftmost) of a cell.
-constexpr Point StatGlyphCell(int row, int column, int k) {
-  return {ColumnLeft(column) + kGlyph.width * k, kStatsTop + kStatsPitch * row};
-}
 
 // The last deals, newest first, one row each: the start time, the role, the result, the three
 // base cards and a warning mark when the deal had warnings.

@@ -25,6 +25,27 @@ int WinRateIndex(int won, int lost) {
   return static_cast<int>(std::lround(100.0 * std::max(won, 0) / deals));
 }
 
+std::string StatText(const StatColumn& column, const journal::Tally& tally) {
+  if (!column.won_lost()) return NumberText(tally.*column.value, column.digits);
+  return WonLostText(tally.*column.value, tally.*column.lost, column.digits);
+}
+
+std::string StatTooltip(const StatRow& row, const StatColumn& column, const journal::Tally& tally) {
+  const std::string name = std::string(row.name) + column.tip + "：";
+  if (!column.won_lost()) return name + std::to_string(tally.*column.value);
+  return name + "胜 " + std::to_string(tally.*column.value) + "，负 " +
+         std::to_string(tally.*column.lost);
+}
+
+std::string RateTooltip(const StatRow& row, const StatColumn& column, const journal::Tally& tally) {
+  const int won = tally.*column.value;
+  const int lost = tally.*column.lost;
+  const int index = WinRateIndex(won, lost);
+  return std::string(row.name) + column.tip + "的胜率：" +
+         (index == 101 ? std::string("还没有胜负") : std::to_string(index) + "%") + "（胜 " +
+         std::to_string(won) + "，负 " + std::to_string(lost) + "）";
+}
+
 std::string TimeGlyphs(const std::string& started) {
   // "YYYY-MM-DDTHH:MM:SS+hh:mm": the month and day, then the hour and minute.
   if (!journal::IsIso8601(started)) return std::string("-----") + "--:--";

@@ -8,6 +8,7 @@
 
 #include "journal/journal_reader.h"
 #include "journal/record_book.h"
+#include "record_window/stat_columns.h"
 #include "scene/picture_id.h"
 
 namespace ddz::record_window {
@@ -20,6 +21,13 @@ std::string WonLostText(int won, int lost, int digits);
 // The win rate's picture: the whole percent of `won` among the deals won and lost, or 101 (a
 // dash) when there are none.
 int WinRateIndex(int won, int lost);
+
+// A statistics cell's text: its number, or "won/lost", in the column's digits.
+std::string StatText(const StatColumn& column, const journal::Tally& tally);
+// A cell's tooltip: the row's and the figure's names, and the figure whole ("今日局数：7").
+std::string StatTooltip(const StatRow& row, const StatColumn& column, const journal::Tally& tally);
+// The tooltip of a won/lost cell's win rate: the percent, and the deals won and lost.
+std::string RateTooltip(const StatRow& row, const StatColumn& column, const journal::Tally& tally);
 
 using scene::GlyphIndex;
 

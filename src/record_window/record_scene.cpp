@@ -10,18 +10,17 @@ scene::Scene BuildRecordScene() {
   scene::Scene s(lay::kSize, {Art::kRecordSkin, 0});
   const scene::Size glyph = lay::kGlyph;
   // Back to front.
-  for (int row = 0; row < lay::kStatsRows; ++row) {
-    for (int column = 0; column < lay::kStatColumns; ++column) {
-      const int glyphs = lay::kColumns[static_cast<std::size_t>(column)].glyphs;
-      for (int k = 0; k < glyphs; ++k) {
-        s.Add(kImgStat, StatIndex(row, column, k), lay::StatGlyphCell(row, column, k), {}, true,
-              glyph);
+  for (int row = 0; row < kStatRowCount; ++row) {
+    for (int column = 0; column < kStatColumnCount; ++column) {
+      for (int k = 0; k < ColumnAt(column).glyphs; ++k) {
+        s.Add(kImgStat, StatIndex(row, column, k), StatGlyphCell(row, column, k), {}, true, glyph);
       }
     }
   }
-  for (int row = 0; row < lay::kStatsRows; ++row) {
-    for (int role = 0; role < 2; ++role) {
-      s.Add(kImgRate, row * 2 + role, lay::RateCell(row, role), {}, true, lay::kRate);
+  for (int row = 0; row < kStatRowCount; ++row) {
+    for (int column = 0; column < kStatColumnCount; ++column) {
+      if (!ColumnAt(column).won_lost()) continue;
+      s.Add(kImgRate, RateIndex(row, column), RateCell(row, column), {}, true, lay::kRate);
     }
   }
   s.Add(kImgEmpty, 0, lay::kEmptyCell, {}, true, PictureSize({Art::kRecordNote, 3}));

@@ -20,8 +20,6 @@ PictureId GlyphPicture(char c) {
   return index >= 0 ? PictureId{Art::kGlyph, index} : kNoPicture;
 }
 
-const char* const kStatRows[] = {"今日", "本月", "全部"};
-
 }  // namespace
 
 RecordWindow::RecordWindow(hover::CloseRequests& closer, PastDeals& past_deals)
@@ -113,44 +111,28 @@ void RecordWindow::SetPicture(const char* name, int index, PictureId picture, st
 }
 
 void RecordWindow::ShowStats(const journal::Statistics* stats) {
-  for (int row = 0; row < lay::kStatsRows; ++row) {
-    if (stats == nullptr) {
-      for (int column = 0; column < lay::kStatColumns; ++column) ShowCell(row, column, "", "");
-      for (int role = 0; role < 2; ++role) SetPicture(kImgRate, row * 2 + role, kNoPicture, "");
-      continue;
+  for (int row = 0; row < kStatRowCount; ++row) {
+    for (int column = 0; column < kStatColumnCount; ++column) {
+      const StatColumn& c = ColumnAt(column);
+      if (stats == nullptr) {
+        ShowCell(row, column, "", "");
+        if (c.won_lost()) SetPicture(kImgRate, RateIndex(row, column), kNoPicture, "");
+        continue;
+      }
+      const StatRow& r = kStatRows[static_cast<std::size_t>(row)];
+      const journal::Tally& t = stats->*r.tally;
+      ShowCell(row, column, StatText(c, t), StatTooltip(r, c, t));
+      if (c.won_lost()) {
+        SetPicture(kImgRate, RateIndex(row, column),
+                   {Art::kWinRate, WinRateIndex(t.*c.value, t.*c.lost)}, RateTooltip(r, c, t));
+      }
     }
-    const journal::Tally& t =
-        row == 0 ? stats->today : (row == 1 ? stats->this_month : stats->all_time);
-    const std::string name = kStatRows[row];
-    const auto digits = [](int column) {
-      return lay::kColumns[static_cast<std::size_t>(column)].digits;
-    };
-    ShowCell(row, 0, NumberText(t.deals, digits(0)), name + "局数：" + std::to_string(t.deals));
-    ShowCell(row, 1, WonLostText(t.won_as_landlord, t.lost_as_landlord, digits(1)),
-             name + "当地主：胜 " + std::to_string(t.won_as_landlord) + "，负 " +
-                 std::to_string(t.lost_as_landlord));
-    ShowCell(row, 2, WonLostText(t.won_as_farmer, t.lost_as_farmer, digits(2)),
-             name + "当农民：胜 " + std::to_string(t.won_as_farmer) + "，负 " +
-                 std::to_string(t.lost_as_farmer));
-    const auto rate = [&](int role, int won, int lost) {
-      const int index = WinRateIndex(won, lost);
-      SetPicture(kImgRate, row * 2 + role, {Art::kWinRate, index},
-                 name + (role == 0 ? "当地主" : "当农民") + "的胜率：" +
-                     (index == 101 ? std::string("还没有胜负") : std::to_string(index) + "%") +
-                     "（胜 " + std::to_string(won) + "，负 " + std::to_string(lost) + "）");
-    };
-    rate(0, t.won_as_landlord, t.lost_as_landlord);
-    rate(1, t.won_as_farmer, t.lost_as_farmer);
-    ShowCell(row, 3, NumberText(t.bombs, digits(3)),
-             name + "打出的炸弹：" + std::to_string(t.bombs));
-    ShowCell(row, 4, NumberText(t.rockets, digits(4)),
-             name + "打出的王炸：" + std::to_string(t.rockets));
   }
 }
 
 void RecordWindow::ShowCell(int row, int column, const std::string& text,
                             const std::string& tooltip) {
-  const int glyphs = lay::kColumns[static_cast<std::size_t>(column)].glyphs;
+  const int glyphs = ColumnAt(column).glyphs;
   // Right-aligned: the text's last character in the cell's last place.
   const int first = glyphs - static_cast<int>(text.size());
   for (int k = 0; k < glyphs; ++k) {

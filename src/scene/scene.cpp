@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace ddz::scene {
 
 ImageId Scene::Add(std::string name, int index, Point pos, PictureId picture, bool shown,
                    Size size) {
+  if (Find(name, index)) {
+    throw std::logic_error("scene has image " + name + " " + std::to_string(index) + " already");
+  }
   SceneImage image;
   image.name = std::move(name);
   image.index = index;

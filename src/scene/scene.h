@@ -36,7 +36,9 @@ class Scene {
   Size size() const { return size_; }
   PictureId background() const { return background_; }
 
-  // Adds an image above every image added so far. Its size is the picture's unless given.
+  // Adds an image above every image added so far. Its size is the picture's unless given. A name
+  // and index the scene holds already is refused with std::logic_error, as Get refuses one it
+  // does not hold: two images of one name would leave the second out of reach of every Get.
   ImageId Add(std::string name, int index, Point pos, PictureId picture, bool shown,
               Size size = {});
   // The image of that name and index; nothing when the scene has none.

@@ -1,5 +1,5 @@
-// The history, replay and insight windows as the main window and the program's start and end use
-// them. They also follow the deal (DealWindows).
+// The history, replay, insight and record windows as the main window and the program's start and
+// end use them. The first three also follow the deal (DealWindows).
 #pragma once
 
 #include <functional>
@@ -35,7 +35,7 @@ class CompanionWindows : public DealWindows {
   // must not lie over, in the hosts' units.
   virtual void SetWindowsToKeepClear(std::function<std::vector<scene::Rect>()> /*windows*/) {}
   // At the program's end: the history window unloads (saving its record), then the replay window,
-  // then the insight window (whose preferences keep that it was open).
+  // then the insight and record windows (whose preferences keep whether they were open).
   virtual void UnloadAll() = 0;
   // The display is lost: each open window's place is saved as it stands, nothing more.
   virtual void KeepPlaces() {}

@@ -55,8 +55,7 @@ scene::Point Companions::OnMonitors(const Companion& c, scene::Point place) {
 
 std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except) {
   std::vector<scene::Rect> places;
-  for (const Companion* c :
-       {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+  for (const Companion* c : All()) {
     if (c == except || !c->loaded || c->host == nullptr || !c->host->IsShown()) continue;
     const scene::Point p = c->host->Position();
     const scene::Size s = c->window.scene().size();
@@ -83,16 +82,17 @@ Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)
   insight_.SetRecordAction([this] { ToggleRecord(); });
 }
 
-void Companions::AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host,
-                             scene::WindowHost& insight_host, scene::WindowHost& record_host) {
-  history_record_.host = &history_host;
-  replay_record_.host = &replay_host;
-  insight_record_.host = &insight_host;
-  record_record_.host = &record_host;
-  history_.AttachHost(history_host);
-  replay_.AttachHost(replay_host);
-  insight_.AttachHost(insight_host);
-  record_.AttachHost(record_host);
+std::array<hover::SkinnedWindow*, Companions::kWindowCount> Companions::Windows() {
+  std::array<hover::SkinnedWindow*, kWindowCount> windows{};
+  for (std::size_t i = 0; i < kWindowCount; ++i) windows[i] = &All()[i]->window;
+  return windows;
+}
+
+void Companions::AttachHosts(const std::array<scene::WindowHost*, kWindowCount>& hosts) {
+  for (std::size_t i = 0; i < kWindowCount; ++i) {
+    All()[i]->host = hosts[i];
+    All()[i]->window.AttachHost(*hosts[i]);
+  }
 }
 
 void Companions::ReadRecord(std::optional<std::filesystem::path> folder,
@@ -197,28 +197,24 @@ void Companions::CloseWindow(hover::SkinnedWindow& window) {
 }
 
 void Companions::Raise() {
-  for (const Companion* c :
-       {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+  for (const Companion* c : All()) {
     if (c->host && c->host->IsShown()) c->host->Raise();
   }
 }
 
 void Companions::UnloadAll() {
-  Unload(history_record_);
-  Unload(replay_record_);
-  Unload(insight_record_);
-  Unload(record_record_);
+  for (Companion* c : All()) Unload(*c);
   tmrBook.enabled = false;
 }
 
 void Companions::KeepPlaces() {
-  for (Companion* c : {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+  for (Companion* c : All()) {
     if (c->loaded && c->host != nullptr) c->save_place(c->host->Position());
   }
 }
 
 void Companions::FitToMonitors() {
-  for (Companion* c : {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
+  for (Companion* c : All()) {
     if (!c->loaded || c->host == nullptr) continue;
     const scene::Point at = c->host->Position();
     const scene::Point place = OnMonitors(*c, at);

@@ -8,6 +8,7 @@
 // button opens and closes it. While a window is closed, the deal's calls to redraw it pass it by.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -55,8 +56,12 @@ class Companions : public CompanionWindows,
   insight_window::InsightWindow& insight() { return insight_; }
   record_window::RecordWindow& record() { return record_; }
   // The toolkit windows that show them; they exist, hidden, while a window is closed.
-  void AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host,
-                   scene::WindowHost& insight_host, scene::WindowHost& record_host);
+  // The companion windows in the order they load at the start and unload at the end: history,
+  // replay, insight, record.
+  static constexpr std::size_t kWindowCount = 4;
+  std::array<hover::SkinnedWindow*, kWindowCount> Windows();
+  // Each window's host, in the order of Windows().
+  void AttachHosts(const std::array<scene::WindowHost*, kWindowCount>& hosts);
 
   // The player's record: the journal in `folder` read on a thread of its own (nothing: no
   // journal, an empty record), `today` the local day "YYYY-MM-DD" its statistics count from.
@@ -134,6 +139,11 @@ class Companions : public CompanionWindows,
   // shown when it must be brought back.
   scene::Point OnMonitors(const Companion& c, scene::Point place);
   std::vector<scene::Rect> ShownPlacesBut(const Companion* except);
+  // The windows' records: the one list of them that Windows() and every step for all of them
+  // go by.
+  std::array<Companion*, kWindowCount> All() {
+    return {&history_record_, &replay_record_, &insight_record_, &record_record_};
+  }
   void CloseWindow(hover::SkinnedWindow& window) override;
   bool ReplayPastDeal(std::size_t index, std::string& error) override;
   // Shows the record once the journal has been read; until then the poll runs while the window

@@ -13,6 +13,7 @@
 #include "layout/main_window_layout.h"
 #include "layout/record_window_layout.h"
 #include "picture_support.h"
+#include "record_window/stat_columns.h"
 
 namespace ddz::art {
 namespace {
@@ -45,10 +46,10 @@ TEST(RecordFit, FiguresAndRowsStandOnPlainPanel) {
   for (const qreal scale : kScales) {
     SCOPED_TRACE(scale);
     const QImage skin = Render({Art::kRecordSkin, 0}, scale);
-    for (int row = 0; row < rec::kStatsRows; ++row) {
-      for (int column = 0; column < rec::kStatColumns; ++column) {
-        const int glyphs = rec::kColumns[static_cast<std::size_t>(column)].glyphs;
-        const QPoint first = ToQPoint(rec::StatGlyphCell(row, column, 0));
+    for (int row = 0; row < record_window::kStatRowCount; ++row) {
+      for (int column = 0; column < record_window::kStatColumnCount; ++column) {
+        const int glyphs = record_window::ColumnAt(column).glyphs;
+        const QPoint first = ToQPoint(record_window::StatGlyphCell(row, column, 0));
         const QRect cell(first, QSize(glyphs * rec::kGlyph.width, rec::kGlyph.height));
         EXPECT_TRUE(AllOf(skin, DeviceInside(cell, scale), kPanel))
             << "row " << row << " column " << column;
@@ -125,6 +126,13 @@ TEST(RecordFit, DigitsAreToldApartAndEveryWordIsInAFontThatHasIt) {
   }
   const QRawFont font = QRawFont::fromFont(CjkFont(11));
   QString words = QStringLiteral("战绩今日本月全部局数胜负炸弹王炸");
+  // And every word the skin takes from the statistics table.
+  words += QString::fromUtf8(record_window::kRateHeading);
+  for (const record_window::StatColumn& c : record_window::kStatColumns) {
+    words += QString::fromUtf8(c.heading);
+  }
+  for (const record_window::StatRow& r : record_window::kStatRows)
+    words += QString::fromUtf8(r.name);
   for (int i = 0; i <= 2; ++i) words += RoleWordText(i) + ResultWordText(i);
   for (int i = 0; i <= 3; ++i) words += RecordNoteText(i);
   for (const QChar c : words) {

@@ -43,7 +43,7 @@ class CompanionsTest : public ::testing::Test {
     settings.Write(SettingsRecord::kHistoryWindow, {1500, 9000});  // 100, 600 pixels
     settings.Write(SettingsRecord::kReplayWindow, {9000, 9000});   // 600, 600
     app.main_window().AttachHost(main_host);
-    companions.AttachHosts(history_host, replay_host, insight_host, record_host);
+    companions.AttachHosts({&history_host, &replay_host, &insight_host, &record_host});
     app.AddTimersTo(clock);
     companions.AddTimersTo(clock);
     app.Load();
@@ -306,7 +306,7 @@ TEST_F(CompanionsTest, AnInsightWindowOpenAtTheEndOpensAgainAtTheNextStart) {
   Companions again{settings, preferences};
   CounterApp app2{backend, settings, again, [] {}};
   app2.main_window().AttachHost(main2);
-  again.AttachHosts(history2, replay2, insight2, record2);
+  again.AttachHosts({&history2, &replay2, &insight2, &record2});
   app2.Load();
   EXPECT_TRUE(insight2.shown);
   EXPECT_EQ(insight2.position, (scene::Point{300, 400}));

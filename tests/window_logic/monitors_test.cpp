@@ -59,7 +59,7 @@ class MonitorsTest : public ::testing::Test {
  protected:
   MonitorsTest() {
     app.main_window().AttachHost(main_host);
-    companions.AttachHosts(history_host, replay_host, insight_host, record_host);
+    companions.AttachHosts({&history_host, &replay_host, &insight_host, &record_host});
     app.AddTimersTo(clock);
     companions.AddTimersTo(clock);
   }
@@ -158,7 +158,7 @@ TEST_F(MonitorsTest, ASettingsFileOfRandomBytesLeavesEveryWindowOnTheScreen) {
     Companions windows(memory, prefs);
     CounterApp counter(screen, memory, windows, [] {});
     counter.main_window().AttachHost(main);
-    windows.AttachHosts(history, replay, insight, record);
+    windows.AttachHosts({&history, &replay, &insight, &record});
     counter.AddTimersTo(virtual_clock);
     counter.Load();
     screen.ShowGameWindow(kClient153.caption, {0, 0, 1006, 629});
@@ -283,7 +283,7 @@ TEST_F(MonitorsTest, AFirstStartKeepsTheLaidOutPlaces) {
   Companions windows(fresh, prefs);
   CounterApp counter(backend, fresh, windows, [] {});
   counter.main_window().AttachHost(main);
-  windows.AttachHosts(history, replay, insight, record);
+  windows.AttachHosts({&history, &replay, &insight, &record});
   counter.Load();
   const FirstPlaces first = LayOutFirstPlaces(main);
   EXPECT_EQ(main.position, first.main);

@@ -63,7 +63,7 @@ class RecordCompanionsTest : public ::testing::Test {
  protected:
   RecordCompanionsTest() {
     app.main_window().AttachHost(main_host);
-    companions.AttachHosts(history_host, replay_host, insight_host, record_host);
+    companions.AttachHosts({&history_host, &replay_host, &insight_host, &record_host});
     app.AddTimersTo(clock);
     companions.AddTimersTo(clock);
   }
@@ -141,7 +141,7 @@ TEST_F(RecordCompanionsTest, TheInsightWindowsRecordButtonOpensAndClosesItAndIts
   Companions again{settings, preferences};
   CounterApp app2{backend, settings, again, [] {}};
   app2.main_window().AttachHost(main2);
-  again.AttachHosts(history2, replay2, insight2, record2);
+  again.AttachHosts({&history2, &replay2, &insight2, &record2});
   again.ReadRecord(std::nullopt, [] { return std::string("2026-12-13"); });
   app2.Load();
   EXPECT_TRUE(record2.shown);

@@ -103,8 +103,7 @@ class RecordWindowTest : public ::testing::Test, public hover::CloseRequests, pu
     return text;
   }
   std::string Cell(int row, int column) {
-    return Glyphs(kImgStat, StatIndex(row, column, 0),
-                  record_layout::kColumns[static_cast<std::size_t>(column)].glyphs);
+    return Glyphs(kImgStat, StatIndex(row, column, 0), record_window::ColumnAt(column).glyphs);
   }
   std::string Time(int row) {
     return Glyphs(kImgTime, RowIndex(row, 0), record_layout::kTimeGlyphs);
@@ -173,6 +172,44 @@ TEST_F(RecordWindowTest, StatisticsStandRightAlignedInTheirCellsAndTooWideNumber
         << "row " << rates[i].first << (i % 2 == 0 ? " landlord" : " farmer");
   }
   EXPECT_EQ(Image(kImgRate, 3).tooltip, "本月当农民的胜率：29%（胜 12，负 30）");
+}
+
+TEST_F(RecordWindowTest, EachCellsTooltipNamesItsRowAndFigureAndGivesItWhole) {
+  stats.today = {.deals = 7, .won_as_landlord = 2, .lost_as_landlord = 1, .bombs = 1};
+  stats.all_time = {.deals = 123456,
+                    .won_as_landlord = 1234,
+                    .lost_as_landlord = 12345,
+                    .won_as_farmer = 5,
+                    .lost_as_farmer = 6,
+                    .bombs = 10000,
+                    .rockets = 4};
+  const std::vector<DealSummary> none;
+  Show(none);
+  struct Case {
+    int row, column;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {0, 0, "今日局数：7"},
+      {0, 1, "今日当地主：胜 2，负 1"},
+      {0, 3, "今日打出的炸弹：1"},
+      {2, 0, "全部局数：123456"},
+      {2, 1, "全部当地主：胜 1234，负 12345"},
+      {2, 2, "全部当农民：胜 5，负 6"},
+      {2, 3, "全部打出的炸弹：10000"},
+      {2, 4, "全部打出的王炸：4"},
+  };
+  for (const Case& c : cases) {
+    // The last place always holds a glyph: the number's last digit.
+    const int last = record_window::ColumnAt(c.column).glyphs - 1;
+    EXPECT_EQ(Image(kImgStat, StatIndex(c.row, c.column, last)).tooltip, c.tooltip)
+        << "row " << c.row << " column " << c.column;
+  }
+  // An empty place of a cell has no tooltip.
+  EXPECT_EQ(Image(kImgStat, StatIndex(0, 0, 0)).tooltip, "");
+  EXPECT_EQ(Image(kImgRate, 0).tooltip, "今日当地主的胜率：67%（胜 2，负 1）");
+  EXPECT_EQ(Image(kImgRate, 1).tooltip, "今日当农民的胜率：还没有胜负（胜 0，负 0）");
+  EXPECT_EQ(Image(kImgRate, 5).tooltip, "全部当农民的胜率：45%（胜 5，负 6）");
 }
 
 TEST_F(RecordWindowTest, WithNoDealKeptTheListSaysSoInItsMiddle) {

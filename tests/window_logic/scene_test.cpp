@@ -62,5 +62,16 @@ TEST_F(SceneTest, ImagesAreFoundByNameAndIndex) {
   EXPECT_EQ(s.TooltipAt({11, 11}), "");
 }
 
+TEST_F(SceneTest, ANameAndIndexAlreadyHeldIsRefusedAndTheSceneStaysAsItWas) {
+  EXPECT_THROW(s.Add("high", 0, {60, 30}, {Art::kLight, 2}, true), std::logic_error);
+  EXPECT_EQ(s.images().size(), 3u);
+  EXPECT_EQ(s.Get("high"), high);
+  EXPECT_EQ(s.image(high).pos, (scene::Point{15, 15}));
+  EXPECT_TRUE(s.TakeDamage().empty()) << "a refused image paints nothing";
+  // The same name at another index is another image.
+  const scene::ImageId other = s.Add("high", 1, {60, 30}, {Art::kLight, 2}, true);
+  EXPECT_EQ(s.Get("high", 1), other);
+}
+
 }  // namespace
 }  // namespace ddz::testing

@@ -19,10 +19,7 @@ inline int ToDevice(int v, int dpi) {
 // The device size a picture of `size` window pixels is drawn at for `dpi`: rounded up, as the
 // artwork catalogue draws it (a hair below a whole pixel counts as whole).
 inline scene::Size PictureDeviceSize(scene::Size size, int dpi) {
-  const auto up = [dpi](int v) {
-    return static_cast<int>(std::ceil(static_cast<double>(v) * dpi / kBaseDpi - 1e-9));
-  };
-  return {up(size.width), up(size.height)};
+  return scene::ScaledSize(size, static_cast<double>(dpi) / kBaseDpi);
 }
 
 // A window rectangle on the device: every edge through ToDevice.
