@@ -15,6 +15,7 @@
 #include "art/palette.h"
 #include "art/record_marks.h"
 #include "art/skin.h"
+#include "art/strip_marks.h"
 
 namespace ddz::art {
 namespace {
@@ -32,6 +33,7 @@ QColor Ground(scene::PictureId id) {
     case Art::kReplaySkin:
     case Art::kInsightSkin:
     case Art::kRecordSkin:
+    case Art::kStripSkin:
     case Art::kPageFace:
     case Art::kPageFaceGrey:
     case Art::kPageFaceHover:
@@ -45,6 +47,8 @@ QColor Ground(scene::PictureId id) {
       return pal::kWindow;
     case Art::kCloseMark:
     case Art::kRecordMark:
+    case Art::kDockMark:
+    case Art::kStripMark:
       return pal::kTitleStrip;
     case Art::kMainButtonHover:
     case Art::kMainButtonPressed:
@@ -221,6 +225,21 @@ void Draw(QPainter& painter, const Grid& grid, scene::PictureId id, const QRectF
       break;
     case Art::kWinRate:
       DrawWinRate(painter, box, id.index);
+      break;
+    case Art::kStripSkin:
+      DrawStripSkin(painter, grid);
+      break;
+    case Art::kRankLeft:
+    case Art::kRankWhole:
+      DrawRankLeft(painter, grid, box, id.index, id.art == Art::kRankWhole);
+      break;
+    case Art::kDockMark: {
+      const ButtonLook looks[] = {ButtonLook::kNormal, ButtonLook::kHover, ButtonLook::kPressed};
+      DrawDockMark(painter, grid, box, looks[id.index]);
+      break;
+    }
+    case Art::kStripMark:
+      DrawStripMark(painter, grid, box, id.index == 0 ? ButtonLook::kHover : ButtonLook::kPressed);
       break;
     case Art::kNone:
     case Art::kPinkLong:

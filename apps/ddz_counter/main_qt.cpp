@@ -107,6 +107,9 @@ int main(int argc, char** argv) {
   ddz::ui::SceneWidget record_window(companions.record(), clock, ddz::ui::TaskBarEntry::kNone);
   ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
                             insight_window, record_window, clock);
+  // The count strip's toolkit window, likewise for the whole run.
+  ddz::ui::SceneWidget strip_window(companions.strip(), clock, ddz::ui::TaskBarEntry::kNone);
+  companions.AttachStripHost(strip_window);
   // The tracker's timers rest while the game's table stands still; whatever the display sends
   // the backend may end the rest. Outside a rest the backend takes what the display sent when a
   // tick next asks it anything, so the display's events (the DAMAGE of every drawing, the

@@ -112,6 +112,9 @@ int main(int argc, char** argv) {
   const WindowIcon icon(pictures, main_window);
   ddzcounter::AttachWindows(app, companions, main_window, history_window, replay_window,
                             insight_window, record_window, clock);
+  // The count strip's native window, likewise for the whole run.
+  ddz::ui::Win32SceneHost strip_window(companions.strip(), pictures, sync, TaskBarEntry::kNone);
+  companions.AttachStripHost(strip_window);
 
   // Before anything is shown or written: a console's Ctrl+C or close from then on closes the
   // program its own way, as does the end of the session.

@@ -118,6 +118,16 @@ Size PictureSize(PictureId id) {
       return InRange(i, 1, 4) ? Size{66, 12} : Size{};
     case Art::kWinRate:
       return InRange(i, 0, 101) ? Size{30, 11} : Size{};
+    case Art::kStripSkin:
+      return {464, 60};
+    case Art::kRankLeft:
+      return InRange(i, 0, 4) ? Size{16, 14} : Size{};
+    case Art::kRankWhole:
+      return i == 1 || i == 4 ? Size{16, 14} : Size{};
+    case Art::kDockMark:
+      return InRange(i, 0, 2) ? Size{20, 13} : Size{};
+    case Art::kStripMark:
+      return InRange(i, 0, 1) ? Size{20, 13} : Size{};
   }
   return {};
 }

@@ -82,10 +82,17 @@ enum class Art : std::uint16_t {
   kDealWord,  // index 0 实况 (the live deal), 1 往局 (a past deal, its start after it), 26 x 12
   kSpeedWord,  // index 1..4: the words 每手 n 秒, a turn every index * 0.25 s, 66 x 12
   kWinRate,    // index 0..100 a win rate in whole percent, 101 a dash (no deal), 30 x 11
+  // The count strip, and the mark on the main window's title strip that shows and hides it.
+  kStripSkin,  // the count strip's background, 464 x 60
+  kRankLeft,   // index 0..4: how many cards of a rank are still out, 0 drawn dim, 16 x 14
+  kRankWhole,  // index 1 (a joker) or 4: the whole rank is still out, the number marked, 16 x 14
+  kDockMark,   // index 0 the mark that docks the strip again, 1 highlighted, 2 pressed, 20 x 13
+  kStripMark,  // index 0 the highlighted strip button of the main window, 1 the pressed one, 20 x
+               // 13
 };
 
 // The last role; the catalogue has a picture for each role up to it.
-inline constexpr Art kLastArt = Art::kWinRate;
+inline constexpr Art kLastArt = Art::kStripMark;
 // The highest index any picture takes.
 inline constexpr int kLastPictureIndex = 102;
 

@@ -8,6 +8,7 @@
 #include "layout/insight_window_layout.h"
 #include "layout/record_window_layout.h"
 #include "layout/replay_window_layout.h"
+#include "layout/strip_window_layout.h"
 #include "record_window/record_figures.h"
 #include "shell/counter_app.h"
 #include "shell/onto_monitors.h"
@@ -62,6 +63,10 @@ std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except) {
     const scene::Size s = c->window.scene().size();
     places.push_back({p.x, p.y, p.x + s.width, p.y + s.height});
   }
+  // The docked strip follows the game window: only an undocked one is a place of its own.
+  if (const std::optional<scene::Rect> strip = strip_.ShownPlace(); strip && !strip_.Docked()) {
+    places.push_back(*strip);
+  }
   return places;
 }
 
@@ -79,7 +84,8 @@ Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)
       insight_record_(PlaceInPreferences(insight_, kInsightXKey, kInsightYKey, kInsightDefaultPlace,
                                          layout::insight_window::kTitleHeight)),
       record_record_(PlaceInPreferences(record_, kRecordXKey, kRecordYKey, kRecordDefaultPlace,
-                                        layout::record_window::kTitleHeight)) {
+                                        layout::record_window::kTitleHeight)),
+      strip_(preferences, *this) {
   insight_.SetRecordAction([this] { ToggleRecord(); });
 }
 
@@ -93,6 +99,18 @@ void Companions::AttachHosts(scene::WindowHost& history_host, scene::WindowHost&
   replay_.AttachHost(replay_host);
   insight_.AttachHost(insight_host);
   record_.AttachHost(record_host);
+}
+
+void Companions::AttachStripHost(scene::WindowHost& host) {
+  strip_.AttachHost(host, [this, &host](scene::Point place) {
+    const OtherWindows others = [this] {
+      std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
+      const std::vector<scene::Rect> shown = ShownPlacesBut(nullptr);
+      windows.insert(windows.end(), shown.begin(), shown.end());
+      return windows;
+    };
+    return WhollyOnMonitor(host, place, layout::strip_window::kSize, others);
+  });
 }
 
 void Companions::ReadRecord(std::optional<std::filesystem::path> folder,
@@ -148,6 +166,7 @@ void Companions::FollowDeal(const DealModel& model) {
   history_.SetDeal(model);
   replay_.SetDeal(model);
   insight_.SetDeal(model);
+  strip_.window().SetDeal(model);
 }
 
 void Companions::LoadAtStart() {
@@ -160,6 +179,7 @@ void Companions::LoadAtStart() {
     Show(record_record_);
     ShowRecordWhenRead();
   }
+  strip_.LoadAtStart();
 }
 
 void Companions::ToggleRecord() {
@@ -193,6 +213,10 @@ void Companions::CloseWindow(hover::SkinnedWindow& window) {
     ToggleRecord();
     return;
   }
+  if (&window == &strip_.window()) {
+    ToggleStrip();
+    return;
+  }
   Unload(&window == &history_ ? history_record_ : replay_record_);
 }
 
@@ -201,6 +225,7 @@ void Companions::Raise() {
        {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
     if (c->host && c->host->IsShown()) c->host->Raise();
   }
+  strip_.Raise();
 }
 
 void Companions::UnloadAll() {
@@ -209,12 +234,14 @@ void Companions::UnloadAll() {
   Unload(insight_record_);
   Unload(record_record_);
   tmrBook.enabled = false;
+  strip_.UnloadAll();
 }
 
 void Companions::KeepPlaces() {
   for (Companion* c : {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
     if (c->loaded && c->host != nullptr) c->save_place(c->host->Position());
   }
+  strip_.KeepPlace();
 }
 
 void Companions::FitToMonitors() {
@@ -224,6 +251,7 @@ void Companions::FitToMonitors() {
     const scene::Point place = OnMonitors(*c, at);
     if (place != at) c->host->MoveTo(place);
   }
+  strip_.FitToMonitors();
 }
 
 void Companions::ShowDetail() {
@@ -236,6 +264,7 @@ void Companions::Play() {
 
 void Companions::ShowTurnAgain(int turn) {
   if (PlayerOpen() && replay_.FollowsGame()) replay_.ShowTurnAgain(turn);
+  strip_.ShowCounts();
 }
 
 void Companions::InitDetail() {
@@ -250,10 +279,12 @@ void Companions::InitPlayer() {
 
 void Companions::ShowInsight() {
   if (InsightOpen()) insight_.ShowInsight();
+  strip_.ShowCounts();
 }
 
 void Companions::InitInsight() {
   if (InsightOpen()) insight_.InitInsight();
+  strip_.InitCounts();
 }
 
 void Companions::Load(Companion& c) {

@@ -22,6 +22,7 @@
 #include "settings/settings_file.h"
 #include "shell/companion_windows.h"
 #include "shell/record_keeper.h"
+#include "strip/count_strip.h"
 
 namespace ddz {
 
@@ -58,6 +59,14 @@ class Companions : public CompanionWindows,
   void AttachHosts(scene::WindowHost& history_host, scene::WindowHost& replay_host,
                    scene::WindowHost& insight_host, scene::WindowHost& record_host);
 
+  // The count strip, which keeps its state in the preferences and follows the game window.
+  strip::StripWindow& strip() { return strip_.window(); }
+  void AttachStripHost(scene::WindowHost& host);
+  bool StripOpen() const { return strip_.Open(); }
+  bool StripDocked() const { return strip_.Docked(); }
+  void ToggleStrip() override { strip_.Toggle(); }
+  void FollowGameWindow(const platform::Rect& game) override { strip_.FollowGame(game); }
+
   // The player's record: the journal in `folder` read on a thread of its own (nothing: no
   // journal, an empty record), `today` the local day "YYYY-MM-DD" its statistics count from.
   // Once, before the program loads.
@@ -82,6 +91,7 @@ class Companions : public CompanionWindows,
     clock.Add(insight_.hover().tmrPOS, [this] { insight_.hover().OnTick(); });
     record_.AddTimersTo(clock);
     clock.Add(tmrBook, [this] { OnBookTick(); });
+    strip_.window().AddTimersTo(clock);
   }
 
   void FollowDeal(const DealModel& model) override;
@@ -164,6 +174,7 @@ class Companions : public CompanionWindows,
   std::function<std::vector<scene::Rect>()> keep_clear_;
   // The past deal the replay window shows, while it shows one.
   std::optional<DealModel> past_deal_;
+  strip::CountStrip strip_;
 };
 
 }  // namespace ddz
