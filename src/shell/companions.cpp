@@ -54,7 +54,7 @@ scene::Point Companions::OnMonitors(const Companion& c, scene::Point place) {
                          : OntoMonitors(*c.host, place, size, c.title_height, others);
 }
 
-std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except) {
+std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except, bool with_strip) {
   std::vector<scene::Rect> places;
   for (const Companion* c :
        {&history_record_, &replay_record_, &insight_record_, &record_record_}) {
@@ -64,7 +64,8 @@ std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except) {
     places.push_back({p.x, p.y, p.x + s.width, p.y + s.height});
   }
   // The docked strip follows the game window: only an undocked one is a place of its own.
-  if (const std::optional<scene::Rect> strip = strip_.ShownPlace(); strip && !strip_.Docked()) {
+  if (const std::optional<scene::Rect> strip = strip_.ShownPlace();
+      with_strip && strip && !strip_.Docked()) {
     places.push_back(*strip);
   }
   return places;
@@ -105,7 +106,7 @@ void Companions::AttachStripHost(scene::WindowHost& host) {
   strip_.AttachHost(host, [this, &host](scene::Point place) {
     const OtherWindows others = [this] {
       std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
-      const std::vector<scene::Rect> shown = ShownPlacesBut(nullptr);
+      const std::vector<scene::Rect> shown = ShownPlacesBut(nullptr, false);
       windows.insert(windows.end(), shown.begin(), shown.end());
       return windows;
     };

@@ -143,7 +143,8 @@ class Companions : public CompanionWindows,
   // Where a loaded window goes on the monitors present, from `place`: clear of the other windows
   // shown when it must be brought back.
   scene::Point OnMonitors(const Companion& c, scene::Point place);
-  std::vector<scene::Rect> ShownPlacesBut(const Companion* except);
+  // The undocked count strip's place among them unless `with_strip` is false.
+  std::vector<scene::Rect> ShownPlacesBut(const Companion* except, bool with_strip = true);
   void CloseWindow(hover::SkinnedWindow& window) override;
   bool ReplayPastDeal(std::size_t index, std::string& error) override;
   // Shows the record once the journal has been read; until then the poll runs while the window
