@@ -61,18 +61,10 @@ wait_for 300 visible '斗地主1.53' || fail "no table window"
 wait_for 100 visible VexoStrip || fail "the strip did not show for a new player"
 wait_for 50 docked || fail "the strip is not docked under the game window: $(corner VexoStrip)"
 
-until_shown() {
-  local deadline=$((SECONDS + 60))
-  until shows_the_deal; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.5
-  done
-}
-if until_shown && sleep 2 && shows_the_deal; then
-  :
-else
+# The held deal's counts: waited for while the counter follows the turns up to the hold, then
+# still there two seconds later.
+wait_for 300 shows_the_deal && sleep 2 && shows_the_deal ||
   fail "the strip does not show deal $seed after $turns turns: $(cat "$work/check.out")"
-fi
 if [ -n "$shots" ]; then
   mkdir -p "$shots"
   cp "$work/strip.png" "$shots/strip-dpi$dpi.png"
