@@ -44,14 +44,16 @@ Companions::Companion Companions::PlaceInPreferences(hover::SkinnedWindow& windo
 
 scene::Point Companions::OnMonitors(const Companion& c, scene::Point place) {
   const scene::Size size = c.window.scene().size();
-  const OtherWindows others = [this, &c] {
-    std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
-    const std::vector<scene::Rect> shown = ShownPlacesBut(&c);
-    windows.insert(windows.end(), shown.begin(), shown.end());
-    return windows;
-  };
+  const OtherWindows others = [this, &c] { return KeptClearOf(&c, true); };
   return c.fit_on_screen ? WhollyOnMonitor(*c.host, place, size, others)
                          : OntoMonitors(*c.host, place, size, c.title_height, others);
+}
+
+std::vector<scene::Rect> Companions::KeptClearOf(const Companion* except, bool with_strip) {
+  std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
+  const std::vector<scene::Rect> shown = ShownPlacesBut(except, with_strip);
+  windows.insert(windows.end(), shown.begin(), shown.end());
+  return windows;
 }
 
 std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except, bool with_strip) {
@@ -104,13 +106,8 @@ void Companions::AttachHosts(scene::WindowHost& history_host, scene::WindowHost&
 
 void Companions::AttachStripHost(scene::WindowHost& host) {
   strip_.AttachHost(host, [this, &host](scene::Point place) {
-    const OtherWindows others = [this] {
-      std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
-      const std::vector<scene::Rect> shown = ShownPlacesBut(nullptr, false);
-      windows.insert(windows.end(), shown.begin(), shown.end());
-      return windows;
-    };
-    return WhollyOnMonitor(host, place, layout::strip_window::kSize, others);
+    return WhollyOnMonitor(host, place, layout::strip_window::kSize,
+                           [this] { return KeptClearOf(nullptr, false); });
   });
 }
 

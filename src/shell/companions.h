@@ -6,6 +6,7 @@
 // its place, and whether it was open, in the counter's preferences; its button opens and closes
 // it. The record window keeps its place and open flag there too; the insight window's record
 // button opens and closes it. While a window is closed, the deal's calls to redraw it pass it by.
+// The count strip (strip::CountStrip) keeps its own state there too, and follows the game window.
 #pragma once
 
 #include <filesystem>
@@ -145,6 +146,9 @@ class Companions : public CompanionWindows,
   scene::Point OnMonitors(const Companion& c, scene::Point place);
   // The undocked count strip's place among them unless `with_strip` is false.
   std::vector<scene::Rect> ShownPlacesBut(const Companion* except, bool with_strip = true);
+  // What a window brought back onto a monitor keeps clear of: the main and game windows, and the
+  // shown ones as ShownPlacesBut gives them.
+  std::vector<scene::Rect> KeptClearOf(const Companion* except, bool with_strip);
   void CloseWindow(hover::SkinnedWindow& window) override;
   bool ReplayPastDeal(std::size_t index, std::string& error) override;
   // Shows the record once the journal has been read; until then the poll runs while the window
