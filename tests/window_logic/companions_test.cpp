@@ -364,6 +364,20 @@ TEST_F(CompanionsTest, TheStripCountsWhatTheBoardShowsAndAResetEmptiesBoth) {
   }
 }
 
+// The strip mark on the main window's title strip hides the strip and shows it again, and the
+// preferences keep which.
+TEST_F(CompanionsTest, TheMainWindowsStripMarkHidesAndShowsTheStrip) {
+  clock.Advance(2000);
+  ASSERT_TRUE(strip_host.shown) << "open for a new player";
+  ClickMainButton(layout::main_window::kStrip);
+  EXPECT_FALSE(strip_host.shown);
+  EXPECT_FALSE(companions.StripOpen());
+  EXPECT_EQ(preferences.GetInt(strip::kStripOpenKey), std::optional<int>(0));
+  ClickMainButton(layout::main_window::kStrip);
+  EXPECT_TRUE(strip_host.shown);
+  EXPECT_EQ(preferences.GetInt(strip::kStripOpenKey), std::optional<int>(1));
+}
+
 // An undocked strip is one of the windows others keep clear of, but not of itself: dragged partly
 // off the screen, it comes back onto it as little as it takes when the monitors change.
 TEST_F(CompanionsTest, AnUndockedStripLeftPartlyOffTheScreenComesBackAsLittleAsItTakes) {
