@@ -17,6 +17,7 @@
 #include "art/palette.h"
 #include "art/record_marks.h"
 #include "art/skin.h"
+#include "art/strip_marks.h"
 
 namespace ddz::art {
 namespace {
@@ -148,6 +149,19 @@ constexpr ArtRow kArtRows[] = {
     {Art::kDealWord, Clear, [](auto& p, auto&, auto& box, int i) { DrawDealWord(p, box, i); }},
     {Art::kSpeedWord, Clear, [](auto& p, auto&, auto& box, int i) { DrawSpeedWord(p, box, i); }},
     {Art::kWinRate, Clear, [](auto& p, auto&, auto& box, int i) { DrawWinRate(p, box, i); }},
+    {Art::kStripSkin, On<pal::kWindow>, [](auto& p, auto& g, auto&, int) { DrawStripSkin(p, g); }},
+    {Art::kRankLeft, Clear,
+     [](auto& p, auto& g, auto& box, int i) { DrawRankLeft(p, g, box, i, false); }},
+    {Art::kRankWhole, Clear,
+     [](auto& p, auto& g, auto& box, int i) { DrawRankLeft(p, g, box, i, true); }},
+    {Art::kDockMark, On<pal::kTitleStrip>,
+     [](auto& p, auto& g, auto& box, int i) {
+       constexpr ButtonLook kLooks[] = {ButtonLook::kNormal, ButtonLook::kHover,
+                                        ButtonLook::kPressed};
+       DrawDockMark(p, g, box, kLooks[i]);
+     }},
+    {Art::kStripMark, On<pal::kTitleStrip>,
+     [](auto& p, auto& g, auto& box, int i) { DrawStripMark(p, g, box, HoverOrPressed(i)); }},
 };
 
 // Every role has its row, at its own place: a role added to the scene's list without its drawing

@@ -12,6 +12,7 @@
 #include "layout/insight_window_layout.h"
 #include "layout/record_window_layout.h"
 #include "layout/replay_window_layout.h"
+#include "layout/strip_window_layout.h"
 #include "record_window/stat_columns.h"
 
 namespace ddz::art {
@@ -22,6 +23,7 @@ namespace his = layout::history_window;
 namespace rep = layout::replay_window;
 namespace ins = layout::insight_window;
 namespace rec = layout::record_window;
+namespace str = layout::strip_window;
 
 // Both windows' title strips: as wide as the window, the close button at its place.
 void DrawTitleStrip(QPainter& painter, const Grid& grid, const QString& title, int width,
@@ -144,6 +146,27 @@ void DrawRecordSkin(QPainter& painter, const Grid& grid) {
              pal::kLabel);
   }
   DrawBox(painter, grid, ToQRect(rec::kListBox));
+}
+
+void DrawStripSkin(QPainter& painter, const Grid& grid) {
+  DrawTitleStrip(painter, grid, QStringLiteral("记牌条"), str::kSize.width, str::kTitleHeight,
+                 PlaceOf(str::kCloseCell, {scene::Art::kCloseMark, 0}));
+  const QFont words = CjkFont(12);
+  // The ends stand on the window's blue, as the counts' pictures do.
+  for (const int seat : {2, 1}) {
+    const platform::Point name = str::SeatNameCell(seat);
+    DrawText(painter, QRectF(name.x, name.y, 14, 15), Qt::AlignCenter,
+             seat == 2 ? QStringLiteral("左") : QStringLiteral("右"), CjkFont(13), pal::kLabel);
+    const QRect count = PlaceOf(str::CountCell(seat), {scene::Art::kCount, 0});
+    DrawText(painter, QRectF(count.right() + 2, count.top(), 14, count.height()),
+             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("张"), words, pal::kLabel);
+  }
+  DrawBox(painter, grid, ToQRect(str::kColumnsBox));
+  // Every other column a shade lighter, so that a number reads with the face above it.
+  for (int column = 1; column < str::kColumns; column += 2) {
+    const QRect band = ToQRect(str::ColumnBox(column));
+    painter.fillRect(grid.Snap(QRectF(band).adjusted(0, 1, 0, -1)), pal::kPanelBand);
+  }
 }
 
 }  // namespace ddz::art

@@ -24,4 +24,8 @@ void DrawInsightSkin(QPainter& painter, const Grid& grid);
 // rows and columns, and the box of the last deals.
 void DrawRecordSkin(QPainter& painter, const Grid& grid);
 
+// The count strip's background: the title strip, the two opponents' ends with their names, and
+// the panel of the ranks' columns.
+void DrawStripSkin(QPainter& painter, const Grid& grid);
+
 }  // namespace ddz::art

@@ -10,6 +10,7 @@
 #include "art/marks.h"
 #include "art/palette.h"
 #include "art/record_marks.h"
+#include "art/strip_marks.h"
 #include "layout/main_window_layout.h"
 
 namespace ddz::art {
@@ -33,6 +34,8 @@ void DrawTitleStrip(QPainter& painter, const Grid& grid) {
       ButtonLook::kNormal);
   DrawRecordMark(painter, grid, QRectF(PlaceOf(lay::kRecordCell, {Art::kRecordMark, 0})),
                  ButtonLook::kNormal);
+  DrawStripMark(painter, grid, QRectF(PlaceOf(lay::kStripCell, {Art::kStripMark, 0})),
+                ButtonLook::kNormal);
 }
 
 // 左: [count] 张 | 右: [count] 张

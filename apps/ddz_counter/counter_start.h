@@ -43,13 +43,15 @@ ddz::platform::Platform* RecordIfAsked(
     const Options& options, ddz::platform::Platform& backend,
     std::unique_ptr<ddz::platform::RecordingPlatform>& recording);
 
-// Every window of the program, the main window first, then the companions in their order.
-inline constexpr std::size_t kWindowCount = 1 + ddz::Companions::kWindowCount;
+// Every window of the program, the main window first, then the companions in their order, then
+// the count strip.
+inline constexpr std::size_t kWindowCount = 1 + ddz::Companions::kWindowCount + 1;
 inline std::array<ddz::scene::SceneWindow*, kWindowCount> ProgramWindows(
     ddz::CounterApp& app, ddz::Companions& companions) {
   std::array<ddz::scene::SceneWindow*, kWindowCount> windows{&app.main_window()};
   const auto others = companions.Windows();
   std::copy(others.begin(), others.end(), windows.begin() + 1);
+  windows.back() = &companions.strip();
   return windows;
 }
 
@@ -74,6 +76,7 @@ void AttachWindows(ddz::CounterApp& app, ddz::Companions& companions,
   std::array<ddz::scene::WindowHost*, ddz::Companions::kWindowCount> others{};
   for (std::size_t i = 0; i < others.size(); ++i) others[i] = hosts[i + 1].get();
   companions.AttachHosts(others);
+  companions.AttachStripHost(*hosts.back());
   app.AddTimersTo(clock);
   companions.AddTimersTo(clock);
 }

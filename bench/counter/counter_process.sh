@@ -20,10 +20,11 @@ end_bench_run() {
 # Starts a copy of ddz-counter in a fresh folder under $work, so that its settings file is its
 # own (and its journal of deals and its log, under its own data and state folders), and waits
 # until its main window is on the screen. Arguments go to the counter. Sets counter_pid and
-# counter_dir.
+# counter_dir. With counter_conf set, its lines are the copy's preferences (ddz-counter.conf).
 start_counter() {
   counter_dir=$(mktemp -d "$work/counter.XXXX")
   cp "$build/apps/ddz-counter" "$counter_dir/"
+  [ -z "${counter_conf:-}" ] || printf '%s\n' "$counter_conf" >"$counter_dir/ddz-counter.conf"
   XDG_DATA_HOME="$counter_dir/data" XDG_STATE_HOME="$counter_dir/state" \
     "$counter_dir/ddz-counter" "$@" >>"$work/counter.log" 2>&1 &
   counter_pid=$!

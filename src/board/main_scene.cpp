@@ -41,10 +41,12 @@ scene::Scene BuildMainScene() {
         false);
   s.Add(kImgUnreadable, 0, {lay::kTipsBand.left, lay::kTipsBand.top}, {Art::kWarningLine, 1},
         false);
-  // The record cup's looks are the insight window's; the other buttons have the main window's.
-  const auto look = [](int code, Art main_look, int record_look) {
-    return code == lay::kRecord ? PictureId{Art::kRecordMark, record_look}
-                                : PictureId{main_look, code};
+  // The record cup's looks are the insight window's, the strip mark's its own; the other
+  // buttons have the main window's.
+  const auto look = [](int code, Art main_look, int mark_look) {
+    if (code == lay::kRecord) return PictureId{Art::kRecordMark, mark_look};
+    if (code == lay::kStrip) return PictureId{Art::kStripMark, mark_look};
+    return PictureId{main_look, code};
   };
   for (const layout::ButtonPlace& b : lay::kButtons) {
     s.Add(kImgMouseOn, b.code, b.face, look(b.code, Art::kMainButtonHover, 0), false);
@@ -52,9 +54,10 @@ scene::Scene BuildMainScene() {
   for (const layout::ButtonPlace& b : lay::kButtons) {
     s.Add(kImgMouseDown, b.code, b.face, look(b.code, Art::kMainButtonPressed, 1), false);
   }
-  static const char* const kTooltips[] = {"",         "急救箱", "出牌查看器", "出牌播放器",
-                                          "手牌推测", "",       "",           "战绩"};
-  for (const int b : {lay::kRestart, lay::kHistory, lay::kReplay, lay::kInsight, lay::kRecord}) {
+  static const char* const kTooltips[] = {"", "急救箱", "出牌查看器", "出牌播放器", "手牌推测",
+                                          "", "",       "战绩",       "记牌条"};
+  for (const int b :
+       {lay::kRestart, lay::kHistory, lay::kReplay, lay::kInsight, lay::kRecord, lay::kStrip}) {
     s.SetTooltip(s.Get(kImgMouseOn, b), kTooltips[b]);
   }
   return s;

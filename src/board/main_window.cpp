@@ -29,6 +29,7 @@ void MainWindow::OnButtonRelease(int button, bool inside) {
       {main_layout::kReplay, &MainWindowActions::ShowReplay},
       {main_layout::kInsight, &MainWindowActions::ToggleInsight},
       {main_layout::kRecord, &MainWindowActions::ToggleRecord},
+      {main_layout::kStrip, &MainWindowActions::ToggleStrip},
       {main_layout::kClose, &MainWindowActions::CloseProgram},
   };
   if (!inside) return;

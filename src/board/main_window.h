@@ -21,6 +21,8 @@ class MainWindowActions {
   virtual void ToggleInsight() = 0;
   // The record window opens, or closes when it is open.
   virtual void ToggleRecord() = 0;
+  // The count strip opens, or closes when it is open.
+  virtual void ToggleStrip() {}
   // The close button or the window manager's close: the program ends.
   virtual void CloseProgram() = 0;
 };

@@ -26,15 +26,19 @@ enum Button : int {
   kClose = 5,
   kBody = 6,
   kRecord = 7,
+  kStrip = 8,
 };
 inline constexpr Point kRecordCell{90, 0};
-inline constexpr std::array<ButtonPlace, 6> kButtons{{
+// Left of the cup, the mark that shows and hides the count strip.
+inline constexpr Point kStripCell{68, 0};
+inline constexpr std::array<ButtonPlace, 7> kButtons{{
     {kRestart, {10, 579}, {10, 39, 579, 608}},
     {kHistory, {47, 579}, {47, 76, 579, 608}},
     {kReplay, {84, 579}, {84, 113, 579, 608}},
     {kInsight, {121, 579}, {121, 150, 579, 608}},
     {kClose, {114, 0}, {114, 157, 0, 15}},
     {kRecord, kRecordCell, {90, 109, 0, 12}},
+    {kStrip, kStripCell, {68, 87, 0, 12}},
 }};
 // The hover timer runs while the cursor is up to 21 pixels below the window, too.
 inline constexpr HoverTable kHover{50, {0, 161, 0, 655}, kButtons, kBody};

@@ -7,6 +7,7 @@
 
 #include "game/deal_display.h"
 #include "game/deal_model.h"
+#include "platform/geometry.h"
 #include "scene/picture_id.h"
 
 namespace ddz {
@@ -25,6 +26,10 @@ class CompanionWindows : public DealWindows {
   virtual void ToggleInsight() = 0;
   // Opens the record window, or closes it when it is open.
   virtual void ToggleRecord() = 0;
+  // Opens the count strip, or closes it when it is open.
+  virtual void ToggleStrip() {}
+  // The game window's outer rectangle in screen pixels, at each sample of its place.
+  virtual void FollowGameWindow(const platform::Rect& /*game*/) {}
   // Brings every open one to the front.
   virtual void Raise() = 0;
   // The monitors changed: each loaded window that no longer shows on them is brought back.

@@ -8,6 +8,7 @@
 #include "layout/insight_window_layout.h"
 #include "layout/record_window_layout.h"
 #include "layout/replay_window_layout.h"
+#include "layout/strip_window_layout.h"
 #include "record_window/record_figures.h"
 #include "shell/counter_app.h"
 #include "shell/onto_monitors.h"
@@ -43,23 +44,30 @@ Companions::Companion Companions::PlaceInPreferences(hover::SkinnedWindow& windo
 
 scene::Point Companions::OnMonitors(const Companion& c, scene::Point place) {
   const scene::Size size = c.window.scene().size();
-  const OtherWindows others = [this, &c] {
-    std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
-    const std::vector<scene::Rect> shown = ShownPlacesBut(&c);
-    windows.insert(windows.end(), shown.begin(), shown.end());
-    return windows;
-  };
+  const OtherWindows others = [this, &c] { return KeptClearOf(&c, true); };
   return c.fit_on_screen ? WhollyOnMonitor(*c.host, place, size, others)
                          : OntoMonitors(*c.host, place, size, c.title_height, others);
 }
 
-std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except) {
+std::vector<scene::Rect> Companions::KeptClearOf(const Companion* except, bool with_strip) {
+  std::vector<scene::Rect> windows = keep_clear_ ? keep_clear_() : std::vector<scene::Rect>{};
+  const std::vector<scene::Rect> shown = ShownPlacesBut(except, with_strip);
+  windows.insert(windows.end(), shown.begin(), shown.end());
+  return windows;
+}
+
+std::vector<scene::Rect> Companions::ShownPlacesBut(const Companion* except, bool with_strip) {
   std::vector<scene::Rect> places;
   for (const Companion* c : All()) {
     if (c == except || !c->loaded || c->host == nullptr || !c->host->IsShown()) continue;
     const scene::Point p = c->host->Position();
     const scene::Size s = c->window.scene().size();
     places.push_back({p.x, p.y, p.x + s.width, p.y + s.height});
+  }
+  // The docked strip follows the game window: only an undocked one is a place of its own.
+  if (const std::optional<scene::Rect> strip = strip_.ShownPlace();
+      with_strip && strip && !strip_.Docked()) {
+    places.push_back(*strip);
   }
   return places;
 }
@@ -78,7 +86,8 @@ Companions::Companions(SettingsStore& settings, PreferenceStore& preferences)
       insight_record_(PlaceInPreferences(insight_, kInsightXKey, kInsightYKey, kInsightDefaultPlace,
                                          layout::insight_window::kTitleHeight)),
       record_record_(PlaceInPreferences(record_, kRecordXKey, kRecordYKey, kRecordDefaultPlace,
-                                        layout::record_window::kTitleHeight)) {
+                                        layout::record_window::kTitleHeight)),
+      strip_(preferences, *this) {
   insight_.SetRecordAction([this] { ToggleRecord(); });
 }
 
@@ -93,6 +102,13 @@ void Companions::AttachHosts(const std::array<scene::WindowHost*, kWindowCount>&
     All()[i]->host = hosts[i];
     All()[i]->window.AttachHost(*hosts[i]);
   }
+}
+
+void Companions::AttachStripHost(scene::WindowHost& host) {
+  strip_.AttachHost(host, [this, &host](scene::Point place) {
+    return WhollyOnMonitor(host, place, layout::strip_window::kSize,
+                           [this] { return KeptClearOf(nullptr, false); });
+  });
 }
 
 void Companions::ReadRecord(std::optional<std::filesystem::path> folder,
@@ -148,6 +164,7 @@ void Companions::FollowDeal(const DealModel& model) {
   history_.SetDeal(model);
   replay_.SetDeal(model);
   insight_.SetDeal(model);
+  strip_.window().SetDeal(model);
 }
 
 void Companions::LoadAtStart() {
@@ -160,6 +177,7 @@ void Companions::LoadAtStart() {
     Show(record_record_);
     ShowRecordWhenRead();
   }
+  strip_.LoadAtStart();
 }
 
 void Companions::ToggleRecord() {
@@ -193,6 +211,10 @@ void Companions::CloseWindow(hover::SkinnedWindow& window) {
     ToggleRecord();
     return;
   }
+  if (&window == &strip_.window()) {
+    ToggleStrip();
+    return;
+  }
   Unload(&window == &history_ ? history_record_ : replay_record_);
 }
 
@@ -200,17 +222,20 @@ void Companions::Raise() {
   for (const Companion* c : All()) {
     if (c->host && c->host->IsShown()) c->host->Raise();
   }
+  strip_.Raise();
 }
 
 void Companions::UnloadAll() {
   for (Companion* c : All()) Unload(*c);
   tmrBook.enabled = false;
+  strip_.UnloadAll();
 }
 
 void Companions::KeepPlaces() {
   for (Companion* c : All()) {
     if (c->loaded && c->host != nullptr) c->save_place(c->host->Position());
   }
+  strip_.KeepPlace();
 }
 
 void Companions::FitToMonitors() {
@@ -220,6 +245,7 @@ void Companions::FitToMonitors() {
     const scene::Point place = OnMonitors(*c, at);
     if (place != at) c->host->MoveTo(place);
   }
+  strip_.FitToMonitors();
 }
 
 void Companions::ShowDetail() {
@@ -232,6 +258,7 @@ void Companions::Play() {
 
 void Companions::ShowTurnAgain(int turn) {
   if (PlayerOpen() && replay_.FollowsGame()) replay_.ShowTurnAgain(turn);
+  strip_.ShowCounts();
 }
 
 void Companions::InitDetail() {
@@ -246,10 +273,12 @@ void Companions::InitPlayer() {
 
 void Companions::ShowInsight() {
   if (InsightOpen()) insight_.ShowInsight();
+  strip_.ShowCounts();
 }
 
 void Companions::InitInsight() {
   if (InsightOpen()) insight_.InitInsight();
+  strip_.InitCounts();
 }
 
 void Companions::Load(Companion& c) {

@@ -6,6 +6,7 @@
 // its place, and whether it was open, in the counter's preferences; its button opens and closes
 // it. The record window keeps its place and open flag there too; the insight window's record
 // button opens and closes it. While a window is closed, the deal's calls to redraw it pass it by.
+// The count strip (strip::CountStrip) keeps its own state there too, and follows the game window.
 #pragma once
 
 #include <array>
@@ -23,6 +24,7 @@
 #include "settings/settings_file.h"
 #include "shell/companion_windows.h"
 #include "shell/record_keeper.h"
+#include "strip/count_strip.h"
 
 namespace ddz {
 
@@ -63,6 +65,14 @@ class Companions : public CompanionWindows,
   // Each window's host, in the order of Windows().
   void AttachHosts(const std::array<scene::WindowHost*, kWindowCount>& hosts);
 
+  // The count strip, which keeps its state in the preferences and follows the game window.
+  strip::StripWindow& strip() { return strip_.window(); }
+  void AttachStripHost(scene::WindowHost& host);
+  bool StripOpen() const { return strip_.Open(); }
+  bool StripDocked() const { return strip_.Docked(); }
+  void ToggleStrip() override { strip_.Toggle(); }
+  void FollowGameWindow(const platform::Rect& game) override { strip_.FollowGame(game); }
+
   // The player's record: the journal in `folder` read on a thread of its own (nothing: no
   // journal, an empty record), `today` the local day "YYYY-MM-DD" its statistics count from.
   // Once, before the program loads.
@@ -87,6 +97,7 @@ class Companions : public CompanionWindows,
     clock.Add(insight_.hover().tmrPOS, [this] { insight_.hover().OnTick(); });
     record_.AddTimersTo(clock);
     clock.Add(tmrBook, [this] { OnBookTick(); });
+    strip_.window().AddTimersTo(clock);
   }
 
   void FollowDeal(const DealModel& model) override;
@@ -138,7 +149,11 @@ class Companions : public CompanionWindows,
   // Where a loaded window goes on the monitors present, from `place`: clear of the other windows
   // shown when it must be brought back.
   scene::Point OnMonitors(const Companion& c, scene::Point place);
-  std::vector<scene::Rect> ShownPlacesBut(const Companion* except);
+  // The undocked count strip's place among them unless `with_strip` is false.
+  std::vector<scene::Rect> ShownPlacesBut(const Companion* except, bool with_strip = true);
+  // What a window brought back onto a monitor keeps clear of: the main and game windows, and the
+  // shown ones as ShownPlacesBut gives them.
+  std::vector<scene::Rect> KeptClearOf(const Companion* except, bool with_strip);
   // The windows' records: the one list of them that Windows() and every step for all of them
   // go by.
   std::array<Companion*, kWindowCount> All() {
@@ -174,6 +189,7 @@ class Companions : public CompanionWindows,
   std::function<std::vector<scene::Rect>()> keep_clear_;
   // The past deal the replay window shows, while it shows one.
   std::optional<DealModel> past_deal_;
+  strip::CountStrip strip_;
 };
 
 }  // namespace ddz

@@ -33,6 +33,8 @@ CounterApp::CounterApp(platform::Platform& platform, SettingsStore& settings,
   companions_.FollowDeal(core_.tracker.model());
   companions_.SetWindowsToKeepClear([this] { return MainAndGame(); });
   core_.window.SetWindowsToKeepClear([this] { return CounterWindowsOnScreen(); });
+  core_.window.SetPlaceListener(
+      [this](const platform::Rect& game) { companions_.FollowGameWindow(game); });
 }
 
 CounterApp::~CounterApp() {

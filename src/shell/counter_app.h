@@ -66,6 +66,7 @@ class CounterApp : public board::MainWindowActions {
   void ShowReplay() override { companions_.ShowReplay(); }
   void ToggleInsight() override { companions_.ToggleInsight(); }
   void ToggleRecord() override { companions_.ToggleRecord(); }
+  void ToggleStrip() override { companions_.ToggleStrip(); }
   // Keeps the deal being followed in the journal, saves the main window's place and the game
   // window's, then lets the other windows save theirs as they close; the program then ends. Runs
   // once, however often it is asked.

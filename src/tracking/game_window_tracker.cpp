@@ -162,6 +162,9 @@ void GameWindowTracker::OnPosTick() {
   if (rect->left == opening.x && rect->top == opening.y) PlaceFromSettings();
   // A minimised window or one pushed off the left or top edge is not sampled.
   if (rect->left > 0 && rect->top > -20) last_sample_ = ClampedRecord(rect->left, rect->top);
+  // A minimised window stands at the minimised corner: nothing to follow there.
+  const bool minimised = rect->left == kMinimisedCorner && rect->top == kMinimisedCorner;
+  if (place_listener_ && !minimised) place_listener_(*rect);
 }
 
 }  // namespace ddz

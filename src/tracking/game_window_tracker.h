@@ -48,6 +48,10 @@ class GameWindowTracker {
   void SetWindowsToKeepClear(std::function<std::vector<platform::Rect>()> windows) {
     keep_clear_ = std::move(windows);
   }
+  // Told the window's outer rectangle at every place sample (what follows the game window).
+  void SetPlaceListener(std::function<void(const platform::Rect&)> listener) {
+    place_listener_ = std::move(listener);
+  }
 
  private:
   // Puts the window at the remembered place, brought onto the monitors present when it would
@@ -74,6 +78,7 @@ class GameWindowTracker {
   std::optional<platform::Point> asked_place_;    // where the window was last sent
   bool placement_ignored_said_ = false;
   std::function<std::vector<platform::Rect>()> keep_clear_;
+  std::function<void(const platform::Rect&)> place_listener_;
 };
 
 }  // namespace ddz

@@ -46,12 +46,14 @@ TEST(Catalogue, HoldsEveryRoleAndIndex) {
   // mark, the no-warning words, 99 counts of more warnings. The record window: its skin, 2 record
   // button looks, 13 glyphs, 3 role words, 3 result words, 4 notes, 2 + 2 + 2 + 2 page button
   // looks, the row's hover band. Then the rocket's face, the word 无, 3 seat words, 102 turn
-  // totals, 2 deal words, 4 speeds, 102 win rates.
+  // totals, 2 deal words, 4 speeds, 102 win rates. The count strip: its skin, 5 numbers of cards
+  // still out and 2 whole ranks, 3 dock mark looks, 2 looks of the main window's strip mark.
   EXPECT_EQ(AllPictures().size(), 1u + 15 + 108 + 2 + 21 + 10 + 1 + 2 + 2 + 1 + 3 +   //
                                       2 + 15 + 1 + 1 + 2 + 4 + 2 + 21 + 1 +           //
                                       1 + 1 + 103 + 101 + 1 + 101 + 5 + 1 + 1 + 99 +  //
                                       1 + 2 + 13 + 3 + 3 + 4 + 8 + 1 +                //
-                                      1 + 1 + 3 + 102 + 2 + 4 + 102);
+                                      1 + 1 + 3 + 102 + 2 + 4 + 102 +                 //
+                                      1 + 5 + 2 + 3 + 2);
 }
 
 TEST(Catalogue, EveryPictureRendersAtItsSizeAndRatio) {

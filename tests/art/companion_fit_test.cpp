@@ -20,27 +20,14 @@ namespace ddz::art {
 namespace {
 
 using scene::Art;
+using testing::AllOf;
 using testing::DeviceInside;
+using testing::kPanel;
 using testing::kScales;
+using testing::kTitleStrip;
+using testing::kWindowBlue;
 namespace his = layout::history_window;
 namespace rep = layout::replay_window;
-
-const QRgb kWindowBlue = qRgb(58, 110, 165);
-const QRgb kPanel = qRgb(47, 92, 141);
-const QRgb kTitleStrip = qRgb(40, 80, 126);
-
-// Every pixel of `area` of `image` is `colour`.
-::testing::AssertionResult AllOf(const QImage& image, const QRect& area, QRgb colour) {
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (image.pixel(x, y) != colour) {
-        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
-                                             << image.pixel(x, y) << ", not " << colour;
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 QImage SkinAt(Art skin, const QRect& window, int scale) {
   return Render({skin, 0}, scale)

@@ -2,6 +2,8 @@
 // pixel look-ups in window coordinates.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -46,6 +48,24 @@ inline QImage SkinAt(const QRect& window, int scale) {
   QImage skin = Render({scene::Art::kMainSkin, 0}, scale);
   return skin.copy(window.left() * scale, window.top() * scale, window.width() * scale,
                    window.height() * scale);
+}
+
+// The skins' plain colours that pictures stand on: the window's blue, the panel, the title strip.
+inline const QRgb kWindowBlue = qRgb(58, 110, 165);
+inline const QRgb kPanel = qRgb(47, 92, 141);
+inline const QRgb kTitleStrip = qRgb(40, 80, 126);
+
+// Every pixel of `area` of `image` is `colour`.
+inline ::testing::AssertionResult AllOf(const QImage& image, const QRect& area, QRgb colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixel(x, y) != colour) {
+        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
+                                             << image.pixel(x, y) << ", not " << colour;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
 }
 
 inline QRgb Pixel(const QImage& image, int x, int y) {

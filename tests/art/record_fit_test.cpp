@@ -19,27 +19,15 @@ namespace ddz::art {
 namespace {
 
 using scene::Art;
+using testing::AllOf;
 using testing::DeviceInside;
+using testing::kPanel;
 using testing::kScales;
+using testing::kTitleStrip;
+using testing::kWindowBlue;
 namespace rec = layout::record_window;
 namespace ins = layout::insight_window;
 namespace mainw = layout::main_window;
-
-const QRgb kWindowBlue = qRgb(58, 110, 165);
-const QRgb kPanel = qRgb(47, 92, 141);
-const QRgb kTitleStrip = qRgb(40, 80, 126);
-
-::testing::AssertionResult AllOf(const QImage& image, const QRect& area, QRgb colour) {
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (image.pixel(x, y) != colour) {
-        return ::testing::AssertionFailure() << "pixel " << x << "," << y << " is " << std::hex
-                                             << image.pixel(x, y) << ", not " << colour;
-      }
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 TEST(RecordFit, FiguresAndRowsStandOnPlainPanel) {
   const QRect glyph(0, 0, rec::kGlyph.width, rec::kGlyph.height);

@@ -60,6 +60,7 @@ CounterOnDesktop::CounterOnDesktop() : dir_(FreshTestDir(ScaleFolder())) {
   };
   settings.Write(SettingsRecord::kHistoryWindow, twips_at(560, 660));
   settings.Write(SettingsRecord::kReplayWindow, twips_at(560, 1060));
+  PreferencesFile(preferences_path()).SetInt("count_strip.open", 0);
   std::string error;
   x11_ = platform::X11Backend::Connect("", error);
   // The pointer starts away from the window.
@@ -85,6 +86,12 @@ void CounterOnDesktop::Place(const std::string& window, platform::Point screen, 
   preferences.SetInt(window + ".x", static_cast<int>(std::lround(screen.x / s)));
   preferences.SetInt(window + ".y", static_cast<int>(std::lround(screen.y / s)));
   preferences.SetInt(window + ".open", open ? 1 : 0);
+}
+
+void CounterOnDesktop::OpenStrip() {
+  PreferencesFile preferences(preferences_path());
+  preferences.SetInt("count_strip.open", 1);
+  preferences.SetInt("count_strip.docked", 1);
 }
 
 void CounterOnDesktop::StartTable(int seed, int turns) {

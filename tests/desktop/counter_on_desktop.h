@@ -44,6 +44,9 @@ class CounterOnDesktop {
   void PlaceInsight(platform::Point screen, bool open);
   // The same for the record window.
   void PlaceRecord(platform::Point screen, bool open);
+  // The count strip opens at start, docked to the game window. (The tests of the other windows
+  // keep it closed: docked under the game window it would lie over the history window.)
+  void OpenStrip();
   // The journal folder the counter keeps and reads, and its log.
   std::filesystem::path journal_path() const { return dir_ / "data" / "ddz-counter" / "journal"; }
   std::filesystem::path log_path() const {

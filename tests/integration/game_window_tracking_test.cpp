@@ -101,6 +101,25 @@ TEST_F(GameWindowTrackingTest, TheSendBackSpotMovesTheWindowToTheRememberedPlace
   EXPECT_EQ(WindowAt(), (Point{300, 200}));
 }
 
+// What follows the game window (the count strip) hears its outer rectangle at every sample, a
+// move by the user included, and nothing while it is minimised.
+TEST_F(GameWindowTrackingTest, EachPlaceSampleIsToldToWhatFollowsTheWindow) {
+  std::vector<Rect> told;
+  core_.window.SetPlaceListener([&](const Rect& r) { told.push_back(r); });
+  PutWindowAt(175, 8);
+  clock_.Advance(1000);  // found
+  clock_.Advance(1000);  // sampled
+  PutWindowAt(400, 50);
+  clock_.Advance(1000);
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told.front(), (Rect{175, 8, 975, 608}));
+  EXPECT_EQ(told.back(), (Rect{400, 50, 1200, 650}));
+  const std::size_t before = told.size();
+  PutWindowAt(-32000, -32000);
+  clock_.Advance(2000);
+  EXPECT_EQ(told.size(), before) << "a minimised window's corner was told";
+}
+
 TEST_F(GameWindowTrackingTest, ARunThatNeverSampledKeepsTheRememberedPlace) {
   settings_.Write(SettingsRecord::kGameWindow, {300, 200});
   PutWindowAt(0, 0);

@@ -44,6 +44,7 @@ class CompanionsTest : public ::testing::Test {
     settings.Write(SettingsRecord::kReplayWindow, {9000, 9000});   // 600, 600
     app.main_window().AttachHost(main_host);
     companions.AttachHosts({&history_host, &replay_host, &insight_host, &record_host});
+    companions.AttachStripHost(strip_host);
     app.AddTimersTo(clock);
     companions.AddTimersTo(clock);
     app.Load();
@@ -109,6 +110,7 @@ class CompanionsTest : public ::testing::Test {
   ScreenHost replay_host{cursor};
   ScreenHost insight_host{cursor};
   ScreenHost record_host{cursor};
+  ScreenHost strip_host{cursor};
   MemoryPreferences preferences;
   Companions companions{settings, preferences};
   int quits = 0;
@@ -326,6 +328,67 @@ TEST_F(CompanionsTest, TheOpenInsightWindowFollowsTheDealAndAResetEmptiesIt) {
   EXPECT_EQ(count_of_seat_1().index, model().CardsLeft[1]) << "kept current turn by turn";
   RunToTurn(16);  // the landlord's last play ends the deal
   EXPECT_EQ(count_of_seat_1(), scene::PictureId{});
+}
+
+// The count strip beside the main window's board: each rank's number is the number of that rank's
+// cards the board still shows, turn by turn, and the reset that fills the board again empties it.
+TEST_F(CompanionsTest, TheStripCountsWhatTheBoardShowsAndAResetEmptiesBoth) {
+  const scene::Scene& board = app.main_window().scene();
+  const scene::Scene& strip = companions.strip().scene();
+  const auto board_cards = [&board](int rank) {
+    int n = 0;
+    for (const scene::SceneImage& image : board.images()) {
+      n += image.name == board::kImgRMCard && image.shown &&
+           CardRankOf(static_cast<CardCode>(image.index)) == rank;
+    }
+    return n;
+  };
+  const auto strip_number = [&strip](int rank) {
+    return strip.image(strip.Get(strip::kImgLeft, rank)).picture;
+  };
+  LoadDeal(FarmerDeal());
+  for (const std::size_t turn : {0u, 5u, 12u}) {
+    RunToTurn(turn);
+    SCOPED_TRACE("turn " + std::to_string(turn));
+    for (int rank = 3; rank <= 17; ++rank) {
+      EXPECT_EQ(strip_number(rank).index, board_cards(rank)) << "rank " << rank;
+      EXPECT_NE(strip_number(rank), scene::PictureId{}) << "rank " << rank;
+    }
+  }
+  EXPECT_TRUE(strip_host.shown) << "docked, it shows once the game window is sampled";
+  EXPECT_EQ(strip_host.position.y, 8 + 629 + layout::strip_window::kDockGap);
+  RunToTurn(16);  // the landlord's last play ends the deal
+  for (int rank = 3; rank <= 17; ++rank) {
+    EXPECT_EQ(board_cards(rank), rank >= 16 ? 1 : 4);
+    EXPECT_EQ(strip_number(rank), scene::PictureId{}) << "rank " << rank;
+  }
+}
+
+// The strip mark on the main window's title strip hides the strip and shows it again, and the
+// preferences keep which.
+TEST_F(CompanionsTest, TheMainWindowsStripMarkHidesAndShowsTheStrip) {
+  clock.Advance(2000);
+  ASSERT_TRUE(strip_host.shown) << "open for a new player";
+  ClickMainButton(layout::main_window::kStrip);
+  EXPECT_FALSE(strip_host.shown);
+  EXPECT_FALSE(companions.StripOpen());
+  EXPECT_EQ(preferences.GetInt(strip::kStripOpenKey), std::optional<int>(0));
+  ClickMainButton(layout::main_window::kStrip);
+  EXPECT_TRUE(strip_host.shown);
+  EXPECT_EQ(preferences.GetInt(strip::kStripOpenKey), std::optional<int>(1));
+}
+
+// An undocked strip is one of the windows others keep clear of, but not of itself: dragged partly
+// off the screen, it comes back onto it as little as it takes when the monitors change.
+TEST_F(CompanionsTest, AnUndockedStripLeftPartlyOffTheScreenComesBackAsLittleAsItTakes) {
+  clock.Advance(2000);
+  ASSERT_TRUE(strip_host.shown);
+  strip_host.position = {1700, 800};  // dragged
+  strip_host.work_areas = {{0, 0, 1920, 1080}};
+  app.FitToMonitors();
+  EXPECT_FALSE(companions.StripDocked());
+  EXPECT_EQ(strip_host.position, (scene::Point{1920 - 464, 800}));
+  EXPECT_EQ(companions.ShownPlaces().back(), (scene::Rect{1456, 800, 1920, 860}));
 }
 
 // The windows' first places, before the player has moved any: opened there, the insight window

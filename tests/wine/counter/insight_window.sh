@@ -57,11 +57,13 @@ wait_for 100 wmctrl -m || { echo "openbox did not start" >&2; cat "$work/openbox
 
 # The insight window's place below the game window's default place (the game window is kept
 # above it) and on the screen at 150% (480 x 357 device pixels of a 1280 x 1024 screen), kept in
-# the logic's units; closed, as after a first start. Its drag takes it to device (400, 660).
+# the logic's units; closed, as after a first start. Its drag takes it to device (400, 660). The
+# count strip closed: docked under the game window it would lie over the insight window.
 place_x=700 place_y=650 to_x=400 to_y=660
 mkdir "$work/app"
 cp "$counter_exe" "$work/app/"
-printf 'insight_window.x=%d\ninsight_window.y=%d\n' "$(logical $place_x)" "$(logical $place_y)" \
+printf 'insight_window.x=%d\ninsight_window.y=%d\ncount_strip.open=0\n' \
+  "$(logical $place_x)" "$(logical $place_y)" \
   >"$work/app/ddz-counter.conf"
 
 start_counter

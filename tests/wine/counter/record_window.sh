@@ -38,10 +38,11 @@ journal=$("$wine_run" winepath -u "$appdata\\ddz-counter\\journal" | tr -d '\r')
 [ -n "$journal" ] || { echo "no folder for %APPDATA% ($appdata)" >&2; exit 1; }
 rm -rf "$journal"
 
-# The insight and record windows placed on the screen at every scaling, kept in the logic's units.
+# The insight and record windows placed on the screen at every scaling, kept in the logic's units;
+# the count strip closed, as it would lie over them docked under the game window.
 mkdir "$work/app"
 cp "$counter_exe" "$work/app/"
-printf 'insight_window.x=%d\ninsight_window.y=%d\nrecord_window.x=%d\nrecord_window.y=%d\n' \
+printf 'insight_window.x=%d\ninsight_window.y=%d\nrecord_window.x=%d\nrecord_window.y=%d\ncount_strip.open=0\n' \
   "$(logical 700)" "$(logical 40)" "$(logical 700)" "$(logical 420)" >"$work/app/ddz-counter.conf"
 
 start "$work/app/$(basename "$counter_exe")" >>"$work/counter.log" 2>&1
