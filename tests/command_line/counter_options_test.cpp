@@ -64,6 +64,12 @@ TEST(CounterOptions, AWrongArgumentIsSaid) {
        "--record-cap takes a number of megabytes (see --help)"},
       // A wrong cap is said rather than its want of --record.
       {{"--record-cap", "x"}, "--record-cap takes a number of megabytes (see --help)"},
+      {{"--verbose=yes"}, "unknown argument: --verbose=yes (see --help)"},
+      // The first wrong argument is said.
+      {{"--bogus", "--record"}, "unknown argument: --bogus (see --help)"},
+      {{"--bogus", "--other"}, "unknown argument: --bogus (see --help)"},
+      {{"--record", "d", "--record-cap", "0", "--bogus"},
+       "--record-cap takes a number of megabytes (see --help)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Parse(c.args).error, c.error) << c.args.front();

@@ -28,8 +28,7 @@ TEST(TrackCommandLine, HelpAndVersion) {
   for (const char* help : {"--help", "-h"}) {
     const Said said = Track({help});
     EXPECT_EQ(said.status, 0) << help;
-    EXPECT_EQ(said.out.rfind("usage: ddz-track [--json [--insight]] [--journal FILE] DIR\n", 0),
-              0U)
+    EXPECT_EQ(said.out.rfind("usage: ddz-track [--json [--insight]] [--journal FILE] DIR\n", 0), 0U)
         << said.out;
     EXPECT_NE(said.out.find("\nExit status: 0 on success;"), std::string::npos);
     EXPECT_EQ(said.err, "");
@@ -51,6 +50,7 @@ TEST(TrackCommandLine, AWrongCommandLineIsSaidOnOneLine) {
       {{"--bogus"}, "unknown option --bogus (see --help)"},
       {{"-5"}, "unknown option -5 (see --help)"},
       {{"-"}, "unknown option - (see --help)"},
+      {{"--json=no", "dir"}, "unknown option --json=no (see --help)"},
       {{"--", "dir"}, "unknown option -- (see --help)"},
       {{"--journal"}, "--journal takes a file"},
       {{"--journal", "a", "--journal", "b"}, "--journal once only (see --help)"},
@@ -59,12 +59,15 @@ TEST(TrackCommandLine, AWrongCommandLineIsSaidOnOneLine) {
       {{"--live", "--deals", "0"}, "--deals takes a number of at least 1"},
       {{"--live", "--deals", "2.5"}, "--deals takes a number of at least 1"},
       {{"--live", "--deals", "99999999999"}, "--deals takes a number of at least 1"},
+      {{"--live", "--deals", "+2"}, "--deals takes a number of at least 1"},
+      {{"--live", "--deals", " 2"}, "--deals takes a number of at least 1"},
       {{"--live", "--seconds", "0"}, "--seconds takes a positive number"},
       {{"--live", "--seconds", "-1"}, "--seconds takes a positive number"},
       {{"--live", "--seconds", "soon"}, "--seconds takes a positive number"},
       {{"--live", "--seconds", "inf"}, "--seconds takes a positive number"},
       {{"--live", "--seconds", "nan"}, "--seconds takes a positive number"},
-      {{"--live", "--record", "r", "--record-cap", "0"}, "--record-cap takes a number of megabytes"},
+      {{"--live", "--record", "r", "--record-cap", "0"},
+       "--record-cap takes a number of megabytes"},
       {{"--record", "r", "dir"}, "--record goes with --live (see --help)"},
       {{"--record-cap", "5", "dir"}, "--record goes with --live (see --help)"},
       {{"--live", "--record-cap", "5"}, "--record-cap goes with --record (see --help)"},

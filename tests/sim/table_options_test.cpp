@@ -48,8 +48,9 @@ TEST(TableOptions, EachOptionSetsItsField) {
   EXPECT_EQ(Parse({"--frames", "f"}).deals, 1);
   // The last of an option given twice counts.
   EXPECT_EQ(Parse({"--seed", "4", "--seed", "9"}).seed, 9U);
-  // A value is the next argument, whatever it looks like.
+  // A value is the next argument, whatever it looks like, or follows an equals sign.
   EXPECT_EQ(Parse({"--truth", "--seed"}).truth_file, "--seed");
+  EXPECT_EQ(Parse({"--seed=5"}).seed, 5U);
   EXPECT_TRUE(Parse({"--help"}).help);
   EXPECT_TRUE(Parse({"-h"}).help);
   EXPECT_TRUE(Parse({"--version"}).version);
@@ -90,6 +91,12 @@ TEST(TableOptions, AWrongArgumentIsSaid) {
       {{"--speed", "nan"}, "--speed takes a factor between 0.01 and 1000"},
       {{"--speed", "fast"}, "--speed takes a factor between 0.01 and 1000"},
       {{"--speed", "2x"}, "--speed takes a factor between 0.01 and 1000"},
+      // Numbers are written plainly: no blank, no plus, no hexadecimal.
+      {{"--speed", " 2"}, "--speed takes a factor between 0.01 and 1000"},
+      {{"--speed", "+2"}, "--speed takes a factor between 0.01 and 1000"},
+      {{"--speed", "0x2"}, "--speed takes a factor between 0.01 and 1000"},
+      {{"--deals", "+2"}, "--deals takes a number of at least 1"},
+      {{"--help=no"}, "unknown argument --help=no (see --help)"},
       {{"--hold-after-turns", "0"}, "--hold-after-turns takes a number of at least 1"},
       {{"--draw-ms", "-1"}, "--draw-ms takes milliseconds from 0 to 1000"},
       {{"--draw-ms", "1001"}, "--draw-ms takes milliseconds from 0 to 1000"},
