@@ -27,7 +27,8 @@ add_library(CLI11::CLI11 ALIAS ddz_cli11_headers)
 ddz_copy_host_headers(/usr/include/stb/stb_image.h stb)
 ddz_copy_host_headers(/usr/include/stb/stb_image_write.h stb)
 set(DDZ_PNG_WITH_STB ON)
-set(DDZ_STB_INCLUDE_DIR ${ddz_host_headers})
+add_library(ddz_stb_headers INTERFACE)
+target_include_directories(ddz_stb_headers SYSTEM INTERFACE ${ddz_host_headers})
 
 # spdlog (libspdlog-dev) header-only, on fmt (libfmt-dev) header-only: Debian's spdlog headers
 # take fmt from outside. Log files are named by wide paths, so that any user folder works.

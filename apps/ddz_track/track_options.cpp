@@ -52,8 +52,10 @@ TrackOptions ParseOptions(const std::vector<std::string>& args) {
   ddz::option_reader::OptionReader reader(
       [](const std::string& arg) { return "unknown option " + arg + " (see --help)"; });
   // Each answers as soon as it is reached.
-  reader.Switch("-h,--help", [&o] { o.help = true; }, /*ends=*/true);
-  reader.Switch("--version", [&o] { o.version = true; }, /*ends=*/true);
+  reader.Switch(
+      "-h,--help", [&o] { o.help = true; }, /*ends=*/true);
+  reader.Switch(
+      "--version", [&o] { o.version = true; }, /*ends=*/true);
   reader.Switch("--json", [&o] { o.json = true; });
   reader.Switch("--insight", [&o] { o.insight = true; });
   reader.Switch("--live", [&o] { o.live = true; });

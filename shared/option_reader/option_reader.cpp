@@ -29,16 +29,17 @@ OptionReader::~OptionReader() = default;
 void OptionReader::Switch(const std::string& names, std::function<void()> given, bool ends) {
   // The long name, for saying "--verbose=yes" back as the unknown argument it is.
   const std::string long_name = names.substr(names.rfind(',') + 1);
-  app_->add_option(names,
-                   [this, given = std::move(given), ends, long_name](const CLI::results_t& results) {
-                     TakeWordsBefore();
-                     if (results.size() != 1 || results[0] != "true") {
-                       throw Refusal(unknown_(long_name + "=" + results.back()));
-                     }
-                     given();
-                     if (ends) throw Ended{};
-                     return true;
-                   })
+  app_->add_option(
+          names,
+          [this, given = std::move(given), ends, long_name](const CLI::results_t& results) {
+            TakeWordsBefore();
+            if (results.size() != 1 || results[0] != "true") {
+              throw Refusal(unknown_(long_name + "=" + results.back()));
+            }
+            given();
+            if (ends) throw Ended{};
+            return true;
+          })
       ->expected(0)
       ->trigger_on_parse();
 }
