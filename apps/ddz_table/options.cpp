@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "option_reader/option_reader.h"
 #include "sim/table_layout.h"
@@ -62,49 +63,32 @@ std::string Usage(bool with_frames) {
 }
 
 Options ParseOptions(int argc, const char* const* argv) {
-  using ddz::option_reader::NumberOf;
   Options o;
   ddz::option_reader::OptionReader reader(
       [](const std::string& arg) { return "unknown argument " + arg + " (see --help)"; });
   reader.Switch("-h,--help", [&o] { o.help = true; });
   reader.Switch("--version", [&o] { o.version = true; });
-  // An option whose value is read into `field` by `read`, else said wrong in `wrong`.
-  const auto valued = [&reader](const std::string& name, auto& field, auto read,
+  // Each number from its least to its most, said wrong in the option's own words.
+  const auto number = [&reader](const std::string& name, auto& field, auto low, auto high,
                                 const char* wrong) {
-    reader.Valued(name, name + " needs a value",
-                  [&field, read, wrong](const std::string& value) -> std::string {
-                    const auto number = read(value);
-                    if (!number) return wrong;
-                    field = *number;
-                    return "";
-                  });
+    reader.Number(name, name + " needs a value", wrong, field, low, high);
   };
   constexpr int kMost = std::numeric_limits<int>::max();
-  valued(
-      "--seed", o.seed, [](const std::string& v) { return NumberOf<std::uint64_t>(v); },
-      "--seed takes a whole number");
-  valued(
-      "--deals", o.deals, [](const std::string& v) { return NumberOf(v, 1, kMost); },
-      "--deals takes a number of at least 1");
-  valued(
-      "--speed", o.speed, [](const std::string& v) { return NumberOf(v, 0.01, 1000.0); },
-      "--speed takes a factor between 0.01 and 1000");
-  valued(
-      "--hold-after-turns", o.hold_after_turns,
-      [](const std::string& v) { return NumberOf(v, 1, kMost); },
-      "--hold-after-turns takes a number of at least 1");
-  valued(
-      "--draw-ms", o.draw_ms, [](const std::string& v) { return NumberOf(v, 0, 1000); },
-      "--draw-ms takes milliseconds from 0 to 1000");
-  valued(
-      "--misread", o.misread_turn, [](const std::string& v) { return NumberOf(v, 1, kMost); },
-      "--misread takes a turn of at least 1");
-  valued(
-      "--frames", o.frames_dir, [](const std::string& v) { return std::optional<std::string>(v); },
-      "");
-  valued(
-      "--truth", o.truth_file, [](const std::string& v) { return std::optional<std::string>(v); },
-      "");
+  number("--seed", o.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
+         "--seed takes a whole number");
+  number("--deals", o.deals, 1, kMost, "--deals takes a number of at least 1");
+  number("--speed", o.speed, 0.01, 1000.0, "--speed takes a factor between 0.01 and 1000");
+  number("--hold-after-turns", o.hold_after_turns, 1, kMost,
+         "--hold-after-turns takes a number of at least 1");
+  number("--draw-ms", o.draw_ms, 0, 1000, "--draw-ms takes milliseconds from 0 to 1000");
+  number("--misread", o.misread_turn, 1, kMost, "--misread takes a turn of at least 1");
+  // Where to write, as given.
+  for (auto [name, field] : {std::pair{"--frames", &o.frames_dir}, {"--truth", &o.truth_file}}) {
+    reader.Valued(name, std::string(name) + " needs a value", [field](const std::string& path) {
+      *field = path;
+      return "";
+    });
+  }
   o.error = reader.Read({argv + (argc > 0 ? 1 : 0), argv + argc});
   if (o.error.empty() && !o.frames_dir.empty() && !o.deals) o.deals = 1;
   return o;

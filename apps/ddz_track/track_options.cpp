@@ -47,7 +47,6 @@ const char* const kUsage =
     "following live cannot begin (no display, a folder that cannot be recorded into).\n";
 
 TrackOptions ParseOptions(const std::vector<std::string>& args) {
-  using ddz::option_reader::NumberOf;
   TrackOptions o;
   ddz::option_reader::OptionReader reader(
       [](const std::string& arg) { return "unknown option " + arg + " (see --help)"; });
@@ -71,14 +70,9 @@ TrackOptions ParseOptions(const std::vector<std::string>& args) {
     o.record = dir;
     return "";
   });
-  // A positive number read into `field`, else said wrong in `wrong`.
+  // Numbers above nought, a missing one said as a wrong one.
   const auto positive = [&reader](const char* name, auto& field, auto least, const char* wrong) {
-    reader.Valued(name, wrong, [&field, least, wrong](const std::string& text) -> std::string {
-      const auto value = NumberOf(text, least, std::numeric_limits<decltype(least)>::max());
-      if (!value) return wrong;
-      field = *value;
-      return "";
-    });
+    reader.Number(name, wrong, wrong, field, least, std::numeric_limits<decltype(least)>::max());
   };
   positive("--record-cap", o.record_cap_mb, 1, "--record-cap takes a number of megabytes");
   positive("--deals", o.live_options.deals, 1, "--deals takes a number of at least 1");

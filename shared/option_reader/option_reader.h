@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace CLI {
@@ -19,6 +20,22 @@ class App;
 }
 
 namespace ddz::option_reader {
+
+// The whole of `text` as a number from `low` to `high`, or nothing: decimal digits, a leading
+// minus, for floating point a fraction and an exponent; no blank, no plus; finite.
+template <typename T>
+std::optional<T> NumberOf(std::string_view text, T low = std::numeric_limits<T>::lowest(),
+                          T high = std::numeric_limits<T>::max()) {
+  T value{};
+  const char* const end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || stop != end || text.empty()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(value)) return std::nullopt;
+  }
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
 
 // Reads an argument (an option's value, or a word that is no option): what is wrong with it, ""
 // when nothing is.
@@ -37,6 +54,19 @@ class OptionReader {
   void Switch(const std::string& names, std::function<void()> given, bool ends = false);
   // An option with one value, taken by `take`; `missing` is said when the line ends before it.
   void Valued(const std::string& name, std::string missing, Take take);
+  // An option whose value is a number from `low` to `high`, read into `field`; `wrong` is said
+  // when it is no such number, `missing` when the line ends before it.
+  template <typename T, typename Field>
+  void Number(const std::string& name, std::string missing, std::string wrong, Field& field, T low,
+              T high) {
+    Valued(name, std::move(missing),
+           [&field, low, high, wrong = std::move(wrong)](const std::string& text) {
+             const std::optional<T> value = NumberOf(text, low, high);
+             if (!value) return wrong;
+             field = *value;
+             return std::string();
+           });
+  }
   // The arguments that are no option, in order; without it each is an unknown argument. One that
   // begins with '-' is never taken.
   void Words(Take take);
@@ -53,21 +83,5 @@ class OptionReader {
   Take words_;
   std::size_t words_read_ = 0;  // of the arguments CLI11 set aside as no option's
 };
-
-// The whole of `text` as a number from `low` to `high`, or nothing: decimal digits, a leading
-// minus, for floating point a fraction and an exponent; no blank, no plus; finite.
-template <typename T>
-std::optional<T> NumberOf(std::string_view text, T low = std::numeric_limits<T>::lowest(),
-                          T high = std::numeric_limits<T>::max()) {
-  T value{};
-  const char* const end = text.data() + text.size();
-  const auto [stop, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || stop != end || text.empty()) return std::nullopt;
-  if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(value)) return std::nullopt;
-  }
-  if (value < low || value > high) return std::nullopt;
-  return value;
-}
 
 }  // namespace ddz::option_reader
