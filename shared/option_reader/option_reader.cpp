@@ -1,6 +1,8 @@
 #include "option_reader.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -27,25 +29,19 @@ OptionReader::OptionReader(std::function<std::string(const std::string&)> unknow
 OptionReader::~OptionReader() = default;
 
 void OptionReader::Switch(const std::string& names, std::function<void()> given, bool ends) {
-  // The long name, for saying "--verbose=yes" back as the unknown argument it is.
-  const std::string long_name = names.substr(names.rfind(',') + 1);
-  app_->add_option(
-          names,
-          [this, given = std::move(given), ends, long_name](const CLI::results_t& results) {
-            TakeWordsBefore();
-            if (results.size() != 1 || results[0] != "true") {
-              throw Refusal(unknown_(long_name + "=" + results.back()));
-            }
-            given();
-            if (ends) throw Ended{};
-            return true;
-          })
+  app_->add_option(names,
+                   [this, given = std::move(given), ends](const CLI::results_t&) {
+                     TakeWordsBefore();
+                     given();
+                     if (ends) throw Ended{};
+                     return true;
+                   })
       ->expected(0)
       ->trigger_on_parse();
 }
 
 void OptionReader::Valued(const std::string& name, std::string missing, Take take) {
-  missing_.emplace_back(name, std::move(missing));
+  valued_.emplace_back(name, std::move(missing));
   app_->add_option(name,
                    [this, take = std::move(take)](const CLI::results_t& results) {
                      TakeWordsBefore();
@@ -71,11 +67,31 @@ void OptionReader::TakeWordsBefore() {
   }
 }
 
+std::size_t OptionReader::FirstJoined(const std::vector<std::string>& arguments) const {
+  std::size_t i = 0;
+  for (; i < arguments.size(); ++i) {
+    const std::string& arg = arguments[i];
+    if (std::any_of(valued_.begin(), valued_.end(),
+                    [&arg](const auto& option) { return option.first == arg; })) {
+      ++i;  // its value, whatever it looks like
+      continue;
+    }
+    const bool with_value = arg.rfind("--", 0) == 0 && arg.find('=') != std::string::npos;
+    const bool run_together = arg.size() > 2 && arg[0] == '-' && arg[1] != '-';
+    if (with_value || run_together) break;
+  }
+  return i;
+}
+
 std::string OptionReader::Read(const std::vector<std::string>& arguments) {
   words_read_ = 0;
+  const std::size_t joined = std::min(FirstJoined(arguments), arguments.size());
+  const std::vector<std::string> read(arguments.begin(),
+                                      arguments.begin() + static_cast<std::ptrdiff_t>(joined));
   try {
-    app_->parse(std::vector<std::string>(arguments.rbegin(), arguments.rend()));
+    app_->parse(std::vector<std::string>(read.rbegin(), read.rend()));
     TakeWordsBefore();
+    if (joined < arguments.size()) return unknown_(arguments[joined]);
   } catch (const Refusal& refusal) {
     return refusal.what();
   } catch (const Ended&) {
@@ -87,8 +103,8 @@ std::string OptionReader::Read(const std::vector<std::string>& arguments) {
     } catch (const Refusal& refusal) {
       return refusal.what();
     }
-    for (const auto& [name, words] : missing_) {
-      if (!arguments.empty() && arguments.back() == name) return words;
+    for (const auto& [name, words] : valued_) {
+      if (!read.empty() && read.back() == name) return words;
     }
     return mismatch.what();
   } catch (const CLI::ParseError& error) {

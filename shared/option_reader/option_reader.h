@@ -76,10 +76,14 @@ class OptionReader {
 
  private:
   void TakeWordsBefore();
+  // Where the first argument stands that joins a value to its option (--seed=5) or runs short
+  // options together (-hx): forms these programs never took. CLI11 reads the line only up to
+  // it, and it is then an unknown argument.
+  std::size_t FirstJoined(const std::vector<std::string>& arguments) const;
 
   std::unique_ptr<CLI::App> app_;
   std::function<std::string(const std::string&)> unknown_;
-  std::vector<std::pair<std::string, std::string>> missing_;  // option name, its words
+  std::vector<std::pair<std::string, std::string>> valued_;  // name, its words when missing
   Take words_;
   std::size_t words_read_ = 0;  // of the arguments CLI11 set aside as no option's
 };

@@ -65,6 +65,8 @@ TEST(CounterOptions, AWrongArgumentIsSaid) {
       // A wrong cap is said rather than its want of --record.
       {{"--record-cap", "x"}, "--record-cap takes a number of megabytes (see --help)"},
       {{"--verbose=yes"}, "unknown argument: --verbose=yes (see --help)"},
+      {{"--record=d"}, "unknown argument: --record=d (see --help)"},
+      {{"-hv"}, "unknown argument: -hv (see --help)"},
       // The first wrong argument is said.
       {{"--bogus", "--record"}, "unknown argument: --bogus (see --help)"},
       {{"--bogus", "--other"}, "unknown argument: --bogus (see --help)"},

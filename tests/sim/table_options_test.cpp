@@ -48,9 +48,9 @@ TEST(TableOptions, EachOptionSetsItsField) {
   EXPECT_EQ(Parse({"--frames", "f"}).deals, 1);
   // The last of an option given twice counts.
   EXPECT_EQ(Parse({"--seed", "4", "--seed", "9"}).seed, 9U);
-  // A value is the next argument, whatever it looks like, or follows an equals sign.
+  // A value is the next argument, whatever it looks like.
   EXPECT_EQ(Parse({"--truth", "--seed"}).truth_file, "--seed");
-  EXPECT_EQ(Parse({"--seed=5"}).seed, 5U);
+  EXPECT_EQ(Parse({"--truth", "-hx"}).truth_file, "-hx");
   EXPECT_TRUE(Parse({"--help"}).help);
   EXPECT_TRUE(Parse({"-h"}).help);
   EXPECT_TRUE(Parse({"--version"}).version);
@@ -96,7 +96,13 @@ TEST(TableOptions, AWrongArgumentIsSaid) {
       {{"--speed", "+2"}, "--speed takes a factor between 0.01 and 1000"},
       {{"--speed", "0x2"}, "--speed takes a factor between 0.01 and 1000"},
       {{"--deals", "+2"}, "--deals takes a number of at least 1"},
+      // Nor is a value joined to its option, nor are short options run together.
+      {{"--seed=5"}, "unknown argument --seed=5 (see --help)"},
       {{"--help=no"}, "unknown argument --help=no (see --help)"},
+      {{"-hx"}, "unknown argument -hx (see --help)"},
+      {{"--deals", "0", "-hx"}, "--deals takes a number of at least 1"},
+      {{"-hx", "--deals", "0"}, "unknown argument -hx (see --help)"},
+      {{"stray", "--seed=5"}, "unknown argument stray (see --help)"},
       {{"--hold-after-turns", "0"}, "--hold-after-turns takes a number of at least 1"},
       {{"--draw-ms", "-1"}, "--draw-ms takes milliseconds from 0 to 1000"},
       {{"--draw-ms", "1001"}, "--draw-ms takes milliseconds from 0 to 1000"},
@@ -120,6 +126,8 @@ TEST(TableOptions, HelpIsSeenUpToTheFirstWrongArgument) {
   EXPECT_EQ(before.error, "unknown argument --bogus (see --help)");
   EXPECT_FALSE(Parse({"--bogus", "--help"}).help);
   EXPECT_FALSE(Parse({"--deals", "0", "--version"}).version);
+  EXPECT_TRUE(Parse({"--help", "-hx"}).help);
+  EXPECT_FALSE(Parse({"-hx"}).help);
 }
 
 TEST(TableOptions, TheHelpNamesFramesOnlyWhereTheBuildWritesThem) {
