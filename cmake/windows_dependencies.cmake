@@ -17,11 +17,18 @@ add_library(nlohmann_json INTERFACE)
 target_include_directories(nlohmann_json SYSTEM INTERFACE ${ddz_host_headers})
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
 
+# Command lines read by CLI11 (libcli11-dev), header-only.
+ddz_copy_host_headers(/usr/include/CLI .)
+add_library(ddz_cli11_headers INTERFACE)
+target_include_directories(ddz_cli11_headers SYSTEM INTERFACE ${ddz_host_headers})
+add_library(CLI11::CLI11 ALIAS ddz_cli11_headers)
+
 # PNG files through stb_image and stb_image_write (libstb-dev), compiled into ddz_png.
 ddz_copy_host_headers(/usr/include/stb/stb_image.h stb)
 ddz_copy_host_headers(/usr/include/stb/stb_image_write.h stb)
 set(DDZ_PNG_WITH_STB ON)
-set(DDZ_STB_INCLUDE_DIR ${ddz_host_headers})
+add_library(ddz_stb_headers INTERFACE)
+target_include_directories(ddz_stb_headers SYSTEM INTERFACE ${ddz_host_headers})
 
 # spdlog (libspdlog-dev) header-only, on fmt (libfmt-dev) header-only: Debian's spdlog headers
 # take fmt from outside. Log files are named by wide paths, so that any user folder works.

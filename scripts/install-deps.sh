@@ -12,7 +12,7 @@ packages=(
   xdotool wmctrl x11-utils procps xrestop
   dpkg-dev file desktop-file-utils man-db
   python3 python3-jsonschema
-  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest libstb-dev nsis
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest libstb-dev nsis libcli11-dev
 )
 
 missing=()

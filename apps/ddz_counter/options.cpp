@@ -1,13 +1,14 @@
 #include "options.h"
 
-#include <charconv>
-#include <string_view>
-#include <system_error>
+#include <limits>
 
+#include "option_reader/option_reader.h"
 #include "recognition/client_layout.h"
 
 namespace ddzcounter {
 namespace {
+
+constexpr int kMostMb = std::numeric_limits<int>::max();
 
 // The --help text, around the game's caption and the platform's notes.
 const char* const kUsageToCaption =
@@ -83,35 +84,27 @@ std::string Usage(const PlatformNotes& notes) {
 Options ParseOptions(int argc, char** argv) {
   Options options;
   bool cap_given = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
-    } else if (arg == "--verbose") {
-      options.verbose = true;
-    } else if (arg == "--no-journal") {
-      options.no_journal = true;
-    } else if (arg == "--record") {
-      if (i + 1 >= argc) {
-        options.error = "--record takes a folder (see --help)";
-        break;
-      }
-      options.record = argv[++i];
-    } else if (arg == "--record-cap") {
-      const std::string_view mb = i + 1 < argc ? argv[++i] : "";
-      int value = 0;
-      const auto [end, ec] = std::from_chars(mb.data(), mb.data() + mb.size(), value);
-      if (ec != std::errc() || end != mb.data() + mb.size() || value <= 0) {
-        options.error = "--record-cap takes a number of megabytes (see --help)";
-      }
-      options.record_cap_mb = value;
-      cap_given = true;
-    } else {
-      options.error = "unknown argument: " + std::string(arg) + " (see --help)";
-    }
-  }
+  ddz::option_reader::OptionReader reader(
+      [](const std::string& arg) { return "unknown argument: " + arg + " (see --help)"; });
+  reader.Switch("-h,--help", [&options] { options.help = true; });
+  reader.Switch("--version", [&options] { options.version = true; });
+  reader.Switch("--verbose", [&options] { options.verbose = true; });
+  reader.Switch("--no-journal", [&options] { options.no_journal = true; });
+  reader.Valued("--record", "--record takes a folder (see --help)",
+                [&options](const std::string& dir) {
+                  options.record = dir;
+                  return "";
+                });
+  const std::string cap_wrong = "--record-cap takes a number of megabytes (see --help)";
+  reader.Valued("--record-cap", cap_wrong,
+                [&options, &cap_given, cap_wrong](const std::string& mb) -> std::string {
+                  cap_given = true;
+                  const std::optional<int> value = ddz::option_reader::NumberOf(mb, 1, kMostMb);
+                  if (!value) return cap_wrong;
+                  options.record_cap_mb = *value;
+                  return "";
+                });
+  options.error = reader.Read({argv + (argc > 0 ? 1 : 0), argv + argc});
   if (cap_given && !options.record && options.error.empty()) {
     options.error = "--record-cap goes with --record (see --help)";
   }

@@ -1,9 +1,10 @@
 #include "options.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
+#include "option_reader/option_reader.h"
 #include "sim/table_layout.h"
 
 namespace ddztable {
@@ -49,12 +50,6 @@ std::string Format(const char* pattern, const char* insert) {
   return text;
 }
 
-template <typename T>
-bool ParseNumber(const std::string& text, T& value) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size();
-}
-
 }  // namespace
 
 std::string VersionText() {
@@ -69,62 +64,33 @@ std::string Usage(bool with_frames) {
 
 Options ParseOptions(int argc, const char* const* argv) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-      continue;
-    }
-    if (arg == "--version") {
-      o.version = true;
-      continue;
-    }
-    const bool takes_value = arg == "--seed" || arg == "--deals" || arg == "--speed" ||
-                             arg == "--frames" || arg == "--truth" || arg == "--hold-after-turns" ||
-                             arg == "--draw-ms" || arg == "--misread";
-    if (!takes_value) {
-      o.error = "unknown argument " + arg + " (see --help)";
-      return o;
-    }
-    if (i + 1 >= argc) {
-      o.error = arg + " needs a value";
-      return o;
-    }
-    const std::string value = argv[++i];
-    if (arg == "--seed") {
-      if (!ParseNumber(value, o.seed)) o.error = "--seed takes a whole number";
-    } else if (arg == "--deals") {
-      int n = 0;
-      if (!ParseNumber(value, n) || n < 1) o.error = "--deals takes a number of at least 1";
-      o.deals = n;
-    } else if (arg == "--speed") {
-      char* end = nullptr;
-      o.speed = std::strtod(value.c_str(), &end);
-      if (end == value.c_str() || *end != '\0' || !std::isfinite(o.speed) || o.speed < 0.01 ||
-          o.speed > 1000) {
-        o.error = "--speed takes a factor between 0.01 and 1000";
-      }
-    } else if (arg == "--hold-after-turns") {
-      int n = 0;
-      if (!ParseNumber(value, n) || n < 1)
-        o.error = "--hold-after-turns takes a number of at least 1";
-      o.hold_after_turns = n;
-    } else if (arg == "--draw-ms") {
-      if (!ParseNumber(value, o.draw_ms) || o.draw_ms < 0 || o.draw_ms > 1000) {
-        o.error = "--draw-ms takes milliseconds from 0 to 1000";
-      }
-    } else if (arg == "--misread") {
-      int n = 0;
-      if (!ParseNumber(value, n) || n < 1) o.error = "--misread takes a turn of at least 1";
-      o.misread_turn = n;
-    } else if (arg == "--frames") {
-      o.frames_dir = value;
-    } else {
-      o.truth_file = value;
-    }
-    if (!o.error.empty()) return o;
+  ddz::option_reader::OptionReader reader(
+      [](const std::string& arg) { return "unknown argument " + arg + " (see --help)"; });
+  reader.Switch("-h,--help", [&o] { o.help = true; });
+  reader.Switch("--version", [&o] { o.version = true; });
+  // Each number from its least to its most, said wrong in the option's own words.
+  const auto number = [&reader](const std::string& name, auto& field, auto low, auto high,
+                                const char* wrong) {
+    reader.Number(name, name + " needs a value", wrong, field, low, high);
+  };
+  constexpr int kMost = std::numeric_limits<int>::max();
+  number("--seed", o.seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(),
+         "--seed takes a whole number");
+  number("--deals", o.deals, 1, kMost, "--deals takes a number of at least 1");
+  number("--speed", o.speed, 0.01, 1000.0, "--speed takes a factor between 0.01 and 1000");
+  number("--hold-after-turns", o.hold_after_turns, 1, kMost,
+         "--hold-after-turns takes a number of at least 1");
+  number("--draw-ms", o.draw_ms, 0, 1000, "--draw-ms takes milliseconds from 0 to 1000");
+  number("--misread", o.misread_turn, 1, kMost, "--misread takes a turn of at least 1");
+  // Where to write, as given.
+  for (auto [name, field] : {std::pair{"--frames", &o.frames_dir}, {"--truth", &o.truth_file}}) {
+    reader.Valued(name, std::string(name) + " needs a value", [field](const std::string& path) {
+      *field = path;
+      return "";
+    });
   }
-  if (!o.frames_dir.empty() && !o.deals) o.deals = 1;
+  o.error = reader.Read({argv + (argc > 0 ? 1 : 0), argv + argc});
+  if (o.error.empty() && !o.frames_dir.empty() && !o.deals) o.deals = 1;
   return o;
 }
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,48 +22,9 @@
 #include "platform/recording/recording_platform.h"
 #include "platform/utf8_path.h"
 #include "terminal.h"
+#include "track_options.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: ddz-track [--json [--insight]] [--journal FILE] DIR\n"
-    "       ddz-track --live [--json [--insight]] [--journal FILE] [--verbose] [--deals N]\n"
-    "                 [--seconds S] [--record DIR [--record-cap MB]]\n"
-    "       ddz-track [--json] --journal FILE [FILE...]\n"
-    "       ddz-track --help | --version\n"
-    "\n"
-    "Follows the deals shown in DIR, a folder of pictures of the game client's client area named\n"
-    "<milliseconds>.png (the latest at or before a moment is on screen then), with the counter's\n"
-    "own timers and tracker, and reports every deal it began.\n"
-    "\n"
-    "  --live       follow the game client's window on this screen instead, in real\n"
-    "               time, until N deals have ended, S seconds have passed, or SIGINT/SIGTERM\n"
-    "  --json       print the deals as JSON instead of a readable summary\n"
-    "  --insight    with --json, give every turn an \"insight\": what the deal then told of\n"
-    "               each opponent's hand (known cards, bomb and rocket chances, highest\n"
-    "               single, pair and triple), by seat, \"1\" right and \"2\" left; null\n"
-    "               where the deal gave no figures\n"
-    "  --journal FILE  with DIR or --live, also append every deal as it ends to the journal\n"
-    "               FILE, one line of JSON each (the counter's journal format); without\n"
-    "               them, read the journals named and print deals followed, won and lost\n"
-    "               as landlord and as farmer, and bombs and rockets seen, for today, this\n"
-    "               month and all time (with --json, the journals' deals instead); lines\n"
-    "               that are no deal are named on standard error and passed over\n"
-    "  --record DIR  with --live, also save the game window's client area into DIR as a\n"
-    "               PNG each time it changes, named by the milliseconds since the first,\n"
-    "               so that `ddz-track DIR` follows again what was seen; DIR is made when\n"
-    "               missing and must hold no pictures yet\n"
-    "  --record-cap MB  stop recording (with a warning in the log; following goes on)\n"
-    "               before the pictures pass MB megabytes (default 500)\n"
-    "  --verbose    with --live, also write what was found on the way (the display's\n"
-    "               abilities, the game window coming and going, each deal) to standard\n"
-    "               error and to the log, ddz-track.log in the counter's log folder\n"
-    "  --help       show this text\n"
-    "  --version    show the version\n"
-    "\n"
-    "Exit status: 0 on success; 1 when, following live, the display was lost or the\n"
-    "recording failed (the deals followed are printed all the same); 2 on bad input, or when\n"
-    "following live cannot begin (no display, a folder that cannot be recorded into).\n";
 
 volatile int g_stop = 0;
 void OnStopSignal(int) {
@@ -158,73 +118,28 @@ int ReadJournals(const std::vector<std::string>& files, bool json) {
   return 0;
 }
 
-template <typename T>
-bool ParseValue(const std::vector<std::string>& args, std::size_t& i, T& value) {
-  if (i + 1 >= args.size()) return false;
-  std::istringstream in(args[++i]);
-  return static_cast<bool>(in >> value) && in.eof() && value > 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool json = false;
-  bool insight = false;
-  bool live = false;
-  ddztrack::LiveOptions live_options;
-  std::string dir;
-  std::vector<std::string> more;  // further names: journals to read
-  std::optional<std::string> journal;
-  std::optional<std::string> record;
-  std::optional<int> record_cap_mb;
-  const std::vector<std::string> args = ddztrack::Arguments(argc, argv);
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return 0;
-    }
-    if (arg == "--version") {
-      std::cout << "ddz-track " << DDZ_VERSION << "\n";
-      return 0;
-    }
-    if (arg == "--json") {
-      json = true;
-    } else if (arg == "--insight") {
-      insight = true;
-    } else if (arg == "--live") {
-      live = true;
-    } else if (arg == "--journal") {
-      if (i + 1 >= args.size()) return Fail("--journal takes a file");
-      if (journal) return Fail("--journal once only (see --help)");
-      journal = args[++i];
-    } else if (arg == "--record") {
-      if (i + 1 >= args.size()) return Fail("--record takes a folder");
-      record = args[++i];
-    } else if (arg == "--record-cap") {
-      int mb = 0;
-      if (!ParseValue(args, i, mb)) return Fail("--record-cap takes a number of megabytes");
-      record_cap_mb = mb;
-    } else if (arg == "--verbose") {
-      live_options.verbose = true;
-    } else if (arg == "--no-damage") {  // not in the usage: for measuring the live reads
-      live_options.read_every_tick = true;
-    } else if (arg == "--deals") {
-      int n = 0;
-      if (!ParseValue(args, i, n)) return Fail("--deals takes a number of at least 1");
-      live_options.deals = n;
-    } else if (arg == "--seconds") {
-      double s = 0;
-      if (!ParseValue(args, i, s)) return Fail("--seconds takes a positive number");
-      live_options.seconds = s;
-    } else if (!arg.empty() && arg[0] == '-') {
-      return Fail("unknown option " + arg + " (see --help)");
-    } else if (dir.empty()) {
-      dir = arg;
-    } else {
-      more.push_back(arg);
-    }
+  ddztrack::TrackOptions options = ddztrack::ParseOptions(ddztrack::Arguments(argc, argv));
+  if (!options.error.empty()) return Fail(options.error);
+  if (options.help) {
+    std::cout << ddztrack::kUsage;
+    return 0;
   }
+  if (options.version) {
+    std::cout << "ddz-track " << DDZ_VERSION << "\n";
+    return 0;
+  }
+  const bool json = options.json;
+  const bool insight = options.insight;
+  const bool live = options.live;
+  ddztrack::LiveOptions& live_options = options.live_options;
+  const std::string& dir = options.dir;
+  const std::vector<std::string>& more = options.more;
+  const std::optional<std::string>& journal = options.journal;
+  const std::optional<std::string>& record = options.record;
+  const std::optional<int>& record_cap_mb = options.record_cap_mb;
   // --journal with no folder to follow and not --live: the journals are read.
   std::error_code ec;
   if ((record || record_cap_mb) && !live) return Fail("--record goes with --live (see --help)");
