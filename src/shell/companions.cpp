@@ -105,10 +105,13 @@ void Companions::AttachHosts(const std::array<scene::WindowHost*, kWindowCount>&
 }
 
 void Companions::AttachStripHost(scene::WindowHost& host) {
-  strip_.AttachHost(host, [this, &host](scene::Point place) {
-    return WhollyOnMonitor(host, place, layout::strip_window::kSize,
-                           [this] { return KeptClearOf(nullptr, false); });
-  });
+  const auto others = [this] { return KeptClearOf(nullptr, false); };
+  strip_.AttachHost(
+      host,
+      [&host, others](scene::Point place) {
+        return WhollyOnMonitor(host, place, layout::strip_window::kSize, others);
+      },
+      others);
 }
 
 void Companions::ReadRecord(std::optional<std::filesystem::path> folder,

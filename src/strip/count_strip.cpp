@@ -15,10 +15,11 @@ CountStrip::CountStrip(PreferenceStore& preferences, hover::CloseRequests& close
   window_.SetDockAction([this] { DockAgain(); });
 }
 
-void CountStrip::AttachHost(scene::WindowHost& host,
-                            std::function<scene::Point(scene::Point)> fit) {
+void CountStrip::AttachHost(scene::WindowHost& host, std::function<scene::Point(scene::Point)> fit,
+                            std::function<std::vector<scene::Rect>()> others) {
   host_ = &host;
   fit_ = std::move(fit);
+  others_ = std::move(others);
   window_.AttachHost(host);
 }
 
@@ -132,8 +133,9 @@ void CountStrip::Dock() {
   const scene::Point top_left = host_->FromScreenPixels({game_->left, game_->top});
   const scene::Point bottom_right = host_->FromScreenPixels({game_->right, game_->bottom});
   const std::vector<scene::Rect> areas = host_->WorkAreas();
+  const std::vector<scene::Rect> others = others_ ? others_() : std::vector<scene::Rect>{};
   const scene::Point place = DockedPlace({top_left.x, top_left.y, bottom_right.x, bottom_right.y},
-                                         lay::kSize, lay::kDockGap, areas);
+                                         lay::kSize, lay::kDockGap, areas, others);
   if (host_->Position() != place || !docked_at_) host_->MoveTo(place);
   docked_at_ = place;
   if (!host_->IsShown()) host_->Show();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "scene/window_host.h"
@@ -30,8 +31,11 @@ class CountStrip {
   CountStrip& operator=(const CountStrip&) = delete;
 
   StripWindow& window() { return window_; }
-  // `fit` brings an undocked place onto the monitors present, clear of the other windows.
-  void AttachHost(scene::WindowHost& host, std::function<scene::Point(scene::Point)> fit);
+  // `fit` brings an undocked place onto the monitors present, clear of the other windows;
+  // `others` are those windows, which the docked strip keeps clear of along the game window's
+  // edges where it can.
+  void AttachHost(scene::WindowHost& host, std::function<scene::Point(scene::Point)> fit,
+                  std::function<std::vector<scene::Rect>()> others = {});
 
   bool Open() const { return loaded_; }
   bool Docked() const { return docked_; }
@@ -69,6 +73,7 @@ class CountStrip {
   StripWindow window_;
   scene::WindowHost* host_ = nullptr;
   std::function<scene::Point(scene::Point)> fit_;
+  std::function<std::vector<scene::Rect>()> others_;
   bool loaded_ = false;
   bool docked_ = true;
   std::optional<platform::Rect> game_;     // the game window's last sample, screen pixels

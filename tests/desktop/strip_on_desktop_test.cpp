@@ -30,15 +30,22 @@ std::string At(const platform::Rect& r) {
          "," + std::to_string(r.bottom);
 }
 
-// The strip lies whole along the game window's bottom edge, centred on it, and not over it.
-bool DockedUnder(const platform::Rect& strip, const platform::Rect& game) {
+// The strip lies whole along the game window's bottom edge, not over it: centred on it, or where
+// `centred` is false beside the counter's windows on that line, sharing some of its width.
+bool DockedUnder(const platform::Rect& strip, const platform::Rect& game, bool centred = true) {
   const double s = DesktopScale();
   const int slack = PixelSlack() + 1;
+  const bool along =
+      centred ? std::abs((strip.left + strip.right) - (game.left + game.right)) <= 2 * slack
+              : strip.left < game.right && strip.right > game.left;
   return std::abs(strip.width() - std::lround(lay::kSize.width * s)) <= slack &&
          std::abs(strip.height() - std::lround(lay::kSize.height * s)) <= slack &&
          strip.top >= game.bottom &&
-         strip.top <= game.bottom + std::lround(lay::kDockGap * s) + slack &&
-         std::abs((strip.left + strip.right) - (game.left + game.right)) <= 2 * slack;
+         strip.top <= game.bottom + std::lround(lay::kDockGap * s) + slack && along;
+}
+
+bool Overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 TEST(StripOnDesktop, DockedItShowsTheTruthsCountsFollowsTheGameWindowAndADragIsKept) {
@@ -56,10 +63,20 @@ TEST(StripOnDesktop, DockedItShowsTheTruthsCountsFollowsTheGameWindowAndADragIsK
       [&] {
         strip = desk.WindowRect(kStrip).value_or(platform::Rect{});
         const auto game = game_rect();
-        return game && DockedUnder(strip, *game);
+        return game && DockedUnder(strip, *game, /*centred=*/false);
       },
       5s))
       << "the strip at " << At(strip) << ", the game window at " << At(*game_rect());
+  // At 100% the history and replay windows' first places under the game window leave room beside
+  // them on this screen: the strip lies over neither.
+  if (DesktopScale() == 1.0) {
+    for (const char* caption : {"VexoDetail", "VexoPlayer"}) {
+      const auto window = desk.WindowRect(caption);
+      ASSERT_TRUE(window) << "no " << caption;
+      EXPECT_FALSE(Overlap(strip, *window))
+          << "the strip at " << At(strip) << " over " << caption << " at " << At(*window);
+    }
+  }
 
   // Until the table holds, the strip passes through earlier turns' counts. Every cell whole: a
   // clipped one would differ.

@@ -53,6 +53,39 @@ TEST(DockedPlace, AlongTheGameWindowWhereTheScreenHasRoomNeverOverIt) {
   EXPECT_EQ(DockedPlace(kGame, lay::kSize, 2, {}), (platform::Point{446, 639})) << "no monitors";
 }
 
+// The history and replay windows at their classic first places lie on the line under the game
+// window: the strip moves along the edge beside them, or to the other edge, and covers them only
+// where neither has room.
+TEST(DockedPlace, BesideTheCounterWindowsOnItsEdgeWhereTheyLeaveRoom) {
+  const platform::Rect history{8, 650, 468, 733};
+  const platform::Rect replay{476, 650, 936, 733};
+  const platform::Rect main{8, 8, 169, 642};
+  const std::vector<platform::Rect> first_start{main, kGame, history, replay};
+  const platform::Rect lower{175, 300, 1181, 929};
+  const std::vector<platform::Rect> under_lower{lower, {200, 940, 1300, 1000}};
+  const struct {
+    const char* what;
+    platform::Rect game;
+    platform::Rect screen;
+    std::vector<platform::Rect> others;
+    platform::Point place;
+  } cases[] = {
+      {"a wide screen: right of the replay window", kGame, kScreen, first_start, {938, 639}},
+      {"a narrow one: no spot beside them, where it was",
+       kGame,
+       {0, 0, 1280, 1024},
+       first_start,
+       {446, 639}},
+      {"a window all along under it: over its top edge", lower, kScreen, under_lower, {446, 238}},
+      {"nothing in the way: centred under it", kGame, kScreen, {main, kGame}, {446, 639}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<platform::Rect> areas{c.screen};
+    EXPECT_EQ(DockedPlace(c.game, lay::kSize, lay::kDockGap, areas, c.others), c.place);
+  }
+}
+
 class CountStripTest : public ::testing::Test, public hover::CloseRequests {
  protected:
   CountStripTest() { Start(); }
